@@ -1,0 +1,32 @@
+// Geodesics: course and distance between two positions and the position
+// reached from a course and distance, on the WGS84 ellipsoid (Vincenty) and on
+// a sphere where one minute of arc is one nautical mile. Angles in signed
+// decimal degrees (north and east positive), distances in nautical miles,
+// courses in degrees clockwise from true north.
+#pragma once
+
+struct TEntfernungKurs {
+    long double Entfernung = 0; // nautical miles
+    long double Kurs = 0;       // degrees, [0, 360)
+};
+
+struct TPosition {
+    long double Breite = 0; // degrees
+    long double Laenge = 0; // degrees, (-180, 180]
+};
+
+// Direction of the vector (x, y), counter-clockwise from the positive x axis,
+// in [0, 2*pi); 0 for (0, 0) and for values that are not numbers.
+long double ArcTanVollkreis(long double y, long double x);
+
+// WGS84 (GeodaesieWGS84.cpp).
+TEntfernungKurs EntfernungKursWGS84(long double Breite1, long double Laenge1, long double Breite2,
+                                    long double Laenge2);
+TPosition PositionWGS84(long double Breite1, long double Laenge1, long double Entfernung, long double Kurs);
+
+// Sphere (GeodaesieKugel.cpp). EntfernungKursKugel returns false, leaving
+// Ergebnis untouched, when the two positions are exactly antipodal.
+bool EntfernungKursKugel(long double Breite1, long double Laenge1, long double Breite2, long double Laenge2,
+                         TEntfernungKurs& Ergebnis);
+TPosition PositionKugel(long double Breite1, long double Laenge1, long double Entfernung, long double Kurs);
+long double GleitkommaRest(long double y, long double x);

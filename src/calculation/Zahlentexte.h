@@ -1,0 +1,45 @@
+// Number texts: the one place that holds the locale's separators, rounding to
+// a decimal exponent, the general format, digit patterns and reading a number
+// from a text. Every computed quantity is a long double (80-bit extended).
+#pragma once
+
+#include <string>
+
+// The decimal and thousands separators of the user's locale, captured once at
+// start by the shell (tests set them directly). Each holds one character,
+// UTF-8 encoded.
+struct TZahlenformat {
+    std::string Dezimaltrenner = ".";
+    std::string Tausendertrenner = ",";
+};
+extern TZahlenformat Zahlenformat;
+
+// Rounds Wert to the decimal exponent Stelle (-20 to 20): multiplies by
+// 10^-Stelle, takes the nearest integer with exact halves going to the even
+// neighbour, and divides again, all in extended precision. Stelle = -2 keeps
+// two decimals, 0 gives whole numbers.
+long double ZahlRunden(long double Wert, int Stelle);
+
+// General format: the shortest text with up to 15 significant digits, no
+// thousands separators, trailing zeros and a trailing separator dropped;
+// scientific notation ("1.5E-6", "1E20") only below 0.00001 in magnitude or
+// with more than 15 integer digits.
+std::string ZahlAllgemein(long double Wert);
+
+// Pattern format. Understands the patterns the program uses:
+//   "#,##0.##########"  thousands separators, at most ten optional decimals
+//   "0", "00", "000", "0000"  at least that many integer digits
+//   "00.00", "00.00000", "0." followed by n zeros  fixed decimals
+// '#' after the point marks an optional decimal, '0' a required one; a ','
+// in the integer part asks for thousands separators. The value is rounded to
+// the pattern's decimals on its exact binary value, ties to even. The point
+// and the comma stand for the locale's separators in the output.
+std::string ZahlMuster(const std::string& Muster, long double Wert);
+
+// Reads a decimal number in the locale's notation: blanks around it allowed,
+// an optional sign, digits with at most one decimal separator, an optional
+// exponent ("e" or "E", optional sign, digits). No thousands separators.
+// Returns false (and leaves Wert untouched) for anything else, for a value
+// beyond the range Quillon can carry through its conversions (magnitude
+// above 1e4900), and never throws.
+bool ZahlLesen(const std::string& Text, long double& Wert);

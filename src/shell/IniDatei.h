@@ -1,0 +1,31 @@
+// The settings file "QuillonStart.ini" in the working directory at start:
+// section [GUI] with the window position and the visual style.
+#pragma once
+
+#include "shell/GUIStyle.h"
+
+#include <cstdint>
+#include <string>
+
+struct TIniDaten {
+    std::string EXEVerzeichnis; // directory of the settings file
+    std::int32_t Left = 50;
+    std::int32_t Top = 50;
+    TGUIStyle GUIStyle = Office2010Silver;
+    std::int32_t SprachID = 1;
+};
+
+// The full path of the settings file for a directory.
+std::string IniDateiPfad(const std::string& Verzeichnis);
+
+// Fills Left, Top and GUIStyle from the file (defaults 50, 50, 2 for a
+// missing file, section or key, or a value that is not an integer; Style
+// keeps its lowest byte) and sets SprachID to 1. Fills EXEVerzeichnis with
+// the current working directory first if it is empty.
+void IniDateiLesen(TIniDaten& IniDaten);
+
+// Writes Left, Top and the style number into section [GUI], keeping every
+// other line of the file byte for byte. The file is replaced atomically
+// (temporary file, then rename). Returns false with a message naming the
+// file when it cannot be written.
+bool IniDateiSchreiben(TIniDaten IniDaten, std::string& Fehlermeldung);

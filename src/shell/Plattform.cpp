@@ -1,0 +1,67 @@
+#include "shell/Plattform.h"
+
+#include "calculation/Zahlentexte.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLocale>
+#include <QMessageBox>
+
+namespace Plattform {
+
+namespace {
+SignaltonFunktion ErsatzSignalton;
+FehlerboxFunktion ErsatzFehlerbox;
+} // namespace
+
+void Signalton() {
+    if (ErsatzSignalton) {
+        ErsatzSignalton();
+        return;
+    }
+    QApplication::beep();
+}
+
+void Fehlerbox(QWidget* Fenster, const QString& Text) {
+    if (ErsatzFehlerbox) {
+        ErsatzFehlerbox(Fenster, Text);
+        return;
+    }
+    QMessageBox::critical(Fenster, QStringLiteral("Error"), Text, QMessageBox::Ok);
+}
+
+void SignaltonErsetzen(SignaltonFunktion Funktion) { ErsatzSignalton = std::move(Funktion); }
+
+void FehlerboxErsetzen(FehlerboxFunktion Funktion) { ErsatzFehlerbox = std::move(Funktion); }
+
+void ZahlenformatAusSystemLesen() {
+    const QLocale System = QLocale::system();
+    const QString Dezimal = System.decimalPoint();
+    const QString Tausender = System.groupSeparator();
+    // A locale always has one decimal separator; guard against odd setups so
+    // the templates keep a fixed length.
+    Zahlenformat.Dezimaltrenner = Dezimal.size() == 1 ? Dezimal.toStdString() : std::string(".");
+    if (Tausender.size() == 1 && Tausender != Dezimal) {
+        Zahlenformat.Tausendertrenner = Tausender.toStdString();
+    } else {
+        Zahlenformat.Tausendertrenner = Zahlenformat.Dezimaltrenner == "," ? "." : ",";
+    }
+}
+
+QString SchriftenRegistrieren() {
+    static QString Familie;
+    if (!Familie.isEmpty()) {
+        return Familie;
+    }
+    Familie = QStringLiteral("DejaVu Sans");
+    for (const char* Datei : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+        if (QFile::exists(QString::fromLatin1(Datei)) &&
+            QFontDatabase::addApplicationFont(QString::fromLatin1(Datei)) >= 0) {
+            Familie = QStringLiteral("Tahoma");
+        }
+    }
+    return Familie;
+}
+
+} // namespace Plattform

@@ -1,0 +1,390 @@
+// The main window: building it, the start and stop sequences, the task list,
+// the status line and the hints.
+
+#include "shell/Quillon.h"
+
+#include "calculation/Koordinaten.h"
+#include "calculation/Textwerkzeuge.h"
+#include "calculation/Zahlentexte.h"
+#include "definitions/TextDefinitionen.h"
+#include "shell/Plattform.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QShowEvent>
+#include <QToolButton>
+
+#include <filesystem>
+
+namespace {
+
+const QString Version = QStringLiteral("1.1a");
+
+// Client size and the rectangles of the window's parts.
+constexpr int FensterBreite = 934;
+constexpr int FensterHoehe = 550;
+const QRect RechteckTaskListe(0, 0, 210, 529);
+const QRect RechteckRechnerPanel(210, 0, 724, 529);
+const QRect RechteckStatusleiste(0, 529, 934, 21);
+constexpr int BreiteStatusPanel0 = 209;
+
+QString Text(const std::string& Utf8) { return QString::fromStdString(Utf8); }
+
+} // namespace
+
+TFormBasis::TFormBasis(QWidget* parent) : QWidget(parent) {
+    FensterAufbauen();
+    FormCreate();
+}
+
+TFormBasis::~TFormBasis() { qApp->removeEventFilter(this); }
+
+// ---------------------------------------------------------------------------
+// Building the window
+
+void TFormBasis::FensterAufbauen() {
+    setObjectName(QStringLiteral("FormBasis"));
+    setWindowTitle(QStringLiteral("Quillon"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(FensterBreite, FensterHoehe);
+
+    QFont Schrift(Plattform::SchriftenRegistrieren());
+    Schrift.setPixelSize(11);
+    setFont(Schrift);
+
+    QPalette Farben = palette();
+    Farben.setColor(QPalette::Window, Qt::white);
+    setPalette(Farben);
+    setAutoFillBackground(true);
+
+    TaskListeAufbauen();
+
+    auto NeuesPanel = [this](const char* Name, const char* Beschriftung) {
+        auto* Panel = new CaptionPanel(this);
+        Panel->setObjectName(QString::fromLatin1(Name));
+        Panel->setCaption(QString::fromUtf8(Beschriftung));
+        Panel->setGeometry(RechteckRechnerPanel);
+        Panel->hide();
+        return Panel;
+    };
+    AdvPanelConversions = NeuesPanel("AdvPanelConversions", "Unit Conversion");
+    AdvPanelCourseDistance = NeuesPanel("AdvPanelCourseDistance", "Course and Distance");
+    AdvPanelLatitudeLongitude = NeuesPanel("AdvPanelLatitudeLongitude", "Latitude and Longitude");
+    AdvPanelDeadReckoning = NeuesPanel("AdvPanelDeadReckoning", "Dead Reckoning");
+    AdvPanelCreateMetar = NeuesPanel("AdvPanelCreateMetar", "METAR");
+    AdvPanelBeaufort = NeuesPanel("AdvPanelBeaufort", "Beaufort Scala");
+
+    PanelConversionsAufbauen();
+    PanelCourseDistanceAufbauen();
+    PanelLatitudeLongitudeAufbauen();
+    PanelBeaufortAufbauen();
+
+    StatusleisteAufbauen();
+}
+
+void TFormBasis::TaskListeAufbauen() {
+    AdvPanelCalculators = new CaptionPanel(this);
+    AdvPanelCalculators->setObjectName(QStringLiteral("AdvPanelCalculators"));
+    AdvPanelCalculators->setCaption(QStringLiteral("Calculators"));
+    AdvPanelCalculators->setGeometry(RechteckTaskListe);
+
+    // Segoe UI is not a Linux font: the window's family at the same heights.
+    QFont CaptionSchrift(font().family());
+    CaptionSchrift.setPixelSize(16);
+    QFont BeschreibungSchrift(font().family());
+    BeschreibungSchrift.setPixelSize(12);
+    const QColor CaptionFarbe(0x00, 0x6e, 0x12);      // colour value 1207808
+    const QColor BeschreibungFarbe(0x00, 0x66, 0xcc); // colour value 13395456
+
+    struct Eintrag {
+        TaskItem** Ziel;
+        const char* Name;
+        const char* Caption;
+        const char* Beschreibung;
+        int Top;
+        int Hoehe;
+        void (TFormBasis::*Handler)();
+    };
+    const Eintrag Eintraege[] = {
+        {&W7TaskItemUnitConversion, "W7TaskItemUnitConversion", "Unit Conversion",
+         "Speed, Weight, Length, Temperature, Air Pressure and Coordinate conversion", 38, 88,
+         &TFormBasis::W7TaskItemUnitConversionActive},
+        {&W7TaskItemCourseDistance, "W7TaskItemCourseDistance", "Course and Distance",
+         "Course and distance calculation between two latitude/longitude points", 130, 88,
+         &TFormBasis::W7TaskItemCourseDistanceActive},
+        {&W7TaskItemLatitudeLongitude, "W7TaskItemLatitudeLongitude", "Latitude and Longitude",
+         "Latitude and longitude calculation from latitude/longitude point and given course/distance", 223, 90,
+         &TFormBasis::W7TaskItemLatitudeLongitudeActive},
+        {&W7TaskItemDeadReckoning, "W7TaskItemDeadReckoning", "Dead Reckoning", "Dead Reckoning data calculation",
+         318, 63, &TFormBasis::W7TaskItemDeadReckoningActive},
+        {&W7TaskItemMETAR, "W7TaskItemMETAR", "METAR", "Creating a METAR String", 386, 63,
+         &TFormBasis::W7TaskItemMETARActive},
+        {&W7TaskItemBeaufort, "W7TaskItemBeaufort", "Beaufort Scala", "Overview of the beaufort levels", 454, 63,
+         &TFormBasis::W7TaskItemBeaufortActive},
+    };
+    TaskItem* Vorheriges = nullptr;
+    for (const Eintrag& E : Eintraege) {
+        auto* Item = new TaskItem(AdvPanelCalculators);
+        Item->setObjectName(QString::fromLatin1(E.Name));
+        Item->setCaption(QString::fromLatin1(E.Caption));
+        Item->setDescription(QString::fromLatin1(E.Beschreibung));
+        Item->setCaptionFont(CaptionSchrift, CaptionFarbe);
+        Item->setDescriptionFont(BeschreibungSchrift, BeschreibungFarbe);
+        Item->setGeometry(4, E.Top, 200, E.Hoehe);
+        connect(Item, &TaskItem::activated, this, E.Handler);
+        if (Vorheriges != nullptr) {
+            setTabOrder(Vorheriges, Item);
+        }
+        Vorheriges = Item;
+        *E.Ziel = Item;
+    }
+}
+
+void TFormBasis::StatusleisteAufbauen() {
+    AdvOfficeStatusBar = new QWidget(this);
+    AdvOfficeStatusBar->setObjectName(QStringLiteral("AdvOfficeStatusBar"));
+    AdvOfficeStatusBar->setGeometry(RechteckStatusleiste);
+    AdvOfficeStatusBar->setAutoFillBackground(true);
+
+    AdvOfficeStatusBarPanel0 = new QLabel(QStringLiteral("Not for real navigation!"), AdvOfficeStatusBar);
+    AdvOfficeStatusBarPanel0->setObjectName(QStringLiteral("AdvOfficeStatusBarPanel0"));
+    AdvOfficeStatusBarPanel0->setGeometry(0, 0, BreiteStatusPanel0, RechteckStatusleiste.height());
+    AdvOfficeStatusBarPanel0->setIndent(4);
+
+    AdvOfficeStatusBarPanel1 = new QLabel(AdvOfficeStatusBar);
+    AdvOfficeStatusBarPanel1->setObjectName(QStringLiteral("AdvOfficeStatusBarPanel1"));
+    AdvOfficeStatusBarPanel1->setGeometry(BreiteStatusPanel0 + 1, 0,
+                                          RechteckStatusleiste.width() - BreiteStatusPanel0 - 1,
+                                          RechteckStatusleiste.height());
+    AdvOfficeStatusBarPanel1->setIndent(4);
+
+    for (QLabel* Panel : {AdvOfficeStatusBarPanel0, AdvOfficeStatusBarPanel1}) {
+        Panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        Panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        Panel->setTextFormat(Qt::PlainText);
+    }
+
+    // The info button sits at the right end of the first panel.
+    AdvGlowButtonAbout = new QToolButton(AdvOfficeStatusBarPanel0);
+    AdvGlowButtonAbout->setObjectName(QStringLiteral("AdvGlowButtonAbout"));
+    AdvGlowButtonAbout->setGeometry(187, 3, 16, 17);
+    AdvGlowButtonAbout->setAutoRaise(true);
+    AdvGlowButtonAbout->setFocusPolicy(Qt::NoFocus);
+    AdvGlowButtonAbout->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    AdvGlowButtonAbout->setIconSize(QSize(14, 14));
+    AdvGlowButtonAbout->setAccessibleName(QStringLiteral("Info"));
+    connect(AdvGlowButtonAbout, &QToolButton::clicked, this, &TFormBasis::AdvGlowButtonAboutClick);
+}
+
+// ---------------------------------------------------------------------------
+// Start and stop
+
+void TFormBasis::FormCreate() {
+    // Settings from the working directory at start.
+    IniDaten.EXEVerzeichnis = std::filesystem::current_path().string();
+    IniDateiLesen(IniDaten);
+
+    // The hint of the control under the mouse goes to the status line.
+    qApp->installEventFilter(this);
+
+    FensterPlatzieren();
+    StyleSetzen();
+
+    FehlermeldungenDefinieren();
+    HilfetexteDefinieren();
+    HilfetexteSetzen(IniDaten.SprachID);
+
+    setWindowTitle(windowTitle() + QStringLiteral("  ") + Version);
+
+    // Valid characters of the temperature and air pressure fields; the
+    // position flags start valid and north/east.
+    UmrechnungZeichensatzSetzen();
+    for (TKoordinatenfeld* Feld :
+         {&LatitudeP1CD, &LongitudeP1CD, &LatitudeP2CD, &LongitudeP2CD, &LatitudeP1LL, &LongitudeP1LL}) {
+        Feld->Gueltig = true;
+        Feld->NordOderOst = true;
+    }
+
+    KoordinatenVorlagenSetzen();
+    KursEntfernungstexteLokalisieren();
+
+    PanelNachVorne(AdvPanelConversions);
+    MeldungStatusZeile(QString());
+}
+
+void TFormBasis::UmrechnungZeichensatzSetzen() {
+    const QString Zeichensatz = QStringLiteral("01234567890-") + Text(Zahlenformat.Dezimaltrenner);
+    for (CharsetEdit* Feld : {AdvEditConvCelsius, AdvEditConvFahrenheit, AdvEditConvKelvin, AdvEditConvmmHG,
+                              AdvEditConvinHG, AdvEditConvhPA}) {
+        Feld->setValidCharacters(Zeichensatz);
+    }
+}
+
+void TFormBasis::KoordinatenVorlagenSetzen() {
+    const QString Breite = Text(KoordinatenVorlage(Breitengrad));
+    const QString Laenge = Text(KoordinatenVorlage(Laengengrad));
+    const QString Null = QStringLiteral("0");
+    const QString BreiteNull = Text(KoordinateZusammensetzen("00", "00", "00", Breitengrad, "00000"));
+    const QString LaengeNull = Text(KoordinateZusammensetzen("000", "00", "00", Laengengrad, "00000"));
+
+    for (TemplateEdit* Feld : {AdvMaskEditLatitudeP1CD, AdvMaskEditLatitudeP2CD, AdvMaskEditLatitudeP1LL}) {
+        Feld->setTemplate(Breite);
+    }
+    for (TemplateEdit* Feld : {AdvMaskEditLongitudeP1CD, AdvMaskEditLongitudeP2CD, AdvMaskEditLongitudeP1LL,
+                               AdvMaskEditConvCoorDegree}) {
+        Feld->setTemplate(Laenge);
+    }
+    for (TemplateEdit* Feld : {AdvMaskEditLatitudeP1CD, AdvMaskEditLatitudeP2CD, AdvMaskEditLatitudeP1LL}) {
+        Feld->setTemplateText(BreiteNull);
+    }
+    for (TemplateEdit* Feld : {AdvMaskEditLongitudeP1CD, AdvMaskEditLongitudeP2CD, AdvMaskEditLongitudeP1LL,
+                               AdvMaskEditConvCoorDegree}) {
+        Feld->setTemplateText(LaengeNull);
+    }
+    AdvMaskEditConvCoorDegDec->setTemplate(Text(KoordinatenVorlage(GradDezimalminuten)));
+    AdvMaskEditConvCoorDegDec->setTemplateText(Text(GradDezimalminutenFormatieren(0, 0)));
+    Q_UNUSED(Null);
+}
+
+void TFormBasis::KursEntfernungstexteLokalisieren() {
+    const QString Trenner = Text(Zahlenformat.Dezimaltrenner);
+    for (QLineEdit* Feld : {AdvEditCourseLL, AdvEditDistanceLL, AdvEditCourseCD, AdvEditDistanceCD}) {
+        QString Neu = Feld->text();
+        Neu.replace(QLatin1Char(','), Trenner);
+        Feld->setText(Neu);
+    }
+}
+
+void TFormBasis::FormShow() {
+    // The program always opens on the unit conversion panel with the focus
+    // on its task item.
+    W7TaskItemUnitConversion->setFocus(Qt::OtherFocusReason);
+    PanelNachVorne(AdvPanelConversions);
+
+    BeaufortTexteDefinieren();
+    BeaufortTabelleFuellen();
+}
+
+bool TFormBasis::FormCloseQuery() {
+    IniDaten.Left = x();
+    IniDaten.Top = y();
+    std::string Fehler;
+    if (!IniDateiSchreiben(IniDaten, Fehler)) {
+        // The window closes all the same: a folder without write permission
+        // must never keep the program from ending.
+        Plattform::Fehlerbox(this, Text(Fehler));
+    }
+    return true;
+}
+
+void TFormBasis::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!Gezeigt && !event->spontaneous()) {
+        Gezeigt = true;
+        FormShow();
+    }
+}
+
+void TFormBasis::closeEvent(QCloseEvent* event) {
+    if (FormCloseQuery()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TFormBasis::FensterPlatzieren() {
+    // A stored position on no screen (a monitor that is gone) would open the
+    // window where nobody can see it: then the default position is used.
+    const QRect Titelleiste(IniDaten.Left, IniDaten.Top, FensterBreite, 30);
+    bool Sichtbar = false;
+    for (const QScreen* Bildschirm : QGuiApplication::screens()) {
+        if (Bildschirm->geometry().intersects(Titelleiste)) {
+            Sichtbar = true;
+        }
+    }
+    if (!Sichtbar) {
+        IniDaten.Left = 50;
+        IniDaten.Top = 50;
+    }
+    move(IniDaten.Left, IniDaten.Top);
+}
+
+// ---------------------------------------------------------------------------
+// Task list
+
+void TFormBasis::PanelNachVorne(CaptionPanel* Panel) {
+    for (CaptionPanel* Rechner : {AdvPanelConversions, AdvPanelCourseDistance, AdvPanelLatitudeLongitude,
+                                  AdvPanelDeadReckoning, AdvPanelCreateMetar, AdvPanelBeaufort}) {
+        if (Rechner != Panel) {
+            Rechner->hide();
+        }
+    }
+    Panel->show();
+    Panel->raise();
+    VorderesPanel = Panel;
+}
+
+void TFormBasis::W7TaskItemUnitConversionActive() { PanelNachVorne(AdvPanelConversions); }
+void TFormBasis::W7TaskItemCourseDistanceActive() { PanelNachVorne(AdvPanelCourseDistance); }
+void TFormBasis::W7TaskItemLatitudeLongitudeActive() { PanelNachVorne(AdvPanelLatitudeLongitude); }
+void TFormBasis::W7TaskItemDeadReckoningActive() { PanelNachVorne(AdvPanelDeadReckoning); }
+void TFormBasis::W7TaskItemMETARActive() { PanelNachVorne(AdvPanelCreateMetar); }
+void TFormBasis::W7TaskItemBeaufortActive() { PanelNachVorne(AdvPanelBeaufort); }
+
+void TFormBasis::AdvGlowButtonAboutClick() {
+    // The info dialog is not part of the program yet; the button stays quiet.
+}
+
+// ---------------------------------------------------------------------------
+// Status line and hints
+
+void TFormBasis::MeldungStatusZeile(const QString& Meldung) { AdvOfficeStatusBarPanel1->setText(Meldung); }
+
+void TFormBasis::HilfeAusgabeStatuszeile() { AdvOfficeStatusBarPanel1->setText(Hinweis); }
+
+void TFormBasis::HilfetexteSetzen(int SprachID) {
+    if (SprachID < 1 || SprachID > SprachenAnzahl) {
+        return;
+    }
+    for (const THilfetextZuordnung& Zuordnung : HilfetextZuordnungen) {
+        auto* Steuerelement = findChild<QWidget*>(QString::fromLatin1(Zuordnung.Steuerelement));
+        if (Steuerelement != nullptr) {
+            Steuerelement->setToolTip(Text(Hilfetexte[SprachID][Zuordnung.Eintrag]));
+        }
+    }
+}
+
+QString TFormBasis::HinweisVon(QWidget* Steuerelement) const {
+    // A control without a hint of its own shows its parent's (none of the
+    // containers has one, so the line is then cleared).
+    for (QWidget* W = Steuerelement; W != nullptr && W != this; W = W->parentWidget()) {
+        if (!W->toolTip().isEmpty()) {
+            return W->toolTip();
+        }
+    }
+    return QString();
+}
+
+bool TFormBasis::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        auto* Steuerelement = qobject_cast<QWidget*>(watched);
+        if (Steuerelement != nullptr && Steuerelement->window() == this) {
+            // Entering a control shows its hint; leaving it shows the hint of
+            // what lies beneath (the control entered next overrides that).
+            QWidget* Unter =
+                event->type() == QEvent::Enter ? Steuerelement : Steuerelement->parentWidget();
+            const QString Neu = Unter != nullptr ? HinweisVon(Unter) : QString();
+            if (Neu != Hinweis || event->type() == QEvent::Enter) {
+                Hinweis = Neu;
+                HilfeAusgabeStatuszeile();
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,294 @@
+// The main window: task list, the six calculator panels on one rectangle, the
+// status bar, and every handler of every calculator. Handlers read control
+// texts, call the calculation routines and write results, colours and the
+// status line back.
+//
+// Constructing the window runs the creation sequence (FormCreate); showing it
+// the first time runs the show sequence (FormShow); closing it runs
+// FormCloseQuery. The handlers of each panel live in their own source file:
+//   Quillon.cpp                   start, stop, task list, status line, hints
+//   QuillonStil.cpp               visual styles
+//   QuillonCourseDistance.cpp     "Course and Distance"
+//   QuillonLatitudeLongitude.cpp  "Latitude and Longitude"
+//   QuillonConversion.cpp         "Unit Conversion"
+//   QuillonBeaufort.cpp           "Beaufort Scala"
+#pragma once
+
+#include "shell/IniDatei.h"
+#include "shell/widgets/CaptionPanel.h"
+#include "shell/widgets/CharsetEdit.h"
+#include "shell/widgets/TaskItem.h"
+#include "shell/widgets/TemplateEdit.h"
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QToolButton;
+
+// One coordinate input field's state: its value as last read (signed,
+// negative for south or west), whether its text passed the range check, and
+// its hemisphere (true for north or east, always matching its button).
+struct TKoordinatenfeld {
+    long double Winkel = 0;
+    bool Gueltig = true;
+    bool NordOderOst = true;
+};
+
+class TFormBasis : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormBasis(QWidget* parent = nullptr);
+    ~TFormBasis() override;
+
+    // Settings of this run (window position, style, language).
+    TIniDaten IniDaten;
+
+    // ---- Window, task list and status bar
+    CaptionPanel* AdvPanelCalculators = nullptr;
+    CaptionPanel* AdvPanelConversions = nullptr;
+    CaptionPanel* AdvPanelCourseDistance = nullptr;
+    CaptionPanel* AdvPanelLatitudeLongitude = nullptr;
+    CaptionPanel* AdvPanelDeadReckoning = nullptr;
+    CaptionPanel* AdvPanelCreateMetar = nullptr;
+    CaptionPanel* AdvPanelBeaufort = nullptr;
+
+    TaskItem* W7TaskItemUnitConversion = nullptr;
+    TaskItem* W7TaskItemCourseDistance = nullptr;
+    TaskItem* W7TaskItemLatitudeLongitude = nullptr;
+    TaskItem* W7TaskItemDeadReckoning = nullptr;
+    TaskItem* W7TaskItemMETAR = nullptr;
+    TaskItem* W7TaskItemBeaufort = nullptr;
+
+    QWidget* AdvOfficeStatusBar = nullptr;
+    QLabel* AdvOfficeStatusBarPanel0 = nullptr;
+    QLabel* AdvOfficeStatusBarPanel1 = nullptr;
+    QToolButton* AdvGlowButtonAbout = nullptr;
+
+    // The panel in front (exactly one at any time).
+    CaptionPanel* PanelImVordergrund() const { return VorderesPanel; }
+
+    // ---- Course and distance
+    QGroupBox* AdvGroupBoxP1CD = nullptr;
+    TemplateEdit* AdvMaskEditLatitudeP1CD = nullptr;
+    QPushButton* AdvGlowButtonLatitudeP1CD = nullptr;
+    TemplateEdit* AdvMaskEditLongitudeP1CD = nullptr;
+    QPushButton* AdvGlowButtonLongitudeP1CD = nullptr;
+    QGroupBox* AdvGroupBoxP2CD = nullptr;
+    TemplateEdit* AdvMaskEditLatitudeP2CD = nullptr;
+    QPushButton* AdvGlowButtonLatitudeP2CD = nullptr;
+    TemplateEdit* AdvMaskEditLongitudeP2CD = nullptr;
+    QPushButton* AdvGlowButtonLongitudeP2CD = nullptr;
+    QGroupBox* AdvGroupBoxEarthModelCD = nullptr;
+    QRadioButton* AdvOfficeRadioButtonWGS84CD = nullptr;
+    QRadioButton* AdvOfficeRadioButtonSphericalCD = nullptr;
+    QGroupBox* AdvGroupBoxDistanceUnitsCD = nullptr;
+    QRadioButton* AdvOfficeRadioButtonImperialCD = nullptr;
+    QRadioButton* AdvOfficeRadioButtonMetricCD = nullptr;
+    QGroupBox* AdvGroupBoxResultCD = nullptr;
+    QLineEdit* AdvEditCourseCD = nullptr;
+    QLineEdit* AdvEditDistanceCD = nullptr;
+
+    // ---- Latitude and longitude
+    QGroupBox* AdvGroupBoxP1LL = nullptr;
+    TemplateEdit* AdvMaskEditLatitudeP1LL = nullptr;
+    QPushButton* AdvGlowButtonLatitudeP1LL = nullptr;
+    TemplateEdit* AdvMaskEditLongitudeP1LL = nullptr;
+    QPushButton* AdvGlowButtonLongitudeP1LL = nullptr;
+    QGroupBox* AdvGroupBoxEathModelLL = nullptr;
+    QRadioButton* AdvOfficeRadioButtonWGS84LL = nullptr;
+    QRadioButton* AdvOfficeRadioButtonSphericalLL = nullptr;
+    QGroupBox* AdvGroupBoxDistanceUnitsLL = nullptr;
+    QRadioButton* AdvOfficeRadioButtonImperialLL = nullptr;
+    QRadioButton* AdvOfficeRadioButtonMetricLL = nullptr;
+    QGroupBox* AdvGroupBoxCDLL = nullptr;
+    QLineEdit* AdvEditCourseLL = nullptr;
+    QLineEdit* AdvEditDistanceLL = nullptr;
+    QGroupBox* AdvGroupBoxResultLL = nullptr;
+    QLineEdit* AdvEditLatitudeLL = nullptr;
+    QLineEdit* AdvEditLongitudeLL = nullptr;
+    QPushButton* AdvGlowButtonLatitudeLLOrientation = nullptr;
+    QPushButton* AdvGlowButtonLongtitudeLLOrientation = nullptr;
+
+    // ---- Unit conversion
+    QGroupBox* AdvGroupBoxConvSpeed = nullptr;
+    CharsetEdit* AdvEditConvKMperHour = nullptr;
+    CharsetEdit* AdvEditConvKTS = nullptr;
+    CharsetEdit* AdvEditConvMeterPerSecond = nullptr;
+    CharsetEdit* AdvEditConvFeetPerSecond = nullptr;
+    CharsetEdit* AdvEditConvBeaufort = nullptr;
+    CharsetEdit* AdvEditConvFeetPerMinute = nullptr;
+    QGroupBox* AdvGroupBoxConvWeight = nullptr;
+    CharsetEdit* AdvEditConvTonsMetric = nullptr;
+    CharsetEdit* AdvEditConvTonsImperial = nullptr;
+    CharsetEdit* AdvEditConvKilogram = nullptr;
+    CharsetEdit* AdvEditConvPound = nullptr;
+    CharsetEdit* AdvEditConvGram = nullptr;
+    CharsetEdit* AdvEditConvOunce = nullptr;
+    QGroupBox* AdvGroupBoxConvLength = nullptr;
+    CharsetEdit* AdvEditConvKilometer = nullptr;
+    CharsetEdit* AdvEditConvNauticalMiles = nullptr;
+    CharsetEdit* AdvEditConvMilesInternational = nullptr;
+    CharsetEdit* AdvEditConvMeter = nullptr;
+    CharsetEdit* AdvEditConvYard = nullptr;
+    CharsetEdit* AdvEditConvCentimeter = nullptr;
+    CharsetEdit* AdvEditConvFoot = nullptr;
+    CharsetEdit* AdvEditConvMillimeter = nullptr;
+    CharsetEdit* AdvEditConvInch = nullptr;
+    QGroupBox* AdvGroupBoxConvTemperature = nullptr;
+    CharsetEdit* AdvEditConvCelsius = nullptr;
+    CharsetEdit* AdvEditConvFahrenheit = nullptr;
+    CharsetEdit* AdvEditConvKelvin = nullptr;
+    QGroupBox* AdvGroupBoxConvAirPressure = nullptr;
+    CharsetEdit* AdvEditConvhPA = nullptr;
+    CharsetEdit* AdvEditConvmmHG = nullptr;
+    CharsetEdit* AdvEditConvinHG = nullptr;
+    QGroupBox* AdvGroupBoxConvCoordinate = nullptr;
+    TemplateEdit* AdvMaskEditConvCoorDegree = nullptr;
+    TemplateEdit* AdvMaskEditConvCoorDegDec = nullptr;
+    CharsetEdit* AdvEditConvCoorDecimal = nullptr;
+
+    // ---- Beaufort scale
+    QTableWidget* AdvColumnGridBeaufortScala = nullptr;
+
+    // ---- Sequences and shell handlers
+    void FormCreate();
+    void FormShow();
+    // Returns whether the window may close (always true).
+    bool FormCloseQuery();
+
+    void W7TaskItemUnitConversionActive();
+    void W7TaskItemCourseDistanceActive();
+    void W7TaskItemLatitudeLongitudeActive();
+    void W7TaskItemDeadReckoningActive();
+    void W7TaskItemMETARActive();
+    void W7TaskItemBeaufortActive();
+    void AdvGlowButtonAboutClick();
+
+    // Status line and hints.
+    void MeldungStatusZeile(const QString& Meldung);
+    void HilfeAusgabeStatuszeile();
+    void HilfetexteSetzen(int SprachID);
+    // The hint of the control under the mouse pointer, as the hint event sees it.
+    QString AktuellerHinweis() const { return Hinweis; }
+
+    // Visual style.
+    void StyleSetzen();
+
+    // ---- Course and distance handlers
+    void AdvMaskEditLatitudeP1CDKeyUp();
+    void AdvMaskEditLongitudeP1CDKeyUp();
+    void AdvMaskEditLatitudeP2CDKeyUp();
+    void AdvMaskEditLongitudeP2CDKeyUp();
+    void AdvMaskEditLatitudeP1CDExit();
+    void AdvMaskEditLongitudeP1CDExit();
+    void AdvMaskEditLatitudeP2CDExit();
+    void AdvMaskEditLongitudeP2CDExit();
+    void AdvGlowButtonLatitudeP1CDClick();
+    void AdvGlowButtonLongitudeP1CDClick();
+    void AdvGlowButtonLatitudeP2CDClick();
+    void AdvGlowButtonLongitudeP2CDClick();
+    void EarthModelChangeCD();
+    void AdvOfficeRadioButtonCDClick();
+    void DatenBerechnungAusgabeCD(const QString& Fehlermeldung);
+
+    // ---- Latitude and longitude handlers
+    void AdvMaskEditLatitudeP1LLKeyUp();
+    void AdvMaskEditLongitudeP1LLKeyUp();
+    void AdvMaskEditLatitudeP1LLExit();
+    void AdvMaskEditLongitudeP1LLExit();
+    void AdvGlowButtonLatitudeP1LLClick();
+    void AdvGlowButtonLongitudeP1LLClick();
+    void EarthModelChangeLL();
+    void AdvEditCourseLLChange();
+    void AdvEditDistanceLLChange();
+    void AdvOfficeRadioButtonLLClick();
+    void DatenBerechnungAusgabeLL(const QString& Fehlermeldung);
+
+    // ---- Unit conversion handlers
+    void AdvEditConvKMperHourChange();
+    void AdvEditConvKTSChange();
+    void AdvEditConvMeterPerSecondChange();
+    void AdvEditConvFeetPerSecondChange();
+    void AdvEditConvBeaufortChange();
+    void AdvEditConvFeetPerMinuteChange();
+    void AdvEditConvTonsMetricChange();
+    void AdvEditConvTonsImperialChange();
+    void AdvEditConvKilogramChange();
+    void AdvEditConvPoundChange();
+    void AdvEditConvGramChange();
+    void AdvEditConvOunceChange();
+    void AdvEditConvKilometerChange();
+    void AdvEditConvNauticalMilesChange();
+    void AdvEditConvMilesInternationalChange();
+    void AdvEditConvMeterChange();
+    void AdvEditConvYardChange();
+    void AdvEditConvCentimeterChange();
+    void AdvEditConvFootChange();
+    void AdvEditConvMillimeterChange();
+    void AdvEditConvInchChange();
+    void AdvEditConvCelsiusChange();
+    void AdvEditConvFahrenheitChange();
+    void AdvEditConvKelvinChange();
+    void AdvEditConvhPAChange();
+    void AdvEditConvmmHGChange();
+    void AdvEditConvinHGChange();
+    void AdvEditConvCelsiusExit();
+    void AdvEditConvFahrenheitExit();
+    void AdvEditConvKelvinExit();
+    void AdvEditConvhPAExit();
+    void AdvEditConvmmHGExit();
+    void AdvEditConvinHGExit();
+    void AdvEditConvCelsiusKeyPress(QChar& Key);
+    void AdvEditConvFahrenheitKeyPress(QChar& Key);
+    void AdvEditConvKelvinKeyPress(QChar& Key);
+    void AdvMaskEditConvCoorDegreeChange();
+    void AdvMaskEditConvCoorDegDecChange();
+    void AdvEditConvCoorDecimalChange();
+
+    // ---- Beaufort scale
+    void BeaufortTabelleFuellen();
+
+    // State of the position panels, readable by tests.
+    TKoordinatenfeld LatitudeP1CD, LongitudeP1CD, LatitudeP2CD, LongitudeP2CD;
+    TKoordinatenfeld LatitudeP1LL, LongitudeP1LL;
+    long double EntfernungCD = 0; // nautical miles
+    long double KursCD = 0;
+    bool KilometerCD = false;
+    long double KursLL = 0;
+    long double EntfernungLL = 0; // nautical miles
+    long double ErgebnisBreiteLL = 0;
+    long double ErgebnisLaengeLL = 0;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Building the controls (one per panel, in the panel's own source file).
+    void FensterAufbauen();
+    void StatusleisteAufbauen();
+    void TaskListeAufbauen();
+    void PanelCourseDistanceAufbauen();
+    void PanelLatitudeLongitudeAufbauen();
+    void PanelConversionsAufbauen();
+    void PanelBeaufortAufbauen();
+
+    // Start-sequence steps owned by the panels.
+    void KoordinatenVorlagenSetzen();
+    void KursEntfernungstexteLokalisieren();
+    void UmrechnungZeichensatzSetzen();
+
+    void PanelNachVorne(CaptionPanel* Panel);
+    void FensterPlatzieren();
+    QString HinweisVon(QWidget* Steuerelement) const;
+
+    CaptionPanel* VorderesPanel = nullptr;
+    QString Hinweis;
+    bool Gezeigt = false;
+};

@@ -1,0 +1,44 @@
+// A clickable tile of the task list: a caption line and a description line.
+// Clicking it or moving the keyboard focus onto it activates it.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class TaskItem : public QWidget {
+    Q_OBJECT
+public:
+    explicit TaskItem(QWidget* parent = nullptr);
+
+    void setCaption(const QString& caption);
+    QString caption() const { return Caption; }
+    void setDescription(const QString& description);
+    QString description() const { return Description; }
+
+    void setCaptionFont(const QFont& font, const QColor& color);
+    void setDescriptionFont(const QFont& font, const QColor& color);
+
+signals:
+    // Click or focus received.
+    void activated();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QString Caption;
+    QString Description;
+    QFont CaptionFont;
+    QColor CaptionColor;
+    QFont DescriptionFont;
+    QColor DescriptionColor;
+    bool Pressed = false;
+    bool Hovered = false;
+};
