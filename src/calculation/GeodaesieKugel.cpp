@@ -1,0 +1,120 @@
+// Great-circle geodesics on a sphere on which one minute of arc is one
+// nautical mile, in extended precision. The direct problem works with
+// west-positive longitudes internally and converts at both ends.
+
+#include "calculation/Geodaesie.h"
+#include "calculation/GeodaesieWGS84Detail.h"
+
+#include <cmath>
+
+namespace {
+
+using GeodaesieWGS84Detail::Pi;
+
+// 10800 / pi: nautical miles per radian.
+constexpr long double Erdradius = 3437.7467707849392526L;
+
+long double InBogenmass(long double Grad) {
+    return Grad * Pi / 180.0L;
+}
+long double InGrad(long double Bogen) {
+    return Bogen * 180.0L / Pi;
+}
+
+// Rounding can push the argument of an arc sine or arc cosine a hair outside
+// [-1, 1] (identical positions, a pole reached exactly); it is brought back
+// so that the angle is 0, pi/2 or pi instead of no number.
+long double Begrenzen(long double Wert) {
+    if (Wert < -1.0L)
+        return -1.0L;
+    if (Wert > 1.0L)
+        return 1.0L;
+    return Wert;
+}
+
+bool AlleEndlich(long double w, long double x, long double y, long double z) {
+    return std::isfinite(w) && std::isfinite(x) && std::isfinite(y) && std::isfinite(z);
+}
+
+} // namespace
+
+long double GleitkommaRest(long double y, long double x) {
+    return y - x * truncl(y / x);
+}
+
+bool EntfernungKursKugel(long double Breite1, long double Laenge1, long double Breite2, long double Laenge2,
+                         TEntfernungKurs& Ergebnis) {
+    if (!AlleEndlich(Breite1, Laenge1, Breite2, Laenge2)) {
+        Ergebnis = TEntfernungKurs{};
+        return true;
+    }
+
+    // Exactly antipodal points (other than the two poles) have no defined
+    // initial course.
+    if (Breite1 + Breite2 == 0.0L && fabsl(Laenge1 - Laenge2) == 180.0L && fabsl(Breite1) != 90.0L)
+        return false;
+
+    const long double phi1 = InBogenmass(Breite1);
+    const long double phi2 = InBogenmass(Breite2);
+    const long double Delta = InBogenmass(Laenge1 - Laenge2);
+
+    // For identical positions the cosine of the central angle is exactly 1,
+    // but its rounding can come out a hair below 1 and give a few millimetres
+    // with an arbitrary course; they are taken as no distance.
+    const bool Identisch = Breite1 == Breite2 && Laenge1 == Laenge2;
+    const long double d =
+        Identisch ? 0.0L : acosl(Begrenzen(sinl(phi1) * sinl(phi2) + cosl(phi1) * cosl(phi2) * cosl(Delta)));
+
+    long double Kurs = 0.0L;
+    if (d == 0.0L || phi1 == -Pi / 2.0L) {
+        Kurs = 0.0L; // no distance, or leaving the south pole: due north
+    } else if (phi1 == Pi / 2.0L) {
+        Kurs = Pi; // leaving the north pole: due south
+    } else {
+        long double A = (sinl(phi2) - sinl(phi1) * cosl(d)) / (sinl(d) * cosl(phi1));
+        if (A < -1.0L)
+            A = -1.0L;
+        else if (A > 1.0L)
+            A = 1.0L;
+        else if (std::isnan(A))
+            A = 1.0L; // sin d came out 0: the course is undefined, take north
+        if (sinl(InBogenmass(Laenge2) - InBogenmass(Laenge1)) >= 0.0L)
+            Kurs = acosl(A);
+        else
+            Kurs = 2.0L * Pi - acosl(A);
+    }
+
+    Ergebnis.Entfernung = d * 180.0L / Pi * 60.0L;
+    long double KursGrad = InGrad(Kurs);
+    if (KursGrad >= 360.0L)
+        KursGrad -= 360.0L; // a full turn west of north is north
+    Ergebnis.Kurs = KursGrad + 0.0L;
+    return true;
+}
+
+TPosition PositionKugel(long double Breite1, long double Laenge1, long double Entfernung, long double Kurs) {
+    TPosition Ergebnis;
+    if (!AlleEndlich(Breite1, Laenge1, Entfernung, Kurs))
+        return Ergebnis;
+
+    const long double phi1 = InBogenmass(Breite1);
+    const long double w1 = InBogenmass(-Laenge1); // west positive
+    const long double d = Entfernung / Erdradius;
+    const long double tc = InBogenmass(Kurs);
+
+    const long double phi2 = asinl(Begrenzen(sinl(phi1) * cosl(d) + cosl(phi1) * sinl(d) * cosl(tc)));
+
+    long double w2 = 0.0L;
+    if (!(fabsl(cosl(phi2)) < 5e-11L)) {
+        const long double Delta =
+            ArcTanVollkreis(sinl(tc) * sinl(d) * cosl(phi1), cosl(d) - sinl(phi1) * sinl(phi2));
+        w2 = GleitkommaRest(w1 - Delta + Pi, 2.0L * Pi) - Pi;
+    }
+
+    Ergebnis.Breite = InGrad(phi2) + 0.0L;
+    long double w2Grad = InGrad(w2);
+    if (w2Grad < -180.0L)
+        w2Grad += 360.0L;
+    Ergebnis.Laenge = -w2Grad + 0.0L; // back to east positive
+    return Ergebnis;
+}

@@ -1,0 +1,318 @@
+// Geodesics on the WGS84 ellipsoid with Vincenty's iterative formulas, in
+// extended precision. Where Vincenty's iteration fails (nearly antipodal
+// points for the inverse problem, a sigma iteration that never settles for an
+// absurd distance in the direct problem) the answer comes from GeographicLib,
+// built on the same ellipsoid.
+
+#include "calculation/Geodaesie.h"
+#include "calculation/GeodaesieWGS84Detail.h"
+
+#include <GeographicLib/Geodesic.hpp>
+
+#include <cmath>
+#include <limits>
+
+using namespace GeodaesieWGS84Detail;
+
+namespace {
+
+constexpr long double ZweiPi = 2.0L * Pi;
+
+long double InBogenmass(long double Grad) {
+    return Grad * Pi / 180.0L;
+}
+long double InGrad(long double Bogen) {
+    return Bogen * 180.0L / Pi;
+}
+
+bool AlleEndlich(long double w, long double x, long double y, long double z) {
+    return std::isfinite(w) && std::isfinite(x) && std::isfinite(y) && std::isfinite(z);
+}
+
+const GeographicLib::Geodesic& WGS84Geodaete() {
+    static const GeographicLib::Geodesic Geodaete(static_cast<double>(a), static_cast<double>(f));
+    return Geodaete;
+}
+
+// A course in degrees into [0, 360); a rounding to exactly 360 becomes 0.
+long double KursNormalisieren(long double Kurs) {
+    if (Kurs < 0.0L)
+        Kurs += 360.0L;
+    if (Kurs >= 360.0L)
+        Kurs -= 360.0L;
+    return Kurs + 0.0L; // no negative zero
+}
+
+// Any angle in degrees into (-180, 180] by whole turns.
+long double LaengeNormalisieren(long double Laenge) {
+    Laenge = fmodl(Laenge, 360.0L);
+    if (Laenge > 180.0L)
+        Laenge -= 360.0L;
+    else if (Laenge <= -180.0L)
+        Laenge += 360.0L;
+    return Laenge + 0.0L;
+}
+
+// A result angle of the direct problem in degrees into range in two steps:
+// first by a full turn when beyond +/-360, then by a full turn when beyond
+// +/-180. Over many turns of the earth (distances of millions of miles) the
+// longitude drift of the geodesic leaves more than one turn; that rest is
+// taken off by whole turns as well.
+long double WinkelNormalisieren(long double Winkel) {
+    if (Winkel > 360.0L)
+        Winkel -= 360.0L;
+    else if (Winkel < -360.0L)
+        Winkel += 360.0L;
+    if (Winkel > 180.0L)
+        Winkel -= 360.0L;
+    else if (Winkel < -180.0L)
+        Winkel += 360.0L;
+    if (Winkel > 180.0L || Winkel < -180.0L)
+        Winkel = LaengeNormalisieren(Winkel);
+    return Winkel + 0.0L;
+}
+
+// tan of a latitude given in degrees. 90 degrees in radians rounds to a value
+// a hair above pi/2, whose tangent is a huge negative number: the north pole
+// would turn into the south pole (and -90 into +90). Within [-90, 90] the
+// tangent therefore takes the sign of the latitude; everywhere else it is the
+// plain tangent.
+long double TangensBreite(long double Breite) {
+    const long double t = tanl(InBogenmass(Breite));
+    if (fabsl(Breite) <= 90.0L && Breite != 0.0L)
+        return copysignl(fabsl(t), Breite);
+    return t;
+}
+
+// The series terms shared by both directions: A and B from u^2.
+struct TReihe {
+    long double A;
+    long double B;
+};
+
+TReihe Reihe(long double cos2Alpha) {
+    const long double u2 = cos2Alpha * (a * a - b * b) / (b * b);
+    TReihe r;
+    r.A = 1.0L + u2 / 16384.0L * (4096.0L + u2 * (-768.0L + u2 * (320.0L - 175.0L * u2)));
+    r.B = u2 / 1024.0L * (256.0L + u2 * (-128.0L + u2 * (74.0L - 47.0L * u2)));
+    return r;
+}
+
+long double DeltaSigma(long double B, long double sinSigma, long double cosSigma, long double cos2SigmaM) {
+    return B * sinSigma *
+           (cos2SigmaM + B / 4.0L *
+                             (cosSigma * (2.0L * cos2SigmaM * cos2SigmaM - 1.0L) -
+                              B / 6.0L * cos2SigmaM * (4.0L * sinSigma * sinSigma - 3.0L) *
+                                  (4.0L * cos2SigmaM * cos2SigmaM - 3.0L)));
+}
+
+TEntfernungKurs EntfernungKursGeographicLib(long double Breite1, long double Laenge1, long double Breite2,
+                                            long double Laenge2) {
+    double s12 = 0.0;
+    double azi1 = 0.0;
+    double azi2 = 0.0;
+    WGS84Geodaete().Inverse(static_cast<double>(Breite1), static_cast<double>(Laenge1),
+                            static_cast<double>(Breite2), static_cast<double>(Laenge2), s12, azi1, azi2);
+    TEntfernungKurs Ergebnis;
+    const long double s = s12;
+    const long double Kurs = azi1;
+    if (std::isfinite(s) && std::isfinite(Kurs)) {
+        Ergebnis.Entfernung = s / 1000.0L / 1.852L;
+        Ergebnis.Kurs = KursNormalisieren(Kurs);
+    }
+    return Ergebnis;
+}
+
+TPosition PositionGeographicLib(long double Breite1, long double Laenge1, long double Entfernung,
+                                long double Kurs) {
+    TPosition Ergebnis;
+    const long double s = Entfernung * 1000.0L * 1.852L;
+    if (!(fabsl(s) <= static_cast<long double>(std::numeric_limits<double>::max())))
+        return Ergebnis; // beyond what GeographicLib's double can take
+    double lat2 = 0.0;
+    double lon2 = 0.0;
+    WGS84Geodaete().Direct(static_cast<double>(Breite1), static_cast<double>(Laenge1),
+                           static_cast<double>(Kurs), static_cast<double>(s), lat2, lon2);
+    if (std::isfinite(lat2) && std::isfinite(lon2)) {
+        Ergebnis.Breite = static_cast<long double>(lat2) + 0.0L;
+        Ergebnis.Laenge = LaengeNormalisieren(lon2);
+    }
+    return Ergebnis;
+}
+
+} // namespace
+
+long double ArcTanVollkreis(long double y, long double x) {
+    long double Winkel = 0.0L;
+    if (x < 0.0L)
+        Winkel = atanl(y / x) + Pi;
+    else if (x > 0.0L && y >= 0.0L)
+        Winkel = atanl(y / x);
+    else if (x > 0.0L && y < 0.0L)
+        Winkel = atanl(y / x) + ZweiPi;
+    else if (x == 0.0L && y > 0.0L)
+        Winkel = Pi / 2.0L;
+    else if (x == 0.0L && y < 0.0L)
+        Winkel = 3.0L * Pi / 2.0L;
+    // A direction a hair below the positive x axis can round up to a whole
+    // turn; it is the same direction as 0. Infinite components give no
+    // number and, like any other non-number, 0.
+    if (!(Winkel < ZweiPi))
+        Winkel = 0.0L;
+    return Winkel + 0.0L; // no negative zero
+}
+
+namespace GeodaesieWGS84Detail {
+
+TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long double Breite2,
+                               long double Laenge2) {
+    TVincentyInvers Ausgabe;
+
+    const long double U1 = atanl((1.0L - f) * TangensBreite(Breite1));
+    const long double U2 = atanl((1.0L - f) * TangensBreite(Breite2));
+    const long double sinU1 = sinl(U1);
+    const long double cosU1 = cosl(U1);
+    const long double sinU2 = sinl(U2);
+    const long double cosU2 = cosl(U2);
+
+    const long double L = InBogenmass(Laenge2 - Laenge1);
+    long double lambda = L;
+    int k = 0;
+
+    long double sinLambda = 0.0L;
+    long double cosLambda = 0.0L;
+    long double sinSigma = 0.0L;
+    long double cosSigma = 0.0L;
+    long double sigma = 0.0L;
+    long double cos2Alpha = 0.0L;
+    long double cos2SigmaM = 0.0L;
+
+    for (;;) {
+        sinLambda = sinl(lambda);
+        cosLambda = cosl(lambda);
+        const long double t1 = cosU2 * sinLambda;
+        const long double t2 = cosU1 * sinU2 - sinU1 * cosU2 * cosLambda;
+        sinSigma = sqrtl(t1 * t1 + t2 * t2);
+        if (sinSigma == 0.0L || std::isnan(sinSigma)) {
+            Ausgabe.Ausgang = TVincentyAusgang::Zusammenfallend;
+            return Ausgabe;
+        }
+        cosSigma = sinU1 * sinU2 + cosU1 * cosU2 * cosLambda;
+        sigma = ArcTanVollkreis(sinSigma, cosSigma);
+        const long double sinAlpha = cosU1 * cosU2 * sinLambda / sinSigma;
+        cos2Alpha = 1.0L - sinAlpha * sinAlpha;
+        if (cos2Alpha != 0.0L)
+            cos2SigmaM = cosSigma - 2.0L * sinU1 * sinU2 / cos2Alpha;
+        else
+            cos2SigmaM = 0.0L;
+        if (std::isnan(cos2SigmaM))
+            cos2SigmaM = 0.0L;
+        const long double C = f / 16.0L * cos2Alpha * (4.0L + f * (4.0L - 3.0L * cos2Alpha));
+        const long double lambdaNeu =
+            L + (1.0L - C) * f * sinAlpha *
+                    (sigma +
+                     C * sinSigma * (cos2SigmaM + C * cosSigma * (2.0L * cos2SigmaM * cos2SigmaM - 1.0L)));
+        ++k;
+        if (fabsl(lambdaNeu - lambda) < 1e-12L)
+            break;
+        if (k == 100)
+            break;
+        lambda = lambdaNeu;
+    }
+
+    if (k == 100) {
+        Ausgabe.Ausgang = TVincentyAusgang::NichtKonvergiert;
+        return Ausgabe;
+    }
+
+    const TReihe r = Reihe(cos2Alpha);
+    const long double dSigma = DeltaSigma(r.B, sinSigma, cosSigma, cos2SigmaM);
+    const long double s = b * r.A * (sigma - dSigma);
+    Ausgabe.Ergebnis.Entfernung = s / 1000.0L / 1.852L;
+    Ausgabe.Ergebnis.Kurs = KursNormalisieren(
+        InGrad(ArcTanVollkreis(cosU2 * sinLambda, cosU1 * sinU2 - sinU1 * cosU2 * cosLambda)));
+    Ausgabe.Ausgang = TVincentyAusgang::Konvergiert;
+    return Ausgabe;
+}
+
+TVincentyDirekt VincentyDirekt(long double Breite1, long double Laenge1, long double Entfernung,
+                               long double Kurs) {
+    TVincentyDirekt Ausgabe;
+
+    const long double s = Entfernung * 1000.0L * 1.852L;
+    const long double alpha1 = InBogenmass(Kurs);
+    const long double sinAlpha1 = sinl(alpha1);
+    const long double cosAlpha1 = cosl(alpha1);
+
+    const long double tanU1 = (1.0L - f) * TangensBreite(Breite1);
+    const long double cosU1 = 1.0L / sqrtl(tanU1 * tanU1 + 1.0L);
+    const long double sinU1 = tanU1 * cosU1;
+
+    const long double sigma1 = ArcTanVollkreis(tanU1, cosAlpha1);
+
+    const long double sinAlpha = cosU1 * sinAlpha1;
+    const long double cos2Alpha = 1.0L - sinAlpha * sinAlpha;
+
+    const TReihe r = Reihe(cos2Alpha);
+
+    long double sigma = s / (b * r.A);
+    long double sigmaVorher = ZweiPi;
+    long double sinSigma = 0.0L;
+    long double cosSigma = 0.0L;
+    long double cos2SigmaM = 0.0L;
+
+    int Durchlaeufe = 0;
+    while (fabsl(sigma - sigmaVorher) > 1e-12L) {
+        if (Durchlaeufe == PositionMaxDurchlaeufe)
+            return Ausgabe;
+        ++Durchlaeufe;
+        cos2SigmaM = cosl(2.0L * sigma1 + sigma);
+        sinSigma = sinl(sigma);
+        cosSigma = cosl(sigma);
+        const long double dSigma = DeltaSigma(r.B, sinSigma, cosSigma, cos2SigmaM);
+        sigmaVorher = sigma;
+        sigma = s / (b * r.A) + dSigma;
+    }
+
+    const long double t = sinU1 * sinSigma - cosU1 * cosSigma * cosAlpha1;
+    const long double phi2 = ArcTanVollkreis(sinU1 * cosSigma + cosU1 * sinSigma * cosAlpha1,
+                                             (1.0L - f) * sqrtl(sinAlpha * sinAlpha + t * t));
+    const long double lambda =
+        ArcTanVollkreis(sinSigma * sinAlpha1, cosU1 * cosSigma - sinU1 * sinSigma * cosAlpha1);
+    const long double C = f / 16.0L * cos2Alpha * (4.0L + f * (4.0L - 3.0L * cos2Alpha));
+    const long double L =
+        lambda -
+        (1.0L - C) * f * sinAlpha *
+            (sigma + C * sinSigma * (cos2SigmaM + C * cosSigma * (2.0L * cos2SigmaM * cos2SigmaM - 1.0L)));
+
+    Ausgabe.Ergebnis.Breite = WinkelNormalisieren(InGrad(phi2));
+    Ausgabe.Ergebnis.Laenge = WinkelNormalisieren(InGrad(InBogenmass(Laenge1) + L));
+    Ausgabe.Konvergiert = true;
+    return Ausgabe;
+}
+
+} // namespace GeodaesieWGS84Detail
+
+TEntfernungKurs EntfernungKursWGS84(long double Breite1, long double Laenge1, long double Breite2,
+                                    long double Laenge2) {
+    if (!AlleEndlich(Breite1, Laenge1, Breite2, Laenge2))
+        return TEntfernungKurs{};
+    const TVincentyInvers Vincenty = VincentyInvers(Breite1, Laenge1, Breite2, Laenge2);
+    if (Vincenty.Ausgang == TVincentyAusgang::NichtKonvergiert)
+        return EntfernungKursGeographicLib(Breite1, Laenge1, Breite2, Laenge2);
+    if (!std::isfinite(Vincenty.Ergebnis.Entfernung) || !std::isfinite(Vincenty.Ergebnis.Kurs))
+        return EntfernungKursGeographicLib(Breite1, Laenge1, Breite2, Laenge2);
+    return Vincenty.Ergebnis;
+}
+
+TPosition PositionWGS84(long double Breite1, long double Laenge1, long double Entfernung, long double Kurs) {
+    if (!AlleEndlich(Breite1, Laenge1, Entfernung, Kurs))
+        return TPosition{};
+    if (!std::isfinite(Entfernung * 1000.0L * 1.852L))
+        return TPosition{};
+    const TVincentyDirekt Vincenty = VincentyDirekt(Breite1, Laenge1, Entfernung, Kurs);
+    if (Vincenty.Konvergiert && std::isfinite(Vincenty.Ergebnis.Breite) &&
+        std::isfinite(Vincenty.Ergebnis.Laenge))
+        return Vincenty.Ergebnis;
+    return PositionGeographicLib(Breite1, Laenge1, Entfernung, Kurs);
+}

@@ -1,0 +1,46 @@
+// Internals of the WGS84 geodesic, visible to the tests: the plain Vincenty
+// inverse solution together with how its iteration ended, and the ellipsoid
+// constants.
+#pragma once
+
+#include "calculation/Geodaesie.h"
+
+namespace GeodaesieWGS84Detail {
+
+constexpr long double a = 6378137.0L;              // semi-major axis, metres
+constexpr long double b = 6356752.3142L;           // semi-minor axis, metres
+constexpr long double f = 0.00335281066474748072L; // flattening, 1/298.257223563
+constexpr long double Pi = 3.14159265358979323846264338327950288L;
+
+// How the Vincenty iteration of the inverse problem ended.
+enum class TVincentyAusgang {
+    Zusammenfallend,  // sin sigma came out 0 (or not a number): distance 0, course 0
+    Konvergiert,      // the lambda test was met within 99 passes
+    NichtKonvergiert, // the hundredth pass was reached (nearly antipodal points)
+};
+
+struct TVincentyInvers {
+    TEntfernungKurs Ergebnis; // 0 and 0 unless the iteration converged
+    TVincentyAusgang Ausgang = TVincentyAusgang::Zusammenfallend;
+};
+
+// Vincenty's inverse solution alone, without the fallback for points where it
+// does not converge.
+TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long double Breite2,
+                               long double Laenge2);
+
+// Number of sigma passes after which the direct problem gives up its own
+// iteration and takes the direct solution of GeographicLib instead.
+constexpr int PositionMaxDurchlaeufe = 1000;
+
+struct TVincentyDirekt {
+    TPosition Ergebnis;       // 0 and 0 unless the iteration converged
+    bool Konvergiert = false; // the sigma test was met within PositionMaxDurchlaeufe passes
+};
+
+// Vincenty's direct solution alone, with the pass limit but without the
+// fallback. Inputs must be finite.
+TVincentyDirekt VincentyDirekt(long double Breite1, long double Laenge1, long double Entfernung,
+                               long double Kurs);
+
+} // namespace GeodaesieWGS84Detail

@@ -1,0 +1,551 @@
+// Geodesics on WGS84 (Vincenty with GeographicLib where Vincenty fails) and on
+// the sphere, and the quadrant arc tangent.
+
+#include "calculation/Geodaesie.h"
+#include "calculation/GeodaesieWGS84Detail.h"
+
+#include <GeographicLib/Geodesic.hpp>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <random>
+
+namespace {
+
+using GeodaesieWGS84Detail::Pi;
+
+constexpr long double NaN = std::numeric_limits<long double>::quiet_NaN();
+constexpr long double Unendlich = std::numeric_limits<long double>::infinity();
+
+const GeographicLib::Geodesic& Referenz() {
+    static const GeographicLib::Geodesic g(static_cast<double>(GeodaesieWGS84Detail::a),
+                                           static_cast<double>(GeodaesieWGS84Detail::f));
+    return g;
+}
+
+// Difference of two angles in degrees, taken the short way round.
+long double WinkelAbstand(long double x, long double y) {
+    long double d = fmodl(x - y, 360.0L);
+    if (d > 180.0L)
+        d -= 360.0L;
+    if (d < -180.0L)
+        d += 360.0L;
+    return fabsl(d);
+}
+
+double Sekunden(std::chrono::steady_clock::time_point Start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+}
+
+// ---------------------------------------------------------------- ArcTanVollkreis
+
+struct ArcTanFall {
+    long double y;
+    long double x;
+    long double Erwartet;
+};
+
+class ArcTanVollkreisTest : public ::testing::TestWithParam<ArcTanFall> {};
+
+TEST_P(ArcTanVollkreisTest, GibtRichtungImVollkreis) {
+    const ArcTanFall& Fall = GetParam();
+    const long double w = ArcTanVollkreis(Fall.y, Fall.x);
+    EXPECT_NEAR(static_cast<double>(w), static_cast<double>(Fall.Erwartet), 1e-18);
+    EXPECT_GE(w, 0.0L);
+    EXPECT_LT(w, 2.0L * Pi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, ArcTanVollkreisTest,
+                         ::testing::Values(ArcTanFall{1.0L, 1.0L, Pi / 4.0L},          // first quadrant
+                                           ArcTanFall{0.0L, 1.0L, 0.0L},               // positive x axis
+                                           ArcTanFall{1.0L, -1.0L, 3.0L * Pi / 4.0L},  // second quadrant
+                                           ArcTanFall{-1.0L, -1.0L, 5.0L * Pi / 4.0L}, // third quadrant
+                                           ArcTanFall{0.0L, -1.0L, Pi},                // negative x axis
+                                           ArcTanFall{-1.0L, 1.0L, 7.0L * Pi / 4.0L},  // fourth quadrant
+                                           ArcTanFall{2.0L, 0.0L, Pi / 2.0L},          // positive y axis
+                                           ArcTanFall{-2.0L, 0.0L, 3.0L * Pi / 2.0L},  // negative y axis
+                                           ArcTanFall{0.0L, 0.0L, 0.0L},               // origin
+                                           ArcTanFall{NaN, 1.0L, 0.0L},                // not a number
+                                           ArcTanFall{1.0L, NaN, 0.0L},                // not a number
+                                           ArcTanFall{-1e-30L, 1.0L, 0.0L},          // rounds to a whole turn
+                                           ArcTanFall{Unendlich, Unendlich, 0.0L})); // no number from inf/inf
+
+// ---------------------------------------------------------------- WGS84 inverse
+
+TEST(EntfernungKursWGS84, IdentischePositionenGebenNull) {
+    for (const long double Breite : {0.0L, 47.5L, -89.9L, 90.0L}) {
+        const TEntfernungKurs e = EntfernungKursWGS84(Breite, 11.25L, Breite, 11.25L);
+        EXPECT_EQ(e.Entfernung, 0.0L) << Breite;
+        EXPECT_EQ(e.Kurs, 0.0L) << Breite;
+    }
+}
+
+TEST(EntfernungKursWGS84, EinGradAmAequator) {
+    const TEntfernungKurs e = EntfernungKursWGS84(0, 0, 0, 1);
+    const long double Erwartet = GeodaesieWGS84Detail::a * Pi / 180.0L / 1000.0L / 1.852L;
+    EXPECT_NEAR(static_cast<double>(e.Entfernung), static_cast<double>(Erwartet), 1e-7);
+    EXPECT_NEAR(static_cast<double>(e.Kurs), 90.0, 1e-12);
+}
+
+struct KursFall {
+    long double Breite2;
+    long double Laenge2;
+    long double Kurs;
+    long double EntfernungMin;
+    long double EntfernungMax;
+};
+
+class WGS84KursTest : public ::testing::TestWithParam<KursFall> {};
+
+TEST_P(WGS84KursTest, KursUndEntfernungVomNullpunkt) {
+    const KursFall& Fall = GetParam();
+    const TEntfernungKurs e = EntfernungKursWGS84(0, 0, Fall.Breite2, Fall.Laenge2);
+    EXPECT_NEAR(static_cast<double>(e.Kurs), static_cast<double>(Fall.Kurs), 1e-9);
+    EXPECT_GE(e.Entfernung, Fall.EntfernungMin);
+    EXPECT_LE(e.Entfernung, Fall.EntfernungMax);
+    EXPECT_GE(e.Kurs, 0.0L);
+    EXPECT_LT(e.Kurs, 360.0L);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, WGS84KursTest,
+                         ::testing::Values(KursFall{1, 0, 0, 59.70L, 59.71L},    // north, meridian degree
+                                           KursFall{-1, 0, 180, 59.70L, 59.71L}, // south
+                                           KursFall{0, -1, 270, 60.10L, 60.11L}, // west: 270, not -90
+                                           KursFall{0, 1, 90, 60.10L, 60.11L})); // east
+
+// 90 degrees in radians lies a hair beyond pi/2, where the tangent is a huge
+// negative number; the poles must not swap.
+TEST(EntfernungKursWGS84, PoleVertauschenSichNicht) {
+    struct Fall {
+        long double Breite1, Laenge1, Breite2, Laenge2;
+    };
+    for (const Fall& p : {Fall{90, 0, 10, 20}, Fall{-90, 0, 10, 20}, Fall{10, 20, 90, 0},
+                          Fall{10, 20, -90, 0}, Fall{90, 0, -90, 0}, Fall{89.999999L, 0, -45, 100}}) {
+        double s12 = 0, azi1 = 0, azi2 = 0;
+        Referenz().Inverse(static_cast<double>(p.Breite1), static_cast<double>(p.Laenge1),
+                           static_cast<double>(p.Breite2), static_cast<double>(p.Laenge2), s12, azi1, azi2);
+        const TEntfernungKurs e = EntfernungKursWGS84(p.Breite1, p.Laenge1, p.Breite2, p.Laenge2);
+        EXPECT_NEAR(static_cast<double>(e.Entfernung * 1852.0L), s12, 1e-3)
+            << static_cast<double>(p.Breite1) << " -> " << static_cast<double>(p.Breite2);
+    }
+    // Towards a pole the course is due north or due south.
+    EXPECT_NEAR(static_cast<double>(EntfernungKursWGS84(10, 20, 90, 0).Kurs), 0.0, 1e-9);
+    EXPECT_NEAR(static_cast<double>(EntfernungKursWGS84(10, 20, -90, 0).Kurs), 180.0, 1e-9);
+    // Meridian distance from pole to pole, a little under 10800 miles.
+    const TEntfernungKurs PolZuPol = EntfernungKursWGS84(90, 0, -90, 0);
+    EXPECT_NEAR(static_cast<double>(PolZuPol.Entfernung), 20003931.4586 / 1852.0, 1e-3);
+}
+
+TEST(PositionWGS84, PoleVertauschenSichNicht) {
+    const TPosition VomNordpol = PositionWGS84(90, 0, 600, 180);
+    EXPECT_NEAR(static_cast<double>(VomNordpol.Breite), 80.0, 0.1);
+    const TPosition VomSuedpol = PositionWGS84(-90, 0, 600, 0);
+    EXPECT_NEAR(static_cast<double>(VomSuedpol.Breite), -80.0, 0.1);
+    const TPosition ZumNordpol = PositionWGS84(80, 0, EntfernungKursWGS84(80, 0, 90, 0).Entfernung, 0);
+    EXPECT_NEAR(static_cast<double>(ZumNordpol.Breite), 90.0, 1e-9);
+}
+
+TEST(EntfernungKursWGS84, KursNachNordwestenIstPositiv) {
+    const TEntfernungKurs e = EntfernungKursWGS84(48, 11, 49, 9);
+    EXPECT_GT(e.Kurs, 270.0L);
+    EXPECT_LT(e.Kurs, 360.0L);
+}
+
+TEST(EntfernungKursWGS84, VincentyKonvergiertNichtFastAntipodal) {
+    // Vincenty's iteration does not settle here; the plain solution knows it.
+    const auto v = GeodaesieWGS84Detail::VincentyInvers(0, 0, 0.5L, 179.7L);
+    EXPECT_EQ(v.Ausgang, GeodaesieWGS84Detail::TVincentyAusgang::NichtKonvergiert);
+    EXPECT_EQ(v.Ergebnis.Entfernung, 0.0L);
+}
+
+struct AntipodalFall {
+    long double Breite1, Laenge1, Breite2, Laenge2;
+};
+
+class WGS84FastAntipodalTest : public ::testing::TestWithParam<AntipodalFall> {};
+
+TEST_P(WGS84FastAntipodalTest, GibtDieLoesungVonGeographicLib) {
+    const AntipodalFall& p = GetParam();
+    const auto v = GeodaesieWGS84Detail::VincentyInvers(p.Breite1, p.Laenge1, p.Breite2, p.Laenge2);
+    ASSERT_EQ(v.Ausgang, GeodaesieWGS84Detail::TVincentyAusgang::NichtKonvergiert);
+
+    const TEntfernungKurs e = EntfernungKursWGS84(p.Breite1, p.Laenge1, p.Breite2, p.Laenge2);
+    double s12 = 0, azi1 = 0, azi2 = 0;
+    Referenz().Inverse(static_cast<double>(p.Breite1), static_cast<double>(p.Laenge1),
+                       static_cast<double>(p.Breite2), static_cast<double>(p.Laenge2), s12, azi1, azi2);
+    EXPECT_GT(e.Entfernung, 10000.0L);
+    EXPECT_NEAR(static_cast<double>(e.Entfernung), s12 / 1852.0, 1e-9);
+    EXPECT_NEAR(static_cast<double>(WinkelAbstand(e.Kurs, azi1)), 0.0, 1e-9);
+    EXPECT_GE(e.Kurs, 0.0L);
+    EXPECT_LT(e.Kurs, 360.0L);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, WGS84FastAntipodalTest,
+                         ::testing::Values(AntipodalFall{0, 0, 0.5L, 179.7L},
+                                           AntipodalFall{0, 0, -0.5L, -179.7L}, // course into the west
+                                           AntipodalFall{0, 0, 0, 179.9L},      // along the equator
+                                           AntipodalFall{10, 20, -10.1L, -160.2L}));
+
+TEST(EntfernungKursWGS84, NichtEndlicheEingabenGebenNullSofort) {
+    const auto Start = std::chrono::steady_clock::now();
+    const long double Werte[] = {NaN, Unendlich, -Unendlich};
+    for (const long double w : Werte) {
+        for (int Stelle = 0; Stelle < 4; ++Stelle) {
+            long double p[4] = {10, 20, 30, 40};
+            p[Stelle] = w;
+            const TEntfernungKurs e = EntfernungKursWGS84(p[0], p[1], p[2], p[3]);
+            EXPECT_EQ(e.Entfernung, 0.0L);
+            EXPECT_EQ(e.Kurs, 0.0L);
+        }
+    }
+    EXPECT_LT(Sekunden(Start), 0.5);
+}
+
+// Vincenty against GeographicLib on seeded random pairs, and the direct
+// problem undoing the inverse one.
+TEST(EntfernungKursWGS84, ZufallspaareStimmenMitGeographicLibUeberein) {
+    const auto Start = std::chrono::steady_clock::now();
+    std::mt19937 Zufall(20240611u);
+    std::uniform_real_distribution<double> Breite(-90.0, 90.0);
+    std::uniform_real_distribution<double> Laenge(-180.0, 180.0);
+    int Konvergiert = 0;
+    int Rueckfall = 0;
+    long double MaxStrecke = 0, MaxKurs = 0, MaxPosition = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const double b1 = Breite(Zufall), l1 = Laenge(Zufall);
+        double b2 = Breite(Zufall), l2 = Laenge(Zufall);
+        if (i % 8 == 0) { // a share of nearly antipodal pairs
+            b2 = std::clamp(-b1 + (Breite(Zufall) / 90.0), -90.0, 90.0);
+            l2 = l1 + 180.0 + (Laenge(Zufall) / 180.0);
+            if (l2 > 180.0)
+                l2 -= 360.0;
+        }
+        double s12 = 0, azi1 = 0, azi2 = 0;
+        Referenz().Inverse(b1, l1, b2, l2, s12, azi1, azi2);
+        const auto v = GeodaesieWGS84Detail::VincentyInvers(b1, l1, b2, l2);
+        const TEntfernungKurs e = EntfernungKursWGS84(b1, l1, b2, l2);
+        ASSERT_TRUE(std::isfinite(e.Entfernung) && std::isfinite(e.Kurs))
+            << b1 << " " << l1 << " " << b2 << " " << l2;
+        ASSERT_GE(e.Kurs, 0.0L);
+        ASSERT_LT(e.Kurs, 360.0L);
+        if (v.Ausgang == GeodaesieWGS84Detail::TVincentyAusgang::Konvergiert) {
+            ++Konvergiert;
+            EXPECT_EQ(e.Entfernung, v.Ergebnis.Entfernung);
+            EXPECT_EQ(e.Kurs, v.Ergebnis.Kurs);
+            const long double Strecke = fabsl(e.Entfernung * 1852.0L - s12);
+            const long double Kurs = WinkelAbstand(e.Kurs, azi1);
+            MaxStrecke = std::max(MaxStrecke, Strecke);
+            MaxKurs = std::max(MaxKurs, Kurs);
+            EXPECT_LT(Strecke, 1e-3L) << b1 << " " << l1 << " " << b2 << " " << l2;
+            EXPECT_LT(Kurs, 1e-6L) << b1 << " " << l1 << " " << b2 << " " << l2;
+        } else {
+            ASSERT_EQ(v.Ausgang, GeodaesieWGS84Detail::TVincentyAusgang::NichtKonvergiert);
+            ++Rueckfall;
+            EXPECT_NEAR(static_cast<double>(e.Entfernung), s12 / 1852.0, 1e-9);
+            EXPECT_LT(WinkelAbstand(e.Kurs, azi1), 1e-9L);
+        }
+
+        // The direct problem brings the course and distance back to position 2.
+        const TPosition p = PositionWGS84(b1, l1, e.Entfernung, e.Kurs);
+        const long double Fehler =
+            std::max(fabsl(p.Breite - b2), WinkelAbstand(p.Laenge, l2) * cosl(b2 * Pi / 180.0L)) * 3600.0L;
+        MaxPosition = std::max(MaxPosition, Fehler);
+        EXPECT_LT(Fehler, 1e-3L) << b1 << " " << l1 << " " << b2 << " " << l2;
+        EXPECT_GT(p.Laenge, -180.0L);
+        EXPECT_LE(p.Laenge, 180.0L);
+    }
+    EXPECT_GT(Konvergiert, 3000);
+    EXPECT_GT(Rueckfall, 0);
+    RecordProperty("MaxStreckeMeter", std::to_string(static_cast<double>(MaxStrecke)));
+    RecordProperty("MaxKursGrad", std::to_string(static_cast<double>(MaxKurs)));
+    RecordProperty("MaxPositionBogensekunden", std::to_string(static_cast<double>(MaxPosition)));
+    EXPECT_LT(Sekunden(Start), 2.0);
+}
+
+// ---------------------------------------------------------------- WGS84 direct
+
+TEST(PositionWGS84, EntfernungNullGibtStartposition) {
+    struct Fall {
+        long double Breite, Laenge, ErwarteteLaenge;
+    };
+    for (const Fall& f : {Fall{47.5L, 11.25L, 11.25L}, Fall{-33.9L, -70.6L, -70.6L}, Fall{10, 190, -170},
+                          Fall{-10, -200, 160}, Fall{0, 180, 180}}) {
+        const TPosition p = PositionWGS84(f.Breite, f.Laenge, 0, 37);
+        EXPECT_NEAR(static_cast<double>(p.Breite), static_cast<double>(f.Breite), 1e-12) << f.Laenge;
+        EXPECT_NEAR(static_cast<double>(p.Laenge), static_cast<double>(f.ErwarteteLaenge), 1e-12) << f.Laenge;
+    }
+}
+
+TEST(PositionWGS84, UeberquertDieDatumsgrenze) {
+    const TPosition p = PositionWGS84(10, 170, 1200, 90);
+    EXPECT_LT(p.Laenge, 0.0L);
+    EXPECT_GT(p.Laenge, -180.0L);
+    double lat2 = 0, lon2 = 0;
+    Referenz().Direct(10, 170, 90, 1200 * 1852.0, lat2, lon2);
+    EXPECT_NEAR(static_cast<double>(p.Breite), lat2, 1e-9);
+    EXPECT_NEAR(static_cast<double>(p.Laenge), lon2, 1e-9);
+}
+
+TEST(PositionWGS84, SuedlicheBreiteWirdNegativ) {
+    const TPosition p = PositionWGS84(10, 20, 1800, 180);
+    EXPECT_NEAR(static_cast<double>(p.Breite), -20.0, 0.2);
+    EXPECT_NEAR(static_cast<double>(p.Laenge), 20.0, 1e-12);
+}
+
+TEST(PositionWGS84, AbsurdeEntfernungGibtSchnellEndlicheWerte) {
+    const auto Start = std::chrono::steady_clock::now();
+    for (const long double d : {1e300L, -1e300L, 1e20L, 3.3e17L, 1e4900L, 1e4931L}) {
+        for (const long double Kurs : {0.0L, 45.0L, 90.0L, 233.0L}) {
+            const TPosition p = PositionWGS84(47, 11, d, Kurs);
+            EXPECT_TRUE(std::isfinite(p.Breite)) << static_cast<double>(d);
+            EXPECT_TRUE(std::isfinite(p.Laenge)) << static_cast<double>(d);
+            EXPECT_GE(p.Breite, -90.0L);
+            EXPECT_LE(p.Breite, 90.0L);
+            EXPECT_GT(p.Laenge, -180.0L);
+            EXPECT_LE(p.Laenge, 180.0L);
+        }
+    }
+    EXPECT_LT(Sekunden(Start), 0.5);
+}
+
+// For distances of many millions of miles sigma can swing between two
+// neighbouring values for ever; after the pass limit the answer is
+// GeographicLib's direct solution.
+TEST(PositionWGS84, OhneKonvergenzGibtDieLoesungVonGeographicLib) {
+    const auto Start = std::chrono::steady_clock::now();
+    std::mt19937 Zufall(1u);
+    std::uniform_real_distribution<double> Exponent(3.0, 30.0);
+    std::uniform_real_distribution<double> Kurs(0.0, 360.0);
+    std::uniform_real_distribution<double> Breite(-90.0, 90.0);
+    int Gefunden = 0;
+    for (int i = 0; i < 100000 && Gefunden < 5; ++i) {
+        const long double d = powl(10.0L, Exponent(Zufall));
+        const long double k = Kurs(Zufall);
+        const long double b = Breite(Zufall);
+        if (GeodaesieWGS84Detail::VincentyDirekt(b, 0, d, k).Konvergiert)
+            continue;
+        ++Gefunden;
+        double lat2 = 0, lon2 = 0;
+        Referenz().Direct(static_cast<double>(b), 0.0, static_cast<double>(k),
+                          static_cast<double>(d * 1000.0L * 1.852L), lat2, lon2);
+        const TPosition p = PositionWGS84(b, 0, d, k);
+        EXPECT_EQ(p.Breite, static_cast<long double>(lat2));
+        EXPECT_NEAR(static_cast<double>(WinkelAbstand(p.Laenge, lon2)), 0.0, 1e-12);
+        EXPECT_GT(p.Laenge, -180.0L);
+        EXPECT_LE(p.Laenge, 180.0L);
+    }
+    EXPECT_EQ(Gefunden, 5);
+    EXPECT_LT(Sekunden(Start), 1.0);
+}
+
+TEST(PositionWGS84, NichtEndlicheEingabenGebenNullSofort) {
+    const auto Start = std::chrono::steady_clock::now();
+    for (const long double w : {NaN, Unendlich, -Unendlich}) {
+        for (int Stelle = 0; Stelle < 4; ++Stelle) {
+            long double p[4] = {10, 20, 300, 40};
+            p[Stelle] = w;
+            const TPosition e = PositionWGS84(p[0], p[1], p[2], p[3]);
+            EXPECT_EQ(e.Breite, 0.0L);
+            EXPECT_EQ(e.Laenge, 0.0L);
+        }
+    }
+    EXPECT_LT(Sekunden(Start), 0.5);
+}
+
+// ---------------------------------------------------------------- sphere
+
+TEST(GleitkommaRest, HatDasVorzeichenDesDividenden) {
+    EXPECT_EQ(GleitkommaRest(-7.0L, 2.0L * Pi), -7.0L + 2.0L * Pi);
+    EXPECT_LT(GleitkommaRest(-7.0L, 2.0L * Pi), 0.0L);
+    EXPECT_EQ(GleitkommaRest(7.0L, 2.0L * Pi), 7.0L - 2.0L * Pi);
+    EXPECT_EQ(GleitkommaRest(7.5L, 2.0L), 1.5L);
+    EXPECT_EQ(GleitkommaRest(-7.5L, 2.0L), -1.5L);
+    EXPECT_EQ(GleitkommaRest(1.0L, 2.0L), 1.0L);
+}
+
+struct KugelFall {
+    long double Breite1, Laenge1, Breite2, Laenge2;
+    long double Entfernung, Kurs;
+};
+
+class EntfernungKursKugelTest : public ::testing::TestWithParam<KugelFall> {};
+
+TEST_P(EntfernungKursKugelTest, EntfernungUndKurs) {
+    const KugelFall& f = GetParam();
+    TEntfernungKurs e;
+    ASSERT_TRUE(EntfernungKursKugel(f.Breite1, f.Laenge1, f.Breite2, f.Laenge2, e));
+    EXPECT_NEAR(static_cast<double>(e.Entfernung), static_cast<double>(f.Entfernung), 1e-9);
+    EXPECT_NEAR(static_cast<double>(e.Kurs), static_cast<double>(f.Kurs), 1e-9);
+    EXPECT_GE(e.Kurs, 0.0L);
+    EXPECT_LT(e.Kurs, 360.0L);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, EntfernungKursKugelTest,
+                         ::testing::Values(KugelFall{0, 0, 0, 1, 60, 90},        // east
+                                           KugelFall{0, 0, 1, 0, 60, 0},         // north
+                                           KugelFall{0, 0, -1, 0, 60, 180},      // south
+                                           KugelFall{0, 0, 0, -1, 60, 270},      // west
+                                           KugelFall{90, 0, 10, 20, 4800, 180},  // from the north pole
+                                           KugelFall{-90, 0, 10, 20, 6000, 0},   // from the south pole
+                                           KugelFall{90, 0, -90, 0, 10800, 180}, // pole to pole
+                                           KugelFall{47.5L, 11.25L, 47.5L, 11.25L, 0, 0}, // identical
+                                           KugelFall{0, 0, 0, 179, 10740, 90}));          // along the equator
+
+TEST(EntfernungKursKugel, FastAntipodalGibtEinErgebnis) {
+    TEntfernungKurs e;
+    ASSERT_TRUE(EntfernungKursKugel(45, 10, -45, -169, e));
+    EXPECT_GT(e.Entfernung, 10700.0L);
+    EXPECT_LT(e.Entfernung, 10800.0L);
+    EXPECT_TRUE(std::isfinite(e.Kurs));
+}
+
+TEST(EntfernungKursKugel, AntipodalGibtKeinErgebnis) {
+    TEntfernungKurs e;
+    e.Entfernung = 123;
+    e.Kurs = 45;
+    EXPECT_FALSE(EntfernungKursKugel(45, 10, -45, -170, e));
+    EXPECT_FALSE(EntfernungKursKugel(-30, -100, 30, 80, e));
+    EXPECT_FALSE(EntfernungKursKugel(0, 0, 0, 180, e));
+    EXPECT_FALSE(EntfernungKursKugel(10, 170, -10, -10, e));
+    EXPECT_EQ(e.Entfernung, 123.0L); // left untouched
+    EXPECT_EQ(e.Kurs, 45.0L);
+}
+
+TEST(EntfernungKursKugel, IdentischeOderFastIdentischePositionenGebenNieNaN) {
+    std::mt19937 Zufall(7u);
+    std::uniform_real_distribution<double> Breite(-90.0, 90.0);
+    std::uniform_real_distribution<double> Laenge(-180.0, 180.0);
+    for (int i = 0; i < 2000; ++i) {
+        const long double b = Breite(Zufall), l = Laenge(Zufall);
+        TEntfernungKurs e;
+        ASSERT_TRUE(EntfernungKursKugel(b, l, b, l, e));
+        EXPECT_EQ(e.Entfernung, 0.0L) << static_cast<double>(b) << " " << static_cast<double>(l);
+        EXPECT_EQ(e.Kurs, 0.0L);
+        ASSERT_TRUE(EntfernungKursKugel(b, l, b + 1e-15L, l - 1e-15L, e));
+        EXPECT_TRUE(std::isfinite(e.Entfernung) && std::isfinite(e.Kurs));
+        EXPECT_GE(e.Kurs, 0.0L);
+        EXPECT_LT(e.Kurs, 360.0L);
+    }
+}
+
+// The sphere against a plain vector computation on random pairs.
+TEST(EntfernungKursKugel, StimmtMitVektorrechnungUeberein) {
+    std::mt19937 Zufall(12345u);
+    std::uniform_real_distribution<double> Breite(-90.0, 90.0);
+    std::uniform_real_distribution<double> Laenge(-180.0, 180.0);
+    for (int i = 0; i < 2000; ++i) {
+        const long double b1 = Breite(Zufall), l1 = Laenge(Zufall), b2 = Breite(Zufall), l2 = Laenge(Zufall);
+        const long double p1 = b1 * Pi / 180, q1 = l1 * Pi / 180, p2 = b2 * Pi / 180, q2 = l2 * Pi / 180;
+        // Unit vectors, and north and east at position 1.
+        const long double x1 = cosl(p1) * cosl(q1), y1 = cosl(p1) * sinl(q1), z1 = sinl(p1);
+        const long double x2 = cosl(p2) * cosl(q2), y2 = cosl(p2) * sinl(q2), z2 = sinl(p2);
+        const long double cx = y1 * z2 - z1 * y2, cy = z1 * x2 - x1 * z2, cz = x1 * y2 - y1 * x2;
+        const long double Winkel = atan2l(sqrtl(cx * cx + cy * cy + cz * cz), x1 * x2 + y1 * y2 + z1 * z2);
+        const long double Nord = -sinl(p1) * cosl(q1) * x2 - sinl(p1) * sinl(q1) * y2 + cosl(p1) * z2;
+        const long double Ost = -sinl(q1) * x2 + cosl(q1) * y2;
+        long double Kurs = atan2l(Ost, Nord) * 180 / Pi;
+        if (Kurs < 0)
+            Kurs += 360;
+        TEntfernungKurs e;
+        ASSERT_TRUE(EntfernungKursKugel(b1, l1, b2, l2, e));
+        EXPECT_NEAR(static_cast<double>(e.Entfernung), static_cast<double>(Winkel * 10800 / Pi), 1e-8);
+        EXPECT_LT(WinkelAbstand(e.Kurs, Kurs), 1e-7L) << b1 << " " << l1 << " " << b2 << " " << l2;
+    }
+}
+
+TEST(EntfernungKursKugel, KleinerAlsAufWGS84) {
+    TEntfernungKurs Kugel;
+    ASSERT_TRUE(EntfernungKursKugel(42, 41, 43, 44, Kugel));
+    const TEntfernungKurs Ellipsoid = EntfernungKursWGS84(42, 41, 43, 44);
+    EXPECT_LT(Kugel.Entfernung, Ellipsoid.Entfernung);
+    EXPECT_LT(Kugel.Kurs, Ellipsoid.Kurs);
+    EXPECT_GT(Kugel.Entfernung, Ellipsoid.Entfernung - 1.0L);
+    EXPECT_GT(Kugel.Kurs, Ellipsoid.Kurs - 1.0L);
+}
+
+TEST(EntfernungKursKugel, NichtEndlicheEingabenGebenNull) {
+    TEntfernungKurs e;
+    EXPECT_TRUE(EntfernungKursKugel(NaN, 0, 1, 1, e));
+    EXPECT_EQ(e.Entfernung, 0.0L);
+    EXPECT_EQ(e.Kurs, 0.0L);
+    EXPECT_TRUE(EntfernungKursKugel(0, 0, 1, Unendlich, e));
+    EXPECT_EQ(e.Entfernung, 0.0L);
+    EXPECT_EQ(e.Kurs, 0.0L);
+}
+
+struct PositionFall {
+    long double Breite1, Laenge1, Entfernung, Kurs;
+    long double Breite2, Laenge2;
+};
+
+class PositionKugelTest : public ::testing::TestWithParam<PositionFall> {};
+
+TEST_P(PositionKugelTest, ErreichtePosition) {
+    const PositionFall& f = GetParam();
+    const TPosition p = PositionKugel(f.Breite1, f.Laenge1, f.Entfernung, f.Kurs);
+    EXPECT_NEAR(static_cast<double>(p.Breite), static_cast<double>(f.Breite2), 1e-9);
+    EXPECT_NEAR(static_cast<double>(p.Laenge), static_cast<double>(f.Laenge2), 1e-9);
+    EXPECT_GT(p.Laenge, -180.0L);
+    EXPECT_LE(p.Laenge, 180.0L);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, PositionKugelTest,
+                         ::testing::Values(PositionFall{0, 0, 60, 90, 0, 1},            // east, positive
+                                           PositionFall{0, 0, 60, 270, 0, -1},          // west
+                                           PositionFall{0, 0, 60, 0, 1, 0},             // north
+                                           PositionFall{0, 0, 0, 123, 0, 0},            // no distance
+                                           PositionFall{0, 179.5L, 60, 90, 0, -179.5L}, // over the date line
+                                           PositionFall{0, 0, 5400, 0, 90, 0},          // exactly to the pole
+                                           PositionFall{89, 33, 60, 0, 90, 0},      // to the pole from near
+                                           PositionFall{0, 0, 10800, 90, 0, 180})); // half round the equator
+
+TEST(PositionKugel, UeberquertDieDatumsgrenze) {
+    const TPosition p = PositionKugel(10, 170, 1200, 90);
+    EXPECT_LT(p.Laenge, 0.0L);
+    EXPECT_GT(p.Laenge, -180.0L);
+    EXPECT_GT(p.Breite, 0.0L);
+    EXPECT_LT(p.Breite, 10.0L);
+    // The way back agrees with the way out.
+    TEntfernungKurs e;
+    ASSERT_TRUE(EntfernungKursKugel(10, 170, p.Breite, p.Laenge, e));
+    EXPECT_NEAR(static_cast<double>(e.Entfernung), 1200.0, 1e-9);
+    EXPECT_NEAR(static_cast<double>(e.Kurs), 90.0, 1e-9);
+}
+
+TEST(PositionKugel, UmkehrungDerEntfernungKursBerechnung) {
+    std::mt19937 Zufall(99u);
+    std::uniform_real_distribution<double> Breite(-89.0, 89.0);
+    std::uniform_real_distribution<double> Laenge(-180.0, 180.0);
+    for (int i = 0; i < 2000; ++i) {
+        const long double b1 = Breite(Zufall), l1 = Laenge(Zufall), b2 = Breite(Zufall), l2 = Laenge(Zufall);
+        TEntfernungKurs e;
+        ASSERT_TRUE(EntfernungKursKugel(b1, l1, b2, l2, e));
+        const TPosition p = PositionKugel(b1, l1, e.Entfernung, e.Kurs);
+        EXPECT_NEAR(static_cast<double>(p.Breite), static_cast<double>(b2), 1e-9);
+        EXPECT_LT(WinkelAbstand(p.Laenge, l2) * cosl(b2 * Pi / 180.0L), 1e-9L);
+    }
+}
+
+TEST(PositionKugel, GrenzfaelleGebenNieNaN) {
+    const auto Start = std::chrono::steady_clock::now();
+    for (const long double Breite : {90.0L, -90.0L, 0.0L, 45.0L}) {
+        for (const long double d : {0.0L, 5400.0L, 10800.0L, 1e300L, -1e300L, 1e4900L}) {
+            for (const long double Kurs : {0.0L, 90.0L, 180.0L, 270.0L}) {
+                const TPosition p = PositionKugel(Breite, 0, d, Kurs);
+                EXPECT_TRUE(std::isfinite(p.Breite) && std::isfinite(p.Laenge));
+                EXPECT_GT(p.Laenge, -180.0L);
+                EXPECT_LE(p.Laenge, 180.0L);
+            }
+        }
+    }
+    const TPosition n = PositionKugel(NaN, 0, 60, 90);
+    EXPECT_EQ(n.Breite, 0.0L);
+    EXPECT_EQ(n.Laenge, 0.0L);
+    EXPECT_LT(Sekunden(Start), 0.5);
+}
+
+} // namespace
