@@ -1,0 +1,308 @@
+#include "calculation/Zahlentexte.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+#include <vector>
+
+TZahlenformat Zahlenformat;
+
+namespace {
+
+// Powers of ten that a long double (64-bit mantissa) holds exactly.
+constexpr long double Zehnerpotenzen[] = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+    1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L,
+};
+
+constexpr int KleinsteStelle = -20;
+constexpr int GroessteStelle = 20;
+
+// From 2^63 on every long double is a whole number.
+constexpr long double GanzzahlGrenze = 9223372036854775808.0L;
+
+// The C library's number conversions follow the process locale (the shell
+// sets it from the user's environment). Conversions here always run in the
+// "C" locale and put in the program's own separators afterwards.
+class TCLocale {
+public:
+    TCLocale() {
+        static const locale_t CLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+        if (CLocale != static_cast<locale_t>(nullptr)) {
+            Vorher = uselocale(CLocale);
+        }
+    }
+    ~TCLocale() {
+        if (Vorher != static_cast<locale_t>(nullptr)) {
+            uselocale(Vorher);
+        }
+    }
+    TCLocale(const TCLocale&) = delete;
+    TCLocale& operator=(const TCLocale&) = delete;
+
+private:
+    locale_t Vorher = static_cast<locale_t>(nullptr);
+};
+
+// "%.*Le" or "%.*Lf" of a finite value, exact decimal conversion of the binary
+// value, rounded to the requested digits with ties to even.
+std::string FormatC(const char* Format, int Stellen, long double Wert) {
+    TCLocale CLocale;
+    const int Laenge = std::snprintf(nullptr, 0, Format, Stellen, Wert);
+    if (Laenge <= 0) {
+        return std::string();
+    }
+    std::vector<char> Puffer(static_cast<std::size_t>(Laenge) + 1);
+    std::snprintf(Puffer.data(), Puffer.size(), Format, Stellen, Wert);
+    return std::string(Puffer.data(), static_cast<std::size_t>(Laenge));
+}
+
+// Inserts the thousands separator between groups of three digits.
+std::string TausenderEinfuegen(const std::string& Ziffern) {
+    std::string Ergebnis;
+    const std::size_t Anzahl = Ziffern.size();
+    for (std::size_t i = 0; i < Anzahl; ++i) {
+        if (i > 0 && (Anzahl - i) % 3 == 0) {
+            Ergebnis += Zahlenformat.Tausendertrenner;
+        }
+        Ergebnis += Ziffern[i];
+    }
+    return Ergebnis;
+}
+
+bool IstZiffer(char Zeichen) {
+    return Zeichen >= '0' && Zeichen <= '9';
+}
+
+bool IstLeerzeichen(char Zeichen) {
+    return Zeichen == ' ' || Zeichen == '\t';
+}
+
+} // namespace
+
+long double ZahlRunden(long double Wert, int Stelle) {
+    if (!std::isfinite(Wert)) {
+        return Wert;
+    }
+    if (Stelle < KleinsteStelle) {
+        Stelle = KleinsteStelle;
+    } else if (Stelle > GroessteStelle) {
+        Stelle = GroessteStelle;
+    }
+    if (Stelle <= 0 && std::fabs(Wert) >= GanzzahlGrenze) {
+        // Already a whole number: keeping decimals changes nothing, and
+        // scaling could only add a rounding error (or overflow).
+        return Wert;
+    }
+    if (Stelle < 0) {
+        const long double Faktor = Zehnerpotenzen[-Stelle];
+        return std::nearbyint(Wert * Faktor) / Faktor;
+    }
+    if (Stelle > 0) {
+        const long double Faktor = Zehnerpotenzen[Stelle];
+        return std::nearbyint(Wert / Faktor) * Faktor;
+    }
+    return std::nearbyint(Wert);
+}
+
+std::string ZahlAllgemein(long double Wert) {
+    if (!std::isfinite(Wert) || Wert == 0) {
+        return "0";
+    }
+    // d.dddddddddddddde±x: fifteen significant digits and the exponent.
+    const std::string Text = FormatC("%.*Le", 14, std::fabs(Wert));
+    const std::size_t EPosition = Text.find('e');
+    if (EPosition == std::string::npos || EPosition < 1) {
+        return "0";
+    }
+    std::string Ziffern;
+    for (std::size_t i = 0; i < EPosition; ++i) {
+        if (IstZiffer(Text[i])) {
+            Ziffern += Text[i];
+        }
+    }
+    const int Exponent = std::atoi(Text.c_str() + EPosition + 1);
+    while (Ziffern.size() > 1 && Ziffern.back() == '0') {
+        Ziffern.pop_back();
+    }
+    if (Ziffern.empty()) {
+        return "0";
+    }
+
+    std::string Ergebnis = Wert < 0 ? "-" : "";
+    if (Exponent < -5 || Exponent > 14) {
+        Ergebnis += Ziffern[0];
+        if (Ziffern.size() > 1) {
+            Ergebnis += Zahlenformat.Dezimaltrenner;
+            Ergebnis.append(Ziffern, 1, std::string::npos);
+        }
+        Ergebnis += 'E';
+        if (Exponent < 0) {
+            Ergebnis += '-';
+        }
+        Ergebnis += std::to_string(Exponent < 0 ? -Exponent : Exponent);
+        return Ergebnis;
+    }
+    if (Exponent >= 0) {
+        const std::size_t Ganzstellen = static_cast<std::size_t>(Exponent) + 1;
+        if (Ziffern.size() <= Ganzstellen) {
+            Ergebnis += Ziffern;
+            Ergebnis.append(Ganzstellen - Ziffern.size(), '0');
+        } else {
+            Ergebnis.append(Ziffern, 0, Ganzstellen);
+            Ergebnis += Zahlenformat.Dezimaltrenner;
+            Ergebnis.append(Ziffern, Ganzstellen, std::string::npos);
+        }
+    } else {
+        Ergebnis += '0';
+        Ergebnis += Zahlenformat.Dezimaltrenner;
+        Ergebnis.append(static_cast<std::size_t>(-Exponent - 1), '0');
+        Ergebnis += Ziffern;
+    }
+    return Ergebnis;
+}
+
+std::string ZahlMuster(const std::string& Muster, long double Wert) {
+    if (Muster.empty()) {
+        return ZahlAllgemein(Wert);
+    }
+    if (!std::isfinite(Wert)) {
+        return "0";
+    }
+    const std::size_t Punkt = Muster.find('.');
+    const std::string Ganzteil = Muster.substr(0, Punkt);
+    const std::string Dezimalteil = Punkt == std::string::npos ? std::string() : Muster.substr(Punkt + 1);
+
+    std::size_t MindestGanzstellen = 0;
+    bool Tausender = false;
+    for (const char Zeichen : Ganzteil) {
+        if (Zeichen == '0') {
+            ++MindestGanzstellen;
+        } else if (Zeichen == ',') {
+            Tausender = true;
+        }
+    }
+    int Pflichtstellen = 0;
+    int Dezimalstellen = 0;
+    for (const char Zeichen : Dezimalteil) {
+        if (Zeichen == '0') {
+            ++Pflichtstellen;
+            ++Dezimalstellen;
+        } else if (Zeichen == '#') {
+            ++Dezimalstellen;
+        }
+    }
+
+    const std::string Text = FormatC("%.*Lf", Dezimalstellen, std::fabs(Wert));
+    const std::size_t TextPunkt = Text.find('.');
+    std::string Ganzziffern = Text.substr(0, TextPunkt);
+    std::string Nachkomma = TextPunkt == std::string::npos ? std::string() : Text.substr(TextPunkt + 1);
+    while (Nachkomma.size() > static_cast<std::size_t>(Pflichtstellen) && Nachkomma.back() == '0') {
+        Nachkomma.pop_back();
+    }
+    if (Ganzziffern == "0" && MindestGanzstellen == 0) {
+        Ganzziffern.clear();
+    }
+    if (Ganzziffern.size() < MindestGanzstellen) {
+        Ganzziffern.insert(0, MindestGanzstellen - Ganzziffern.size(), '0');
+    }
+
+    bool NichtNull = false;
+    for (const char Zeichen : Ganzziffern + Nachkomma) {
+        if (Zeichen != '0') {
+            NichtNull = true;
+            break;
+        }
+    }
+
+    std::string Ergebnis = (Wert < 0 && NichtNull) ? "-" : "";
+    Ergebnis += Tausender ? TausenderEinfuegen(Ganzziffern) : Ganzziffern;
+    if (!Nachkomma.empty()) {
+        Ergebnis += Zahlenformat.Dezimaltrenner;
+        Ergebnis += Nachkomma;
+    }
+    if (Ergebnis.empty()) {
+        // "#.##" and zero: the platform still shows a digit.
+        Ergebnis.push_back('0');
+    }
+    return Ergebnis;
+}
+
+bool ZahlLesen(const std::string& Text, long double& Wert) {
+    try {
+        const std::string& Trenner = Zahlenformat.Dezimaltrenner;
+        std::size_t Anfang = 0;
+        std::size_t Ende = Text.size();
+        while (Anfang < Ende && IstLeerzeichen(Text[Anfang])) {
+            ++Anfang;
+        }
+        while (Ende > Anfang && IstLeerzeichen(Text[Ende - 1])) {
+            --Ende;
+        }
+
+        // The same number in the C library's notation.
+        std::string CText;
+        std::size_t i = Anfang;
+        if (i < Ende && (Text[i] == '+' || Text[i] == '-')) {
+            CText += Text[i];
+            ++i;
+        }
+        std::size_t Mantissenziffern = 0;
+        while (i < Ende && IstZiffer(Text[i])) {
+            CText += Text[i];
+            ++i;
+            ++Mantissenziffern;
+        }
+        if (!Trenner.empty() && Ende - i >= Trenner.size() && Text.compare(i, Trenner.size(), Trenner) == 0) {
+            CText += '.';
+            i += Trenner.size();
+            while (i < Ende && IstZiffer(Text[i])) {
+                CText += Text[i];
+                ++i;
+                ++Mantissenziffern;
+            }
+        }
+        if (Mantissenziffern == 0) {
+            return false;
+        }
+        if (i < Ende && (Text[i] == 'e' || Text[i] == 'E')) {
+            CText += 'e';
+            ++i;
+            if (i < Ende && (Text[i] == '+' || Text[i] == '-')) {
+                CText += Text[i];
+                ++i;
+            }
+            std::size_t Exponentenziffern = 0;
+            while (i < Ende && IstZiffer(Text[i])) {
+                CText += Text[i];
+                ++i;
+                ++Exponentenziffern;
+            }
+            if (Exponentenziffern == 0) {
+                return false;
+            }
+        }
+        if (i != Ende) {
+            return false;
+        }
+
+        long double Ergebnis = 0;
+        {
+            TCLocale CLocale;
+            char* Rest = nullptr;
+            Ergebnis = std::strtold(CText.c_str(), &Rest);
+            if (Rest == nullptr || *Rest != '\0') {
+                return false;
+            }
+        }
+        if (!std::isfinite(Ergebnis) || std::fabs(Ergebnis) > 1e4900L) {
+            return false;
+        }
+        Wert = Ergebnis;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}

@@ -1,0 +1,374 @@
+#include "calculation/Zahlentexte.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <tuple>
+
+namespace {
+
+// The two locale notations every number text is checked under.
+struct TNotation {
+    const char* Name;
+    const char* Dezimaltrenner;
+    const char* Tausendertrenner;
+};
+
+const TNotation Punkt{"Punkt", ".", ","};
+const TNotation Komma{"Komma", ",", "."};
+
+// Cases are written with '.' as decimal and ',' as thousands separator; this
+// turns them into the notation under test.
+std::string InNotation(const std::string& Text, const TNotation& Notation) {
+    std::string Ergebnis;
+    for (const char Zeichen : Text) {
+        if (Zeichen == '.') {
+            Ergebnis += Notation.Dezimaltrenner;
+        } else if (Zeichen == ',') {
+            Ergebnis += Notation.Tausendertrenner;
+        } else {
+            Ergebnis += Zeichen;
+        }
+    }
+    return Ergebnis;
+}
+
+// Sets the separators for one test and restores them afterwards.
+class ZahlenformatSchutz {
+public:
+    ZahlenformatSchutz() : Gesichert(Zahlenformat) {}
+    ~ZahlenformatSchutz() { Zahlenformat = Gesichert; }
+    void Setzen(const TNotation& Notation) {
+        Zahlenformat.Dezimaltrenner = Notation.Dezimaltrenner;
+        Zahlenformat.Tausendertrenner = Notation.Tausendertrenner;
+    }
+
+private:
+    TZahlenformat Gesichert;
+};
+
+template <typename TFall> class NotationTest : public ::testing::TestWithParam<std::tuple<TFall, TNotation>> {
+protected:
+    void SetUp() override { Schutz.Setzen(Notation()); }
+    const TFall& Fall() const { return std::get<0>(this->GetParam()); }
+    const TNotation& Notation() const { return std::get<1>(this->GetParam()); }
+
+private:
+    ZahlenformatSchutz Schutz;
+};
+
+void PrintTo(const TNotation& Notation, std::ostream* Aus) {
+    *Aus << Notation.Name;
+}
+
+// ---------------------------------------------------------------------------
+// Rounding to a decimal exponent
+
+struct TRundFall {
+    long double Wert;
+    int Stelle;
+    long double Erwartet;
+};
+
+void PrintTo(const TRundFall& Fall, std::ostream* Aus) {
+    *Aus << static_cast<double>(Fall.Wert) << " @ " << Fall.Stelle;
+}
+
+class ZahlRundenTest : public ::testing::TestWithParam<TRundFall> {};
+
+TEST_P(ZahlRundenTest, RundetHalbeZurGeradenNachbarzahl) {
+    const TRundFall& Fall = GetParam();
+    const long double Ergebnis = ZahlRunden(Fall.Wert, Fall.Stelle);
+    EXPECT_EQ(Ergebnis, Fall.Erwartet) << "got " << static_cast<double>(Ergebnis);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, ZahlRundenTest,
+    ::testing::Values(
+        // 12.5 -> 12, 37.5 -> 38: exact halves go to the even neighbour.
+        TRundFall{0.125L, -2, 0.12L}, TRundFall{0.375L, -2, 0.38L}, TRundFall{-0.125L, -2, -0.12L},
+        TRundFall{-0.375L, -2, -0.38L}, TRundFall{0.25L, -1, 0.2L}, TRundFall{0.75L, -1, 0.8L},
+        TRundFall{2.5L, 0, 2.0L}, TRundFall{3.5L, 0, 4.0L}, TRundFall{0.5L, 0, 0.0L},
+        TRundFall{1.5L, 0, 2.0L}, TRundFall{-2.5L, 0, -2.0L}, TRundFall{-3.5L, 0, -4.0L},
+        TRundFall{2.4999L, 0, 2.0L}, TRundFall{2.5001L, 0, 3.0L}, TRundFall{1234.5678L, -2, 1234.57L},
+        TRundFall{-1234.5678L, -1, -1234.6L}, TRundFall{1234.5678L, 0, 1235.0L},
+        // 2.675 as a double lies just below the half: no rounding up.
+        TRundFall{static_cast<long double>(2.675), -2, 2.67L},
+        TRundFall{0.12345678901234L, -10, 0.123456789L}, TRundFall{1.0L / 3.0L, -10, 0.3333333333L},
+        // Positive exponents round to tens, hundreds, thousands.
+        TRundFall{1250.0L, 2, 1200.0L}, TRundFall{1350.0L, 2, 1400.0L}, TRundFall{123456.0L, 3, 123000.0L},
+        TRundFall{-15.0L, 1, -20.0L}, TRundFall{25.0L, 1, 20.0L}, TRundFall{7.0L, 1, 10.0L},
+        // Whole numbers beyond 2^63 stay exactly as they are.
+        TRundFall{12345678901234567890.0L, -10, 12345678901234567890.0L},
+        // Scaling this one by 10^20 and back would be off in the last bit.
+        TRundFall{13619654948258387285.0L, -20, 13619654948258387285.0L}, TRundFall{-1.5e30L, -2, -1.5e30L},
+        TRundFall{0.0L, -20, 0.0L}));
+
+TEST(ZahlRunden, NichtEndlicheWerteBleiben) {
+    EXPECT_TRUE(std::isnan(ZahlRunden(std::numeric_limits<long double>::quiet_NaN(), -2)));
+    EXPECT_EQ(ZahlRunden(std::numeric_limits<long double>::infinity(), -2),
+              std::numeric_limits<long double>::infinity());
+}
+
+// ---------------------------------------------------------------------------
+// General format
+
+struct TTextFall {
+    long double Wert;
+    std::string Erwartet; // '.' decimal, ',' thousands
+};
+
+void PrintTo(const TTextFall& Fall, std::ostream* Aus) {
+    *Aus << Fall.Erwartet;
+}
+
+using ZahlAllgemeinTest = NotationTest<TTextFall>;
+
+TEST_P(ZahlAllgemeinTest, HoechstensFuenfzehnStellen) {
+    EXPECT_EQ(ZahlAllgemein(Fall().Wert), InNotation(Fall().Erwartet, Notation()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, ZahlAllgemeinTest,
+    ::testing::Combine(
+        ::testing::Values(TTextFall{0.0L, "0"}, TTextFall{-0.0L, "0"}, TTextFall{1.0L, "1"},
+                          TTextFall{-1.0L, "-1"}, TTextFall{0.5L, "0.5"}, TTextFall{100.0L, "100"},
+                          // No thousands separators.
+                          TTextFall{1234.5L, "1234.5"}, TTextFall{-98765.4321L, "-98765.4321"},
+                          TTextFall{1.0L / 3.0L, "0.333333333333333"},
+                          TTextFall{2.0L / 3.0L, "0.666666666666667"},
+                          TTextFall{static_cast<long double>(0.1 + 0.2), "0.3"},
+                          TTextFall{0.1L + 0.2L, "0.3"}, TTextFall{12345.678901234567L, "12345.6789012346"},
+                          // Fixed notation down to 0.00001, scientific below.
+                          TTextFall{0.00001L, "0.00001"}, TTextFall{-0.00001L, "-0.00001"},
+                          TTextFall{0.000012345L, "0.000012345"}, TTextFall{0.000009L, "9E-6"},
+                          TTextFall{0.0000015L, "1.5E-6"}, TTextFall{-0.0000015L, "-1.5E-6"},
+                          TTextFall{1e-300L, "1E-300"},
+                          // Fifteen integer digits in fixed notation, sixteen in scientific.
+                          TTextFall{123456789012345.0L, "123456789012345"},
+                          TTextFall{999999999999999.0L, "999999999999999"},
+                          TTextFall{1234567890123456.0L, "1.23456789012346E15"}, TTextFall{1e15L, "1E15"},
+                          TTextFall{999999999999999.9L, "1E15"}, TTextFall{1e20L, "1E20"},
+                          TTextFall{-2.5e16L, "-2.5E16"}, TTextFall{1e4000L, "1E4000"},
+                          // The sixteenth digit is an exact half: ties go to the even digit.
+                          TTextFall{100000000000002.5L, "100000000000002"},
+                          TTextFall{100000000000003.5L, "100000000000004"},
+                          // Not a number at all: shown as 0.
+                          TTextFall{std::numeric_limits<long double>::quiet_NaN(), "0"},
+                          TTextFall{-std::numeric_limits<long double>::infinity(), "0"}),
+        ::testing::Values(Punkt, Komma)));
+
+// ---------------------------------------------------------------------------
+// Pattern format
+
+struct TMusterFall {
+    std::string Muster;
+    long double Wert;
+    std::string Erwartet; // '.' decimal, ',' thousands
+};
+
+void PrintTo(const TMusterFall& Fall, std::ostream* Aus) {
+    *Aus << Fall.Muster << " -> " << Fall.Erwartet;
+}
+
+using ZahlMusterTest = NotationTest<TMusterFall>;
+
+TEST_P(ZahlMusterTest, FormatiertNachMuster) {
+    EXPECT_EQ(ZahlMuster(Fall().Muster, Fall().Wert), InNotation(Fall().Erwartet, Notation()));
+}
+
+const std::string Standardmuster = "#,##0.##########";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, ZahlMusterTest,
+    ::testing::Combine(
+        ::testing::Values(
+            TMusterFall{Standardmuster, 0.0L, "0"}, TMusterFall{Standardmuster, 0.5L, "0.5"},
+            TMusterFall{Standardmuster, 999.0L, "999"}, TMusterFall{Standardmuster, 1000.0L, "1,000"},
+            TMusterFall{Standardmuster, 123456.0L, "123,456"},
+            TMusterFall{Standardmuster, 1234567.891L, "1,234,567.891"},
+            TMusterFall{Standardmuster, -1234.5L, "-1,234.5"}, TMusterFall{Standardmuster, -0.25L, "-0.25"},
+            // More than ten decimals are rounded away, trailing zeros dropped.
+            TMusterFall{Standardmuster, 0.12345678901234L, "0.123456789"},
+            TMusterFall{Standardmuster, 1.0L / 3.0L, "0.3333333333"},
+            TMusterFall{Standardmuster, 0.99999999999L, "1"},
+            // 2^-11 and 3 * 2^-11 have an exact half at the eleventh decimal.
+            TMusterFall{Standardmuster, 0.00048828125L, "0.0004882812"},
+            TMusterFall{Standardmuster, 0.00146484375L, "0.0014648438"},
+            // Small negative values keep their sign unless they round to zero.
+            TMusterFall{Standardmuster, -0.000001L, "-0.000001"}, TMusterFall{Standardmuster, -4e-11L, "0"},
+            TMusterFall{Standardmuster, -0.0L, "0"},
+            // Large values show every integer digit.
+            TMusterFall{Standardmuster, 1e20L, "100,000,000,000,000,000,000"},
+            TMusterFall{Standardmuster, -1.5e20L, "-150,000,000,000,000,000,000"},
+            TMusterFall{Standardmuster, 1208925819614629174706176.0L, "1,208,925,819,614,629,174,706,176"},
+            TMusterFall{Standardmuster, 1000000000.5L, "1,000,000,000.5"},
+            // Whole-number patterns.
+            TMusterFall{"0", 12.5L, "12"}, TMusterFall{"0", 13.5L, "14"}, TMusterFall{"0", 0.4L, "0"},
+            TMusterFall{"0", -0.4L, "0"}, TMusterFall{"0", -7.6L, "-8"}, TMusterFall{"0", 1234.0L, "1234"},
+            TMusterFall{"00", 5.0L, "05"}, TMusterFall{"00", 0.0L, "00"}, TMusterFall{"00", 123.0L, "123"},
+            TMusterFall{"00", -5.0L, "-05"}, TMusterFall{"000", 7.0L, "007"},
+            TMusterFall{"000", 45.5L, "046"}, TMusterFall{"000", 44.5L, "044"},
+            TMusterFall{"000", 359.9L, "360"}, TMusterFall{"0000", 12.0L, "0012"},
+            TMusterFall{"0000", 12345.0L, "12345"},
+            // Fixed decimals.
+            TMusterFall{"00.00", 5.5L, "05.50"}, TMusterFall{"00.00", 0.125L, "00.12"},
+            TMusterFall{"00.00", 0.375L, "00.38"}, TMusterFall{"00.00", 123.456L, "123.46"},
+            TMusterFall{"00.00", -0.001L, "00.00"}, TMusterFall{"00.00", -1.5L, "-01.50"},
+            TMusterFall{"00.00000", 1.5L, "01.50000"}, TMusterFall{"00.00000", 12.345678L, "12.34568"},
+            TMusterFall{"0.0", 0.25L, "0.2"}, TMusterFall{"0.0", 0.75L, "0.8"},
+            TMusterFall{"0.000", 1.0625L, "1.062"}, TMusterFall{"0.00", -0.000001L, "0.00"},
+            TMusterFall{"0.0000000000", 1.0L, "1.0000000000"},
+            // Not a number at all: shown as 0.
+            TMusterFall{Standardmuster, std::numeric_limits<long double>::quiet_NaN(), "0"},
+            TMusterFall{"00.00", std::numeric_limits<long double>::infinity(), "0"}),
+        ::testing::Values(Punkt, Komma)));
+
+// ---------------------------------------------------------------------------
+// Reading numbers
+
+struct TLeseFall {
+    std::string Text; // '.' decimal, ',' thousands
+    bool Gueltig;
+    long double Erwartet;
+};
+
+void PrintTo(const TLeseFall& Fall, std::ostream* Aus) {
+    *Aus << '"' << Fall.Text << '"';
+}
+
+using ZahlLesenTest = NotationTest<TLeseFall>;
+
+TEST_P(ZahlLesenTest, LiestNurZahlen) {
+    long double Wert = 42.0L;
+    const bool Gelesen = ZahlLesen(InNotation(Fall().Text, Notation()), Wert);
+    EXPECT_EQ(Gelesen, Fall().Gueltig);
+    if (Fall().Gueltig) {
+        EXPECT_EQ(Wert, Fall().Erwartet) << "got " << static_cast<double>(Wert);
+    } else {
+        EXPECT_EQ(Wert, 42.0L) << "a failed read must leave the value alone";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, ZahlLesenTest,
+    ::testing::Combine(
+        ::testing::Values(
+            TLeseFall{"1", true, 1.0L}, TLeseFall{"-1", true, -1.0L}, TLeseFall{"+1.5", true, 1.5L},
+            TLeseFall{"007", true, 7.0L}, TLeseFall{"0", true, 0.0L}, TLeseFall{"-0", true, 0.0L},
+            TLeseFall{"  2.5  ", true, 2.5L}, TLeseFall{"\t3\t", true, 3.0L},
+            TLeseFall{" -12.75", true, -12.75L}, TLeseFall{".5", true, 0.5L}, TLeseFall{"5.", true, 5.0L},
+            TLeseFall{"-.5", true, -0.5L},
+            // Correctly rounded, not accumulated digit by digit.
+            TLeseFall{"0.1", true, 0.1L}, TLeseFall{"1234.5678", true, 1234.5678L},
+            TLeseFall{"123456789012345678901234567890", true, 123456789012345678901234567890.0L},
+            TLeseFall{"0.000000000000000000000000000001", true, 1e-30L},
+            // Exponents.
+            TLeseFall{"1e3", true, 1000.0L}, TLeseFall{"1E3", true, 1000.0L},
+            TLeseFall{"1e+3", true, 1000.0L}, TLeseFall{"1.5e-3", true, 0.0015L},
+            TLeseFall{"-.5E1", true, -5.0L}, TLeseFall{"5.e2", true, 500.0L},
+            TLeseFall{" 2.5E-2 ", true, 0.025L}, TLeseFall{"1e4900", true, 1e4900L},
+            TLeseFall{"-1e4900", true, -1e4900L}, TLeseFall{"1e-5000", true, 0.0L},
+            // Beyond the range the program can carry.
+            TLeseFall{"1e4901", false, 0}, TLeseFall{"1e5000", false, 0}, TLeseFall{"-1e5000", false, 0},
+            TLeseFall{"1e99999999999999999999", false, 0},
+            // Not numbers.
+            TLeseFall{"", false, 0}, TLeseFall{" ", false, 0}, TLeseFall{".", false, 0},
+            TLeseFall{"-", false, 0}, TLeseFall{"+", false, 0}, TLeseFall{"-.", false, 0},
+            TLeseFall{"e5", false, 0}, TLeseFall{".e5", false, 0}, TLeseFall{"1e", false, 0},
+            TLeseFall{"1e+", false, 0}, TLeseFall{"1e5.5", false, 0}, TLeseFall{"1.2.3", false, 0},
+            TLeseFall{"1..2", false, 0}, TLeseFall{"++1", false, 0}, TLeseFall{"+-1", false, 0},
+            TLeseFall{"- 1", false, 0}, TLeseFall{"1-", false, 0}, TLeseFall{"1 2", false, 0},
+            TLeseFall{"abc", false, 0}, TLeseFall{"1a", false, 0}, TLeseFall{"0x10", false, 0},
+            TLeseFall{"inf", false, 0}, TLeseFall{"nan", false, 0}, TLeseFall{"\n1", false, 0},
+            TLeseFall{"1 e5", false, 0},
+            // Thousands separators are not accepted.
+            TLeseFall{"1,000", false, 0}, TLeseFall{"1,000.5", false, 0}, TLeseFall{",5", false, 0}),
+        ::testing::Values(Punkt, Komma)));
+
+TEST(ZahlLesen, NurDerEigeneDezimaltrenner) {
+    ZahlenformatSchutz Schutz;
+    long double Wert = 0;
+    Schutz.Setzen(Komma);
+    EXPECT_FALSE(ZahlLesen("1.5", Wert));
+    EXPECT_TRUE(ZahlLesen("1,5", Wert));
+    EXPECT_EQ(Wert, 1.5L);
+    Schutz.Setzen(Punkt);
+    EXPECT_FALSE(ZahlLesen("1,5", Wert));
+    EXPECT_TRUE(ZahlLesen("1.5", Wert));
+    EXPECT_EQ(Wert, 1.5L);
+}
+
+// A separator of more than one byte (U+066B ARABIC DECIMAL SEPARATOR and
+// U+066C ARABIC THOUSANDS SEPARATOR).
+TEST(Zahlentexte, MehrbyteTrenner) {
+    ZahlenformatSchutz Schutz;
+    const TNotation Arabisch{"Arabisch", "\xD9\xAB", "\xD9\xAC"};
+    Schutz.Setzen(Arabisch);
+
+    EXPECT_EQ(ZahlAllgemein(0.25L), "0\xD9\xAB"
+                                    "25");
+    EXPECT_EQ(ZahlAllgemein(1.5e-6L), "1\xD9\xAB"
+                                      "5E-6");
+    EXPECT_EQ(ZahlMuster(Standardmuster, 1234.5L), "1\xD9\xAC"
+                                                   "234\xD9\xAB"
+                                                   "5");
+    EXPECT_EQ(ZahlMuster("00.00", 5.5L), "05\xD9\xAB"
+                                         "50");
+
+    long double Wert = 0;
+    EXPECT_TRUE(ZahlLesen(" 1\xD9\xAB"
+                          "5 ",
+                          Wert));
+    EXPECT_EQ(Wert, 1.5L);
+    EXPECT_TRUE(ZahlLesen("\xD9\xAB"
+                          "5",
+                          Wert));
+    EXPECT_EQ(Wert, 0.5L);
+    EXPECT_TRUE(ZahlLesen("5\xD9\xAB", Wert));
+    EXPECT_EQ(Wert, 5.0L);
+    Wert = 7;
+    EXPECT_FALSE(ZahlLesen("1.5", Wert));
+    // Only part of the separator, at the end and in the middle.
+    EXPECT_FALSE(ZahlLesen("1\xD9", Wert));
+    EXPECT_FALSE(ZahlLesen("1\xD9"
+                           "5",
+                           Wert));
+    EXPECT_FALSE(ZahlLesen("1\xD9\xAC"
+                           "5",
+                           Wert));
+    EXPECT_EQ(Wert, 7.0L);
+}
+
+// The C library's own conversions follow the process locale; the number
+// texts must not.
+TEST(Zahlentexte, UnabhaengigVomProzessLocale) {
+    const std::string Vorher = std::setlocale(LC_NUMERIC, nullptr);
+    const char* Gesetzt = nullptr;
+    for (const char* Name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+        Gesetzt = std::setlocale(LC_NUMERIC, Name);
+        if (Gesetzt != nullptr) {
+            break;
+        }
+    }
+    if (Gesetzt == nullptr) {
+        GTEST_SKIP() << "no locale with a decimal comma installed";
+    }
+    ZahlenformatSchutz Schutz;
+    Schutz.Setzen(Punkt);
+    const std::string Allgemein = ZahlAllgemein(1.25L);
+    const std::string Muster = ZahlMuster(Standardmuster, 1234.5L);
+    long double Wert = 0;
+    const bool Gelesen = ZahlLesen("2.75", Wert);
+    std::setlocale(LC_NUMERIC, Vorher.c_str());
+    EXPECT_EQ(Allgemein, "1.25");
+    EXPECT_EQ(Muster, "1,234.5");
+    EXPECT_TRUE(Gelesen);
+    EXPECT_EQ(Wert, 2.75L);
+}
+
+} // namespace
