@@ -1,0 +1,355 @@
+// The main window: start without settings, switching panels, hints in the
+// status line, the settings written on close and read on the next start.
+
+#include "support/Testumgebung.h"
+
+#include "definitions/TextDefinitionen.h"
+#include "shell/Quillon.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QScreen>
+#include <QSet>
+#include <QTest>
+#include <QTextStream>
+
+namespace {
+
+void IniSchreiben(const QString& Pfad, const QByteArray& Inhalt) {
+    QFile Datei(Pfad);
+    QVERIFY(Datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    Datei.write(Inhalt);
+}
+
+QByteArray IniLesen(const QString& Pfad) {
+    QFile Datei(Pfad);
+    if (!Datei.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return Datei.readAll();
+}
+
+QList<CaptionPanel*> Rechnerpanels(const TFormBasis& F) {
+    return {F.AdvPanelConversions,   F.AdvPanelCourseDistance, F.AdvPanelLatitudeLongitude,
+            F.AdvPanelDeadReckoning, F.AdvPanelCreateMetar,    F.AdvPanelBeaufort};
+}
+
+// Exactly one calculator panel is visible: the one in front.
+void NurDiesesPanelSichtbar(const TFormBasis& F, CaptionPanel* Erwartet) {
+    QCOMPARE(F.PanelImVordergrund(), Erwartet);
+    for (CaptionPanel* Panel : Rechnerpanels(F)) {
+        QCOMPARE(Panel->isVisible(), Panel == Erwartet);
+    }
+}
+
+// Controls of the hint table that belong to the dead-reckoning and METAR
+// panels, which this program version does not have yet.
+bool GehoertZuSpaeteremPanel(const QString& Name) {
+    static const QSet<QString> Metar = {
+        QStringLiteral("AdvMaskEditICAO"),          QStringLiteral("AdvMaskEditObserved"),
+        QStringLiteral("AdvMaskEditWindDirection"), QStringLiteral("AdvMaskEditWindVariationFrom"),
+        QStringLiteral("AdvMaskEditWindVariationTo"), QStringLiteral("AdvOfficeCheckBoxRotatingWind"),
+        QStringLiteral("AdvMaskEditWindSpeed"),     QStringLiteral("AdvMaskEditGusts"),
+        QStringLiteral("AdvMaskEditVisibilityGround"), QStringLiteral("AdvMaskEditCloudBase1"),
+        QStringLiteral("AdvMaskEditCloudBase2"),    QStringLiteral("AdvMaskEditTemerature"),
+        QStringLiteral("AdvMaskEditDewPoint"),      QStringLiteral("AdvMaskEditAirPressure"),
+        QStringLiteral("AdvMaskEditMetar"),         QStringLiteral("AdvGlowButtonMetarReset"),
+        QStringLiteral("AdvGlowButtonImport"),
+    };
+    return Name.startsWith(QStringLiteral("AdvEditDR")) || Name.startsWith(QStringLiteral("AdvOfficeRadioButtonDR")) ||
+           Name.startsWith(QStringLiteral("ColumnComboBox")) || Metar.contains(Name);
+}
+
+} // namespace
+
+class TestHauptfenster : public QObject {
+    Q_OBJECT
+private slots:
+    void startOhneEinstellungen();
+    void startGibtTrennzeichenWeiter_data();
+    void startGibtTrennzeichenWeiter();
+    void panelWechselPerKlick();
+    void panelWechselPerTabulator();
+    void wechselSetztNichtsZurueck();
+    void hinweisAlsTooltipUndInStatuszeile();
+    void jedesSteuerelementTraegtSeinenHinweis();
+    void meldungStatusZeileBeruehrtPanel0Nicht();
+    void schliessenSchreibtPositionUndNaechsterStartLiestSie();
+    void schliessenBehaeltFremdeZeilen();
+    void unschreibbareEinstellungenSchliessenTrotzdem();
+    void positionAufKeinemBildschirmWirdZurueckgesetzt();
+    void stilDerCaptions();
+};
+
+void TestHauptfenster::startOhneEinstellungen() {
+    Testumgebung Umgebung;
+    QVERIFY(!QFile::exists(Umgebung.IniPfad()));
+    auto F = FensterZeigen();
+
+    QCOMPARE(F->windowTitle(), QStringLiteral("Quillon  1.1a"));
+    QCOMPARE(F->size(), QSize(934, 550));
+    QCOMPARE(F->pos(), QPoint(50, 50));
+    QCOMPARE(F->IniDaten.Left, 50);
+    QCOMPARE(F->IniDaten.Top, 50);
+    QCOMPARE(int(F->IniDaten.GUIStyle), 2);
+    QCOMPARE(F->IniDaten.SprachID, 1);
+    QCOMPARE(QDir(QString::fromStdString(F->IniDaten.EXEVerzeichnis)).canonicalPath(),
+             QDir(Umgebung.Verzeichnis()).canonicalPath());
+
+    NurDiesesPanelSichtbar(*F, F->AdvPanelConversions);
+    QVERIFY(F->W7TaskItemUnitConversion->hasFocus());
+    QCOMPARE(F->AdvOfficeStatusBarPanel0->text(), QStringLiteral("Not for real navigation!"));
+    QVERIFY(F->AdvOfficeStatusBarPanel1->text().isEmpty());
+
+    // The parts of the window at their places.
+    QCOMPARE(F->AdvPanelCalculators->geometry(), QRect(0, 0, 210, 529));
+    for (CaptionPanel* Panel : Rechnerpanels(*F)) {
+        QCOMPARE(Panel->geometry(), QRect(210, 0, 724, 529));
+    }
+    QCOMPARE(F->AdvOfficeStatusBar->geometry(), QRect(0, 529, 934, 21));
+    QCOMPARE(F->AdvOfficeStatusBarPanel0->width(), 209);
+    QCOMPARE(F->AdvPanelBeaufort->caption(), QStringLiteral("Beaufort Scala"));
+    QCOMPARE(F->W7TaskItemLatitudeLongitude->geometry(), QRect(4, 223, 200, 90));
+    QCOMPARE(F->W7TaskItemMETAR->description(), QStringLiteral("Creating a METAR String"));
+
+    // No maximise button, and the user cannot resize.
+    QVERIFY(!(F->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(F->minimumSize(), F->maximumSize());
+}
+
+void TestHauptfenster::startGibtTrennzeichenWeiter_data() {
+    QTest::addColumn<QString>("Dezimal");
+    QTest::addColumn<QString>("Tausender");
+    QTest::addColumn<QString>("Null");
+    QTest::newRow("point") << "." << "," << "0.0000000000";
+    QTest::newRow("comma") << "," << "." << "0,0000000000";
+}
+
+void TestHauptfenster::startGibtTrennzeichenWeiter() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    QFETCH(QString, Null);
+    Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
+    auto F = FensterZeigen();
+
+    QCOMPARE(F->AdvEditCourseCD->text(), Null);
+    QCOMPARE(F->AdvEditDistanceCD->text(), Null);
+    QCOMPARE(F->AdvEditCourseLL->text(), Null);
+    QCOMPARE(F->AdvEditDistanceLL->text(), Null);
+    const QString Zeichensatz = QStringLiteral("01234567890-") + Dezimal;
+    for (CharsetEdit* Feld : {F->AdvEditConvCelsius, F->AdvEditConvFahrenheit, F->AdvEditConvKelvin,
+                              F->AdvEditConvhPA, F->AdvEditConvmmHG, F->AdvEditConvinHG}) {
+        QCOMPARE(Feld->validCharacters(), Zeichensatz);
+    }
+    QCOMPARE(F->AdvMaskEditLatitudeP1CD->templateText(),
+             QStringLiteral("00°   00'   00 %1 00000\"").arg(Dezimal));
+    QCOMPARE(F->AdvMaskEditLongitudeP1LL->templateText(),
+             QStringLiteral("000°   00'   00 %1 00000\"").arg(Dezimal));
+    QCOMPARE(F->AdvMaskEditConvCoorDegDec->templateText(), QStringLiteral("000°   00 %1 00000'").arg(Dezimal));
+}
+
+void TestHauptfenster::panelWechselPerKlick() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    const QList<QPair<TaskItem*, CaptionPanel*>> Paare = {
+        {F->W7TaskItemBeaufort, F->AdvPanelBeaufort},
+        {F->W7TaskItemCourseDistance, F->AdvPanelCourseDistance},
+        {F->W7TaskItemDeadReckoning, F->AdvPanelDeadReckoning},
+        {F->W7TaskItemMETAR, F->AdvPanelCreateMetar},
+        {F->W7TaskItemLatitudeLongitude, F->AdvPanelLatitudeLongitude},
+        {F->W7TaskItemUnitConversion, F->AdvPanelConversions},
+    };
+    for (const auto& [Item, Panel] : Paare) {
+        QTest::mouseClick(Item, Qt::LeftButton, {}, Item->rect().center());
+        NurDiesesPanelSichtbar(*F, Panel);
+    }
+}
+
+void TestHauptfenster::panelWechselPerTabulator() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    QVERIFY(F->W7TaskItemUnitConversion->hasFocus());
+
+    // The task items follow one another in the tab order, top to bottom;
+    // moving the focus onto one switches the panel as a click does.
+    const QList<QPair<TaskItem*, CaptionPanel*>> Folge = {
+        {F->W7TaskItemCourseDistance, F->AdvPanelCourseDistance},
+        {F->W7TaskItemLatitudeLongitude, F->AdvPanelLatitudeLongitude},
+        {F->W7TaskItemDeadReckoning, F->AdvPanelDeadReckoning},
+        {F->W7TaskItemMETAR, F->AdvPanelCreateMetar},
+        {F->W7TaskItemBeaufort, F->AdvPanelBeaufort},
+    };
+    for (const auto& [Item, Panel] : Folge) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_VERIFY(Item->hasFocus());
+        NurDiesesPanelSichtbar(*F, Panel);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTRY_VERIFY(F->W7TaskItemMETAR->hasFocus());
+    NurDiesesPanelSichtbar(*F, F->AdvPanelCreateMetar);
+}
+
+void TestHauptfenster::wechselSetztNichtsZurueck() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    QVERIFY(FokusSetzen(F->AdvEditConvMeter));
+    F->AdvEditConvMeter->selectAll();
+    Tippen(QStringLiteral("12"));
+    const QString Yards = F->AdvEditConvYard->text();
+    QVERIFY(Yards != QStringLiteral("0"));
+
+    QTest::mouseClick(F->W7TaskItemBeaufort, Qt::LeftButton);
+    QTest::mouseClick(F->W7TaskItemUnitConversion, Qt::LeftButton);
+    QCOMPARE(F->AdvEditConvMeter->text(), QStringLiteral("12"));
+    QCOMPARE(F->AdvEditConvYard->text(), Yards);
+}
+
+void TestHauptfenster::hinweisAlsTooltipUndInStatuszeile() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    QTest::mouseClick(F->W7TaskItemCourseDistance, Qt::LeftButton);
+
+    // The mouse moves onto a field with a hint, then onto a task item
+    // without one.
+    QTest::mouseMove(F->AdvMaskEditLatitudeP2CD, F->AdvMaskEditLatitudeP2CD->rect().center());
+    QTRY_COMPARE(F->AdvOfficeStatusBarPanel1->text(), QStringLiteral("Enter latitude of position 2"));
+    QCOMPARE(F->AdvMaskEditLatitudeP2CD->toolTip(), QStringLiteral("Enter latitude of position 2"));
+
+    QTest::mouseMove(F->AdvOfficeRadioButtonSphericalCD, F->AdvOfficeRadioButtonSphericalCD->rect().center());
+    QTRY_COMPARE(F->AdvOfficeStatusBarPanel1->text(), QStringLiteral("Spherical earth model for calculation"));
+
+    QTest::mouseMove(F->W7TaskItemMETAR, F->W7TaskItemMETAR->rect().center());
+    QTRY_VERIFY(F->AdvOfficeStatusBarPanel1->text().isEmpty());
+    QVERIFY(F->AktuellerHinweis().isEmpty());
+
+    // A message stays until the mouse moves onto another control.
+    F->MeldungStatusZeile(QStringLiteral("message"));
+    QCOMPARE(F->AdvOfficeStatusBarPanel1->text(), QStringLiteral("message"));
+    QTest::mouseMove(F->AdvGlowButtonLatitudeP1CD, F->AdvGlowButtonLatitudeP1CD->rect().center());
+    QTRY_COMPARE(F->AdvOfficeStatusBarPanel1->text(), QStringLiteral("Change hemisphere"));
+}
+
+void TestHauptfenster::jedesSteuerelementTraegtSeinenHinweis() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    int Vorhanden = 0;
+    for (const THilfetextZuordnung& Zuordnung : HilfetextZuordnungen) {
+        const QString Name = QString::fromLatin1(Zuordnung.Steuerelement);
+        auto* Steuerelement = F->findChild<QWidget*>(Name);
+        if (GehoertZuSpaeteremPanel(Name)) {
+            continue;
+        }
+        QVERIFY2(Steuerelement != nullptr, qPrintable(Name + QStringLiteral(" is missing")));
+        QCOMPARE(Steuerelement->toolTip(), QString::fromStdString(Hilfetexte[1][Zuordnung.Eintrag]));
+        ++Vorhanden;
+    }
+    QVERIFY(Vorhanden > 0);
+    // Containers carry no hint of their own.
+    for (QWidget* OhneHinweis : {static_cast<QWidget*>(F->AdvPanelConversions),
+                                 static_cast<QWidget*>(F->W7TaskItemBeaufort),
+                                 static_cast<QWidget*>(F->AdvGlowButtonAbout)}) {
+        QVERIFY(OhneHinweis->toolTip().isEmpty());
+    }
+}
+
+void TestHauptfenster::meldungStatusZeileBeruehrtPanel0Nicht() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    F->MeldungStatusZeile(QStringLiteral("Please enter a valid air pressure!"));
+    QCOMPARE(F->AdvOfficeStatusBarPanel1->text(), QStringLiteral("Please enter a valid air pressure!"));
+    QCOMPARE(F->AdvOfficeStatusBarPanel0->text(), QStringLiteral("Not for real navigation!"));
+    F->MeldungStatusZeile(QString());
+    QVERIFY(F->AdvOfficeStatusBarPanel1->text().isEmpty());
+}
+
+void TestHauptfenster::schliessenSchreibtPositionUndNaechsterStartLiestSie() {
+    Testumgebung Umgebung;
+    {
+        auto F = FensterZeigen();
+        F->move(120, 80);
+        QTRY_COMPARE(F->pos(), QPoint(120, 80));
+        QVERIFY(F->close());
+        QVERIFY(Umgebung.Fehlerboxen.isEmpty());
+    }
+    const QByteArray Inhalt = IniLesen(Umgebung.IniPfad());
+    QVERIFY(Inhalt.contains("[GUI]"));
+    QVERIFY(Inhalt.contains("Left=120"));
+    QVERIFY(Inhalt.contains("Top=80"));
+    QVERIFY(Inhalt.contains("Style=2"));
+
+    auto Zweiter = FensterZeigen();
+    QCOMPARE(Zweiter->pos(), QPoint(120, 80));
+    QCOMPARE(Zweiter->IniDaten.Left, 120);
+    QCOMPARE(Zweiter->IniDaten.Top, 80);
+}
+
+void TestHauptfenster::schliessenBehaeltFremdeZeilen() {
+    Testumgebung Umgebung;
+    IniSchreiben(Umgebung.IniPfad(), "; my notes\r\n[Other]\r\nKey=Value\r\n\r\n[GUI]\r\nTop=70\r\nStyle=258\r\n");
+    {
+        auto F = FensterZeigen();
+        QCOMPARE(F->pos(), QPoint(50, 70));
+        QCOMPARE(int(F->IniDaten.GUIStyle), 2);
+        QVERIFY(F->close());
+    }
+    const QByteArray Inhalt = IniLesen(Umgebung.IniPfad());
+    QVERIFY(Inhalt.startsWith("; my notes\r\n[Other]\r\nKey=Value\r\n\r\n[GUI]\r\n"));
+    QVERIFY(Inhalt.contains("Top=70"));
+    QVERIFY(Inhalt.contains("Left=50"));
+    QVERIFY(Inhalt.contains("Style=2"));
+}
+
+void TestHauptfenster::unschreibbareEinstellungenSchliessenTrotzdem() {
+    Testumgebung Umgebung;
+    // A directory in place of the settings file cannot be replaced by a file,
+    // whoever runs the test.
+    QVERIFY(QDir(Umgebung.Verzeichnis()).mkpath(QStringLiteral("QuillonStart.ini/inside")));
+    auto F = FensterZeigen();
+    QVERIFY(F->close());
+    QCOMPARE(Umgebung.Fehlerboxen.size(), 1);
+    QVERIFY2(Umgebung.Fehlerboxen.first().contains(QStringLiteral("QuillonStart.ini")),
+             qPrintable(Umgebung.Fehlerboxen.first()));
+    QVERIFY(!F->isVisible());
+}
+
+void TestHauptfenster::positionAufKeinemBildschirmWirdZurueckgesetzt() {
+    Testumgebung Umgebung;
+    IniSchreiben(Umgebung.IniPfad(), "[GUI]\nLeft=-20000\nTop=-20000\n");
+    {
+        auto F = FensterZeigen();
+        QCOMPARE(F->pos(), QPoint(50, 50));
+        F->hide();
+    }
+    // A position on a screen is applied as stored.
+    const QRect Bildschirm = QGuiApplication::primaryScreen()->geometry();
+    const QPoint AufDemBildschirm = Bildschirm.topLeft() + QPoint(10, 20);
+    IniSchreiben(Umgebung.IniPfad(), QStringLiteral("[GUI]\nLeft=%1\nTop=%2\n")
+                                         .arg(AufDemBildschirm.x())
+                                         .arg(AufDemBildschirm.y())
+                                         .toLatin1());
+    auto F = FensterZeigen();
+    QCOMPARE(F->pos(), AufDemBildschirm);
+}
+
+void TestHauptfenster::stilDerCaptions() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    QList<CaptionPanel*> Panels = Rechnerpanels(*F);
+    Panels.append(F->AdvPanelCalculators);
+    for (CaptionPanel* Panel : Panels) {
+        QVERIFY(Panel->captionFont().bold());
+        QCOMPARE(Panel->captionFont().pointSize(), 12);
+        QCOMPARE(Panel->captionHeight(), 30);
+        QCOMPARE(Panel->raisedBevel(), Panel != F->AdvPanelBeaufort);
+        QCOMPARE(Panel->captionColor(), QApplication::palette().color(QPalette::Link));
+    }
+}
+
+QTEST_MAIN(TestHauptfenster)
+#include "test_hauptfenster.moc"
