@@ -500,7 +500,10 @@ INSTANTIATE_TEST_SUITE_P(Faelle, PositionKugelTest,
                                            PositionFall{0, 0, 0, 123, 0, 0},            // no distance
                                            PositionFall{0, 179.5L, 60, 90, 0, -179.5L}, // over the date line
                                            PositionFall{0, 0, 5400, 0, 90, 0},          // exactly to the pole
-                                           PositionFall{89, 33, 60, 0, 90, 0},      // to the pole from near
+                                           PositionFall{89, 33, 60, 0, 90, 0}, // to the pole from near
+                                           // the arc sine argument rounds a hair beyond 1 and -1
+                                           PositionFall{0.34L, 0, 5379.6L, 0, 90, 0},
+                                           PositionFall{-0.34L, 0, 5379.6L, 180, -90, 0},
                                            PositionFall{0, 0, 10800, 90, 0, 180})); // half round the equator
 
 TEST(PositionKugel, UeberquertDieDatumsgrenze) {

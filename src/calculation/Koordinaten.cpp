@@ -1,0 +1,283 @@
+// Coordinate texts. A coordinate is shown in one of three fixed templates:
+//   latitude   "dd°   mm'   ss S fffff\""   (23 characters)
+//   longitude  "ddd°   mm'   ss S fffff\""  (24 characters)
+//   degrees and decimal minutes  "ddd°   mm S fffff'"  (18 characters)
+// where S is the locale's decimal separator. Positions count characters (code
+// points, the degree sign is one), from 1. A field's text has a blank at every
+// empty digit position.
+
+#include "calculation/Koordinaten.h"
+
+#include "calculation/Textwerkzeuge.h"
+#include "calculation/Zahlentexte.h"
+#include "definitions/TextDefinitionen.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int MeldungBreite = 36;
+constexpr int MeldungLaenge = 37;
+constexpr int MeldungMinuten = 38;
+constexpr int MeldungSekunden = 39;
+
+const std::string Gradzeichen = "°";
+
+// The characters at positions Von..Bis (1-based, inclusive) of a text in code
+// points; positions past the end of the text read as empty.
+std::string Gruppe(const std::u32string& Zeichen, std::size_t Von, std::size_t Bis) {
+    std::u32string Teil;
+    for (std::size_t Position = Von; Position <= Bis && Position <= Zeichen.size(); ++Position)
+        Teil.push_back(Zeichen[Position - 1]);
+    return ZeichenZuUtf8(Teil);
+}
+
+// A whole number from a group: surrounding blanks are dropped, then the
+// decimal digits from the start up to the first other character. No digits
+// read as 0, so an empty group is 0 and "1 2" is 1.
+int GanzzahlLesen(const std::string& Text) {
+    const std::string Getrimmt = TextTrimmen(Text);
+    int Wert = 0;
+    for (const char Zeichen : Getrimmt) {
+        if (Zeichen < '0' || Zeichen > '9')
+            break;
+        if (Wert > 100000000)
+            break; // far beyond any group of the templates
+        Wert = Wert * 10 + (Zeichen - '0');
+    }
+    return Wert;
+}
+
+// A decimal number from a group: every blank is removed and the rest read in
+// the locale's notation; anything that is not such a number reads as 0.
+long double DezimalzahlLesen(const std::string& Text) {
+    long double Wert = 0;
+    if (!ZahlLesen(TextErsetzen(Text, " ", ""), Wert))
+        return 0;
+    return Wert;
+}
+
+// The decimal digits of a whole, non-negative number.
+std::string Ziffern(long double Ganzzahl) {
+    if (Ganzzahl < 9.0e18L)
+        return std::to_string(static_cast<unsigned long long>(Ganzzahl));
+    char Puffer[64];
+    std::snprintf(Puffer, sizeof Puffer, "%.0Lf", Ganzzahl);
+    return Puffer;
+}
+
+std::string LinksAuffuellen(const std::string& Text, std::size_t Laenge) {
+    const std::size_t Zeichen = Utf8ZuZeichen(Text).size();
+    if (Zeichen >= Laenge)
+        return Text;
+    return std::string(Laenge - Zeichen, '0') + Text;
+}
+
+std::string RechtsAuffuellen(const std::string& Text, std::size_t Laenge) {
+    const std::size_t Zeichen = Utf8ZuZeichen(Text).size();
+    if (Zeichen >= Laenge)
+        return Text;
+    return Text + std::string(Laenge - Zeichen, '0');
+}
+
+const std::string& Meldung(int SprachID, int Eintrag) {
+    // An unknown language falls back to the English catalogue.
+    if (SprachID < 1 || SprachID > SprachenAnzahl)
+        SprachID = 1;
+    return Fehlermeldungen[static_cast<std::size_t>(SprachID)][static_cast<std::size_t>(Eintrag)];
+}
+
+} // namespace
+
+std::string KoordinatenVorlage(TKoordinatenFormat Format) {
+    const std::string& S = Zahlenformat.Dezimaltrenner;
+    switch (Format) {
+    case Breitengrad:
+        return "##" + Gradzeichen + "   ##'   ## " + S + " #####\"";
+    case Laengengrad:
+        return "###" + Gradzeichen + "   ##'   ## " + S + " #####\"";
+    case GradDezimalminuten:
+        return "###" + Gradzeichen + "   ## " + S + " #####'";
+    }
+    return std::string();
+}
+
+long double KoordinateBerechnen(int Grad, long double Minuten, long double Sekunden) {
+    return (static_cast<long double>(Grad) + Minuten / 60.0L) + Sekunden / 3600.0L;
+}
+
+TKoordinateGeprueft KoordinatePruefen(TKoordinatenFormat Format, int SprachID, int Grad, long double Minuten,
+                                      long double Sekunden, long double Winkel) {
+    TKoordinateGeprueft Ergebnis;
+    const bool Breite = Format == Breitengrad;
+    const long double Grenze = Breite ? 90.0L : 180.0L;
+    if (Grad < 0 || Winkel > Grenze) {
+        Ergebnis.Gueltig = false;
+        Ergebnis.Meldung = Meldung(SprachID, Breite ? MeldungBreite : MeldungLaenge);
+    } else if (Minuten < 0 || Minuten > 59) {
+        Ergebnis.Gueltig = false;
+        Ergebnis.Meldung = Meldung(SprachID, MeldungMinuten);
+    } else if (Sekunden < 0 || Sekunden > 59.9999L) {
+        Ergebnis.Gueltig = false;
+        Ergebnis.Meldung = Meldung(SprachID, MeldungSekunden);
+    }
+    return Ergebnis;
+}
+
+TKoordinateGelesen KoordinateLesen(TKoordinatenFormat Format, const std::string& Text, int SprachID) {
+    TKoordinateGelesen Ergebnis;
+    const std::u32string Zeichen = Utf8ZuZeichen(Text);
+
+    int Grad = 0;
+    int Minuten = 0;
+    long double Dezimalminuten = 0;
+    long double Sekunden = 0;
+
+    // The seconds (and the decimal minutes) are read from nine characters:
+    // the whole part, blank, separator, blank and four fraction digits. The
+    // fifth fraction digit is shown but does not enter the angle.
+    switch (Format) {
+    case Breitengrad:
+        Grad = GanzzahlLesen(Gruppe(Zeichen, 1, 2));
+        Minuten = GanzzahlLesen(Gruppe(Zeichen, 7, 8));
+        Sekunden = DezimalzahlLesen(Gruppe(Zeichen, 13, 21));
+        Ergebnis.Winkel = KoordinateBerechnen(Grad, Minuten, Sekunden);
+        break;
+    case Laengengrad:
+        Grad = GanzzahlLesen(Gruppe(Zeichen, 1, 3));
+        Minuten = GanzzahlLesen(Gruppe(Zeichen, 8, 9));
+        Sekunden = DezimalzahlLesen(Gruppe(Zeichen, 14, 22));
+        Ergebnis.Winkel = KoordinateBerechnen(Grad, Minuten, Sekunden);
+        break;
+    case GradDezimalminuten:
+        Grad = GanzzahlLesen(Gruppe(Zeichen, 1, 3));
+        Dezimalminuten = DezimalzahlLesen(Gruppe(Zeichen, 8, 16));
+        Ergebnis.Winkel = KoordinateBerechnen(Grad, Dezimalminuten, 0);
+        break;
+    default:
+        return Ergebnis; // unknown notation: 0, valid
+    }
+
+    const TKoordinateGeprueft Pruefung =
+        KoordinatePruefen(Format, SprachID, Grad, Minuten, Sekunden, Ergebnis.Winkel);
+    Ergebnis.Gueltig = Pruefung.Gueltig;
+    Ergebnis.Meldung = Pruefung.Meldung;
+    return Ergebnis;
+}
+
+std::string KoordinateZusammensetzen(const std::string& Grad, const std::string& Minuten,
+                                     const std::string& Sekunden, TKoordinatenFormat Format,
+                                     const std::string& Nachkomma) {
+    std::string GradText = Grad;
+    if (Format == Breitengrad)
+        GradText = LinksAuffuellen(Grad, 2);
+    else if (Format == Laengengrad)
+        GradText = LinksAuffuellen(Grad, 3);
+    return GradText + Gradzeichen + "   " + LinksAuffuellen(Minuten, 2) + "'   " +
+           LinksAuffuellen(Sekunden, 2) + " " + Zahlenformat.Dezimaltrenner + " " +
+           RechtsAuffuellen(Nachkomma, 5) + "\"";
+}
+
+std::string GradDezimalminutenFormatieren(long long Grad, long double Minuten) {
+    long double Gerundet = ZahlRunden(Minuten, -5);
+    // Minutes that round to a full 60 are one more degree.
+    if (Gerundet == 60.0L) {
+        Gerundet = 0;
+        ++Grad;
+    }
+    const std::string MinutenText =
+        TextErsetzen(ZahlMuster("00.00000", Gerundet), Zahlenformat.Dezimaltrenner,
+                     " " + Zahlenformat.Dezimaltrenner + " ");
+    return LinksAuffuellen(std::to_string(Grad), 3) + Gradzeichen + "   " + MinutenText + "'";
+}
+
+TKoordinateFormatiert KoordinateFormatieren(TKoordinatenFormat Format, long double Winkel) {
+    TKoordinateFormatiert Ergebnis;
+    long double x = Winkel;
+    if (fabsl(x) <= 1e-10L || !std::isfinite(x))
+        x = 0;
+
+    if (Format == GradDezimalminuten) {
+        long long Grad = 0;
+        long double Minuten = 0;
+        if (x != 0) {
+            const long double Betrag = fabsl(x);
+            const long double Ganz = truncl(Betrag);
+            // No coordinate comes near this; it only keeps the conversion defined.
+            Grad = Ganz < 9.0e18L ? static_cast<long long>(Ganz) : 9000000000000000000LL;
+            Minuten = (Betrag - Ganz) * 60.0L;
+        }
+        Ergebnis.Text = GradDezimalminutenFormatieren(Grad, Minuten);
+        return Ergebnis;
+    }
+
+    Ergebnis.NegativeHemisphaere = !(x > 0); // south or west; 0 counts as south or west
+
+    std::string GradZiffern = "0";
+    std::string MinutenZiffern = "0";
+    std::string SekundenZiffern = "0";
+    std::string NachkommaZiffern = "0";
+    if (x != 0) {
+        const long double c = fabsl(ZahlRunden(fabsl(x), -12));
+        long double Grad = truncl(c);
+        const long double m = ZahlRunden((c - Grad) * 60.0L, -15);
+        long double Minuten = truncl(m);
+        const long double s = (m - Minuten) * 60.0L;
+        // The seconds are rounded to five decimals as a whole count of
+        // hundred-thousandths, so that the fraction digits are the rounded
+        // ones and a rounding up to a full second (or minute) is carried.
+        const long long Hunderttausendstel = llroundl(ZahlRunden(s, -5) * 100000.0L);
+        long long Sekunden = Hunderttausendstel / 100000;
+        const long long Nachkomma = Hunderttausendstel % 100000;
+        if (Sekunden >= 60) {
+            Sekunden -= 60;
+            Minuten += 1;
+        }
+        if (Minuten >= 60) {
+            Minuten -= 60;
+            Grad += 1;
+        }
+        GradZiffern = Ziffern(Grad);
+        MinutenZiffern = Ziffern(Minuten);
+        SekundenZiffern = std::to_string(Sekunden);
+        NachkommaZiffern = ZahlMuster("00000", static_cast<long double>(Nachkomma));
+    }
+    Ergebnis.Text =
+        KoordinateZusammensetzen(GradZiffern, MinutenZiffern, SekundenZiffern, Format, NachkommaZiffern);
+    return Ergebnis;
+}
+
+std::string KoordinateNormalisieren(TKoordinatenFormat Format, const std::string& Text) {
+    // Degrees, minutes and whole seconds start at these positions; the
+    // fraction group follows the seconds after blank, separator and blank.
+    std::size_t GradBis = 0;
+    if (Format == Breitengrad)
+        GradBis = 2;
+    else if (Format == Laengengrad)
+        GradBis = 3;
+    else
+        return Text; // only the degrees-minutes-seconds fields are filled in
+
+    const std::u32string Zeichen = Utf8ZuZeichen(Text);
+    const std::size_t MinutenVon = GradBis + 5;
+    const std::size_t SekundenVon = MinutenVon + 6;
+    const std::size_t NachkommaVon = SekundenVon + 5;
+
+    const int Grad = GanzzahlLesen(Gruppe(Zeichen, 1, GradBis));
+    const int Minuten = GanzzahlLesen(Gruppe(Zeichen, MinutenVon, MinutenVon + 1));
+    const int Sekunden = GanzzahlLesen(Gruppe(Zeichen, SekundenVon, SekundenVon + 1));
+    const std::string Nachkomma = TextErsetzen(Gruppe(Zeichen, NachkommaVon, NachkommaVon + 4), " ", "");
+
+    return KoordinateZusammensetzen(std::to_string(Grad), std::to_string(Minuten), std::to_string(Sekunden),
+                                    Format, Nachkomma);
+}
+
+std::string NachkommaFormat(int Nachkommastellen) {
+    if (Nachkommastellen < 0)
+        Nachkommastellen = 0;
+    else if (Nachkommastellen > 15)
+        Nachkommastellen = 15;
+    return "0." + std::string(static_cast<std::size_t>(Nachkommastellen), '0');
+}
