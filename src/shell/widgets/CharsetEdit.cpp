@@ -1,0 +1,230 @@
+#include "shell/widgets/CharsetEdit.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+
+namespace {
+
+QString withShortcut(const QString& text, QKeySequence::StandardKey key) {
+    const QString keys = QKeySequence(key).toString(QKeySequence::NativeText);
+    return keys.isEmpty() ? text : text + QLatin1Char('\t') + keys;
+}
+
+// The key code for a control character a key-press hook may turn a key into.
+int keyForControlCharacter(QChar c) {
+    switch (c.unicode()) {
+    case 0x08:
+        return Qt::Key_Backspace;
+    case 0x09:
+        return Qt::Key_Tab;
+    case 0x0a:
+    case 0x0d:
+        return Qt::Key_Return;
+    case 0x1b:
+        return Qt::Key_Escape;
+    case 0x7f:
+        return Qt::Key_Delete;
+    default:
+        return Qt::Key_unknown;
+    }
+}
+
+} // namespace
+
+CharsetEdit::CharsetEdit(QWidget* parent) : QLineEdit(parent) {}
+
+bool CharsetEdit::isValidCharacter(QChar c) const {
+    return m_validCharacters.isEmpty() || m_validCharacters.contains(c);
+}
+
+QString CharsetEdit::filtered(const QString& text) const {
+    if (m_validCharacters.isEmpty()) {
+        return text;
+    }
+    QString result;
+    result.reserve(text.size());
+    for (QChar c : text) {
+        if (m_validCharacters.contains(c)) {
+            result.append(c);
+        }
+    }
+    return result;
+}
+
+void CharsetEdit::insert(const QString& text) {
+    const QString valid = filtered(text);
+    // Like paste: text without a single valid character changes nothing.
+    if (!valid.isEmpty() || text.isEmpty()) {
+        QLineEdit::insert(valid);
+    }
+}
+
+void CharsetEdit::paste() {
+    if (isReadOnly()) {
+        return;
+    }
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString text = clipboard ? filtered(clipboard->text()) : QString();
+    if (!text.isEmpty()) {
+        QLineEdit::insert(text);
+    }
+}
+
+void CharsetEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        paste();
+        event->accept();
+        return;
+    }
+    // Ctrl and Ctrl+Shift combinations are commands (copy, select all, undo,
+    // ...), not characters: they go to the line edit unseen by hook and set.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool command =
+        modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+    const QString text = command ? QString() : event->text();
+    if (text.size() == 1) {
+        QChar key = text.at(0);
+        if (keyPressHook) {
+            keyPressHook(key);
+            if (key.isNull()) {
+                event->accept();
+                return;
+            }
+        }
+        if (key.isPrint()) {
+            if (!isValidCharacter(key)) {
+                event->accept(); // swallowed
+                return;
+            }
+            if (key != text.at(0)) {
+                if (!isReadOnly()) {
+                    QLineEdit::insert(QString(key));
+                }
+                event->accept();
+                return;
+            }
+        } else if (key != text.at(0)) {
+            QKeyEvent changed(event->type(), keyForControlCharacter(key), event->modifiers(), QString(key),
+                              event->isAutoRepeat(), event->count());
+            QLineEdit::keyPressEvent(&changed);
+            event->setAccepted(changed.isAccepted());
+            return;
+        }
+    } else if (text.size() > 1 && text.at(0).isPrint()) {
+        // Several characters at once (composed input): keep the valid ones.
+        const QString valid = filtered(text);
+        if (!valid.isEmpty() && !isReadOnly()) {
+            QLineEdit::insert(valid);
+        }
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void CharsetEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && !m_validCharacters.isEmpty()) {
+        // X11 selection paste at the mouse position, filtered.
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        if (clipboard && clipboard->supportsSelection() && !isReadOnly()) {
+            const QString text = filtered(clipboard->text(QClipboard::Selection));
+            if (!text.isEmpty()) {
+                deselect();
+                setCursorPosition(cursorPositionAt(event->position().toPoint()));
+                QLineEdit::insert(text);
+            }
+        }
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void CharsetEdit::contextMenuEvent(QContextMenuEvent* event) {
+    // Built here rather than by createStandardContextMenu(), whose Paste
+    // would insert the clipboard unfiltered.
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const bool selected = hasSelectedText();
+    const bool editable = !isReadOnly();
+
+    QAction* action = nullptr;
+    if (editable) {
+        action = menu->addAction(withShortcut(QLineEdit::tr("&Undo"), QKeySequence::Undo));
+        action->setEnabled(isUndoAvailable());
+        connect(action, &QAction::triggered, this, &QLineEdit::undo);
+        action = menu->addAction(withShortcut(QLineEdit::tr("&Redo"), QKeySequence::Redo));
+        action->setEnabled(isRedoAvailable());
+        connect(action, &QAction::triggered, this, &QLineEdit::redo);
+        menu->addSeparator();
+
+        action = menu->addAction(withShortcut(QLineEdit::tr("Cu&t"), QKeySequence::Cut));
+        action->setEnabled(selected && echoMode() == QLineEdit::Normal);
+        connect(action, &QAction::triggered, this, &QLineEdit::cut);
+    }
+    action = menu->addAction(withShortcut(QLineEdit::tr("&Copy"), QKeySequence::Copy));
+    action->setEnabled(selected && echoMode() == QLineEdit::Normal);
+    connect(action, &QAction::triggered, this, &QLineEdit::copy);
+    if (editable) {
+        action = menu->addAction(withShortcut(QLineEdit::tr("&Paste"), QKeySequence::Paste));
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        action->setEnabled(clipboard && !filtered(clipboard->text()).isEmpty());
+        connect(action, &QAction::triggered, this, &CharsetEdit::paste);
+        action = menu->addAction(QLineEdit::tr("Delete"));
+        action->setEnabled(selected);
+        connect(action, &QAction::triggered, this, [this] { del(); });
+    }
+    if (!menu->isEmpty()) {
+        menu->addSeparator();
+    }
+    action = menu->addAction(withShortcut(QLineEdit::tr("Select All"), QKeySequence::SelectAll));
+    action->setEnabled(!text().isEmpty());
+    connect(action, &QAction::triggered, this, &QLineEdit::selectAll);
+
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+void CharsetEdit::inputMethodEvent(QInputMethodEvent* event) {
+    const QString commit = event->commitString();
+    const QString valid = filtered(commit);
+    if (valid == commit) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent changed(event->preeditString(), event->attributes());
+    changed.setCommitString(valid, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&changed);
+    event->setAccepted(changed.isAccepted());
+}
+
+void CharsetEdit::dropEvent(QDropEvent* event) {
+    // Text moved within the field itself is already there; text from
+    // elsewhere is filtered.
+    if (m_validCharacters.isEmpty() || event->source() == this || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    if (isReadOnly()) {
+        event->ignore();
+        return;
+    }
+    const QString text = filtered(event->mimeData()->text());
+    if (!text.isEmpty()) {
+        deselect();
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        QLineEdit::insert(text);
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}

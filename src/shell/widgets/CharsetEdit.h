@@ -1,0 +1,52 @@
+// A single-line edit that accepts only characters of a settable set.
+//
+// Typed characters outside the set are swallowed; pasted, dropped or
+// inserted text is filtered to the set (other characters are dropped).
+// setText from the program is not filtered: the program may write any text,
+// for example a number with thousands separators. An empty set allows
+// everything.
+//
+// keyPressHook, when set by the owner, sees every key that carries a
+// character before the edit does. It may change the character, swallow it
+// (by setting it to QChar(0)) or change the edit's text itself (for example
+// put a minus sign in front). The set is applied to the character the hook
+// leaves.
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+#include <functional>
+
+class CharsetEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit CharsetEdit(QWidget* parent = nullptr);
+
+    void setValidCharacters(const QString& chars) { m_validCharacters = chars; }
+    QString validCharacters() const { return m_validCharacters; }
+
+    // True when the set is empty or holds c.
+    bool isValidCharacter(QChar c) const;
+    // text without the characters outside the set.
+    QString filtered(const QString& text) const;
+
+    std::function<void(QChar& key)> keyPressHook;
+
+public slots:
+    // These hide QLineEdit's slots of the same name so that a program or a
+    // connection through a CharsetEdit gets the filtered text.
+    void insert(const QString& text);
+    void paste();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    QString m_validCharacters;
+};

@@ -1,0 +1,538 @@
+#include "shell/widgets/TemplateEdit.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMouseEvent>
+
+namespace {
+
+const QChar DigitMark = QLatin1Char('#');
+const QChar BlankMark = QLatin1Char('_');
+const QChar Blank = QLatin1Char(' ');
+
+bool isAsciiDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+QString withShortcut(const QString& text, QKeySequence::StandardKey key) {
+    const QString keys = QKeySequence(key).toString(QKeySequence::NativeText);
+    return keys.isEmpty() ? text : text + QLatin1Char('\t') + keys;
+}
+
+} // namespace
+
+TemplateEdit::TemplateEdit(QWidget* parent) : QLineEdit(parent) {
+    // Characters are never moved around, so dragging text in or out and the
+    // line edit's own undo stack have no place here.
+    setDragEnabled(false);
+    setAcceptDrops(false);
+    connect(this, &QLineEdit::textChanged, this, &TemplateEdit::onBaseTextChanged);
+}
+
+void TemplateEdit::setTemplate(const QString& pattern) {
+    m_pattern = pattern;
+    m_digitPositions.clear();
+    QString text = pattern;
+    for (int i = 0; i < pattern.size(); ++i) {
+        if (pattern.at(i) == DigitMark) {
+            m_digitPositions.append(i);
+            text[i] = Blank;
+        }
+    }
+    const int caret = firstStop();
+    commit(text, caret, caret);
+}
+
+void TemplateEdit::setTemplateText(const QString& text) {
+    QString result = m_pattern;
+    for (int position : m_digitPositions) {
+        const QChar c = position < text.size() ? text.at(position) : Blank;
+        result[position] = isAsciiDigit(c) ? c : Blank;
+    }
+    const int caret = stopAtOrAfter(cursorPosition());
+    commit(result, caret, caret);
+}
+
+// ---- caret stops ----
+
+bool TemplateEdit::isDigitPosition(int index) const {
+    return index >= 0 && index < m_pattern.size() && m_pattern.at(index) == DigitMark;
+}
+
+int TemplateEdit::firstStop() const {
+    return m_digitPositions.isEmpty() ? 0 : m_digitPositions.first();
+}
+
+int TemplateEdit::lastStop() const {
+    return m_digitPositions.isEmpty() ? 0 : m_digitPositions.last() + 1;
+}
+
+int TemplateEdit::nextStop(int caret) const {
+    for (int position : m_digitPositions) {
+        if (position > caret) {
+            return position;
+        }
+    }
+    return lastStop();
+}
+
+int TemplateEdit::previousStop(int caret) const {
+    if (caret > lastStop()) {
+        return lastStop();
+    }
+    for (int i = m_digitPositions.size() - 1; i >= 0; --i) {
+        if (m_digitPositions.at(i) < caret) {
+            return m_digitPositions.at(i);
+        }
+    }
+    return firstStop();
+}
+
+int TemplateEdit::previousGroupStart(int caret) const {
+    int stop = previousStop(caret);
+    while (stop > firstStop() && isDigitPosition(stop - 1)) {
+        --stop;
+    }
+    return stop;
+}
+
+int TemplateEdit::nextGroupStart(int caret) const {
+    int stop = nextStop(caret);
+    while (stop < lastStop() && isDigitPosition(stop - 1)) {
+        stop = nextStop(stop);
+    }
+    return stop;
+}
+
+int TemplateEdit::stopAtOrAfter(int caret) const {
+    return isDigitPosition(caret) || caret == lastStop() ? caret : nextStop(caret);
+}
+
+int TemplateEdit::stopAtOrBefore(int caret) const {
+    return isDigitPosition(caret) || caret == lastStop() ? caret : previousStop(caret);
+}
+
+// ---- selection and caret ----
+
+void TemplateEdit::selectionBounds(int& start, int& end) const {
+    if (hasSelectedText()) {
+        start = selectionStart();
+        end = selectionEnd();
+    } else {
+        start = end = cursorPosition();
+    }
+}
+
+int TemplateEdit::anchorPosition() const {
+    if (!hasSelectedText()) {
+        return cursorPosition();
+    }
+    const int start = selectionStart();
+    return cursorPosition() == start ? selectionEnd() : start;
+}
+
+void TemplateEdit::moveCaret(int position, bool keepAnchor) {
+    const int anchor = keepAnchor ? anchorPosition() : position;
+    if (anchor == position) {
+        setCursorPosition(position);
+    } else {
+        setSelection(anchor, position - anchor);
+    }
+}
+
+// ---- editing ----
+
+void TemplateEdit::clearRange(QString& text, int start, int end) const {
+    for (int position : m_digitPositions) {
+        if (position >= start && position < end) {
+            text[position] = Blank;
+        }
+    }
+}
+
+void TemplateEdit::typeCharacter(QChar c) {
+    QString text = m_text;
+    int start = 0;
+    int end = 0;
+    selectionBounds(start, end);
+    clearRange(text, start, end);
+    int caret = stopAtOrAfter(start);
+    if (isDigitPosition(caret)) {
+        text[caret] = c;
+        caret = nextStop(caret);
+    }
+    commit(text, caret);
+}
+
+void TemplateEdit::removeSelectedDigits() {
+    int start = 0;
+    int end = 0;
+    selectionBounds(start, end);
+    QString text = m_text;
+    clearRange(text, start, end);
+    commit(text, stopAtOrAfter(start));
+}
+
+void TemplateEdit::backspace() {
+    if (hasSelectedText()) {
+        removeSelectedDigits();
+        return;
+    }
+    const int caret = cursorPosition();
+    for (int i = m_digitPositions.size() - 1; i >= 0; --i) {
+        const int position = m_digitPositions.at(i);
+        if (position < caret) {
+            QString text = m_text;
+            text[position] = Blank;
+            commit(text, position);
+            return;
+        }
+    }
+}
+
+void TemplateEdit::deleteForward() {
+    if (hasSelectedText()) {
+        removeSelectedDigits();
+        return;
+    }
+    const int caret = stopAtOrAfter(cursorPosition());
+    QString text = m_text;
+    if (isDigitPosition(caret)) {
+        text[caret] = Blank;
+    }
+    commit(text, caret);
+}
+
+void TemplateEdit::insertDigits(const QString& digits) {
+    if (isReadOnly()) {
+        return;
+    }
+    QString text = m_text;
+    int start = 0;
+    int end = 0;
+    selectionBounds(start, end);
+    clearRange(text, start, end);
+    int caret = start;
+    for (QChar c : digits) {
+        if (!isAsciiDigit(c)) {
+            continue;
+        }
+        caret = stopAtOrAfter(caret);
+        if (!isDigitPosition(caret)) {
+            break;
+        }
+        text[caret] = c;
+        caret = nextStop(caret);
+    }
+    if (start == end && text == m_text) {
+        return; // nothing pasted, leave the caret alone
+    }
+    commit(text, stopAtOrAfter(caret));
+}
+
+void TemplateEdit::paste() {
+    if (const QClipboard* clipboard = QGuiApplication::clipboard()) {
+        insertDigits(clipboard->text());
+    }
+}
+
+void TemplateEdit::copy() const {
+    int start = 0;
+    int end = 0;
+    selectionBounds(start, end);
+    if (start < end) {
+        if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+            clipboard->setText(m_text.mid(start, end - start));
+        }
+    }
+}
+
+void TemplateEdit::cut() {
+    if (isReadOnly() || !hasSelectedText()) {
+        return;
+    }
+    copy();
+    removeSelectedDigits();
+}
+
+void TemplateEdit::clear() {
+    const int caret = firstStop();
+    commit(QString(), caret, caret); // every digit position empty
+}
+
+// ---- storing and drawing ----
+
+void TemplateEdit::commit(const QString& text, int caret) {
+    commit(text, caret, caret);
+}
+
+void TemplateEdit::commit(const QString& text, int anchor, int caret) {
+    // Whatever comes in, the stored text keeps the template's shape.
+    QString normalised = m_pattern;
+    for (int position : m_digitPositions) {
+        const QChar c = position < text.size() ? text.at(position) : Blank;
+        normalised[position] = isAsciiDigit(c) ? c : Blank;
+    }
+    const QString old = m_text;
+    m_text = normalised;
+    render(anchor, caret);
+    if (old != m_text) {
+        emit templateTextChanged(m_text);
+    }
+}
+
+QString TemplateEdit::displayText() const {
+    if (!m_editing) {
+        return m_text;
+    }
+    QString shown = m_text;
+    for (int position : m_digitPositions) {
+        if (shown.at(position) == Blank) {
+            shown[position] = BlankMark;
+        }
+    }
+    return shown;
+}
+
+void TemplateEdit::render() {
+    render(anchorPosition(), cursorPosition());
+}
+
+void TemplateEdit::render(int anchor, int caret) {
+    const int length = m_text.size();
+    anchor = qBound(0, anchor, length);
+    caret = qBound(0, caret, length);
+    m_display = displayText();
+    m_rendering = true;
+    if (QLineEdit::text() != m_display) {
+        // Also drops QLineEdit's undo history, so its undo can not restore
+        // a text of another shape.
+        QLineEdit::setText(m_display);
+    }
+    if (anchor == caret) {
+        setCursorPosition(caret);
+    } else {
+        setSelection(anchor, caret - anchor);
+    }
+    m_rendering = false;
+}
+
+// A change that did not come from this class (QLineEdit's own slots called
+// through a base pointer, e.g. setText or insert): a text of the template's
+// length is read like setTemplateText, an empty text clears all positions,
+// anything else is refused and the previous text restored.
+void TemplateEdit::onBaseTextChanged(const QString& text) {
+    if (m_rendering || text == m_display) {
+        return;
+    }
+    const int caret = stopAtOrAfter(cursorPosition());
+    if (text.isEmpty() || text.size() == m_pattern.size()) {
+        commit(text, caret, caret);
+    } else {
+        render(caret, caret);
+    }
+}
+
+// ---- events ----
+
+void TemplateEdit::keyPressEvent(QKeyEvent* event) {
+    const bool editable = !isReadOnly();
+    event->accept();
+
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+    } else if (event->matches(QKeySequence::Copy)) {
+        copy();
+    } else if (event->matches(QKeySequence::Cut)) {
+        cut();
+    } else if (event->matches(QKeySequence::Paste)) {
+        paste();
+    } else if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        // no undo: nothing to do
+    } else if (event->matches(QKeySequence::MoveToPreviousChar)) {
+        int start = 0;
+        int end = 0;
+        selectionBounds(start, end);
+        moveCaret(start < end ? stopAtOrBefore(start) : previousStop(cursorPosition()), false);
+    } else if (event->matches(QKeySequence::MoveToNextChar)) {
+        int start = 0;
+        int end = 0;
+        selectionBounds(start, end);
+        moveCaret(start < end ? stopAtOrAfter(end) : nextStop(cursorPosition()), false);
+    } else if (event->matches(QKeySequence::SelectPreviousChar)) {
+        moveCaret(previousStop(cursorPosition()), true);
+    } else if (event->matches(QKeySequence::SelectNextChar)) {
+        moveCaret(nextStop(cursorPosition()), true);
+    } else if (event->matches(QKeySequence::MoveToPreviousWord)) {
+        moveCaret(previousGroupStart(cursorPosition()), false);
+    } else if (event->matches(QKeySequence::MoveToNextWord)) {
+        moveCaret(nextGroupStart(cursorPosition()), false);
+    } else if (event->matches(QKeySequence::SelectPreviousWord)) {
+        moveCaret(previousGroupStart(cursorPosition()), true);
+    } else if (event->matches(QKeySequence::SelectNextWord)) {
+        moveCaret(nextGroupStart(cursorPosition()), true);
+    } else if (event->matches(QKeySequence::MoveToStartOfLine) ||
+               event->matches(QKeySequence::MoveToStartOfDocument)) {
+        moveCaret(firstStop(), false);
+    } else if (event->matches(QKeySequence::MoveToEndOfLine) ||
+               event->matches(QKeySequence::MoveToEndOfDocument)) {
+        moveCaret(lastStop(), false);
+    } else if (event->matches(QKeySequence::SelectStartOfLine) ||
+               event->matches(QKeySequence::SelectStartOfDocument)) {
+        moveCaret(firstStop(), true);
+    } else if (event->matches(QKeySequence::SelectEndOfLine) ||
+               event->matches(QKeySequence::SelectEndOfDocument)) {
+        moveCaret(lastStop(), true);
+    } else if (event->key() == Qt::Key_Backspace) {
+        if (editable) {
+            backspace();
+        }
+    } else if (event->key() == Qt::Key_Delete) {
+        if (editable) {
+            deleteForward();
+        }
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // returnPressed / editingFinished; the line edit does not change the
+        // text on these keys.
+        QLineEdit::keyPressEvent(event);
+    } else {
+        const QString text = event->text();
+        bool printable = false;
+        for (QChar c : text) {
+            printable = printable || c.isPrint();
+        }
+        if (!printable) {
+            // Cursor up/down, function keys, Escape, unhandled control
+            // combinations: leave them to the parent.
+            event->ignore();
+            return;
+        }
+        if (editable) {
+            for (QChar c : text) {
+                if (isAsciiDigit(c) || c == Blank) {
+                    typeCharacter(c);
+                }
+            }
+        }
+    }
+}
+
+void TemplateEdit::keyReleaseEvent(QKeyEvent* event) {
+    QLineEdit::keyReleaseEvent(event);
+    emit keyReleased();
+}
+
+void TemplateEdit::focusInEvent(QFocusEvent* event) {
+    m_editing = true;
+    QLineEdit::focusInEvent(event);
+    if (hasSelectedText()) {
+        render();
+    } else {
+        const int caret = stopAtOrAfter(cursorPosition());
+        render(caret, caret);
+    }
+}
+
+void TemplateEdit::focusOutEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    // A popup (e.g. the context menu) only borrows the focus.
+    m_editing = reason == Qt::PopupFocusReason;
+    QLineEdit::focusOutEvent(event);
+    render();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        emit exited();
+    }
+}
+
+void TemplateEdit::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && !hasSelectedText()) {
+        setCursorPosition(stopAtOrAfter(cursorPosition()));
+    }
+}
+
+void TemplateEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) {
+        // X11 selection paste: only the digits, into the digit positions.
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        if (clipboard && clipboard->supportsSelection() && !isReadOnly()) {
+            deselect();
+            setCursorPosition(stopAtOrAfter(cursorPositionAt(event->position().toPoint())));
+            insertDigits(clipboard->text(QClipboard::Selection));
+        }
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && !hasSelectedText()) {
+        setCursorPosition(stopAtOrAfter(cursorPosition()));
+    }
+}
+
+void TemplateEdit::contextMenuEvent(QContextMenuEvent* event) {
+    // Built here rather than by createStandardContextMenu(), whose actions
+    // call QLineEdit's own (non-virtual) editing slots.
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const bool selected = hasSelectedText();
+    const bool editable = !isReadOnly();
+
+    QAction* action = menu->addAction(withShortcut(QLineEdit::tr("Cu&t"), QKeySequence::Cut));
+    action->setEnabled(editable && selected);
+    connect(action, &QAction::triggered, this, &TemplateEdit::cut);
+
+    action = menu->addAction(withShortcut(QLineEdit::tr("&Copy"), QKeySequence::Copy));
+    action->setEnabled(selected);
+    connect(action, &QAction::triggered, this, &TemplateEdit::copy);
+
+    action = menu->addAction(withShortcut(QLineEdit::tr("&Paste"), QKeySequence::Paste));
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    action->setEnabled(editable && clipboard && !clipboard->text().isEmpty());
+    connect(action, &QAction::triggered, this, &TemplateEdit::paste);
+
+    action = menu->addAction(QLineEdit::tr("Delete"));
+    action->setEnabled(editable && selected);
+    connect(action, &QAction::triggered, this, &TemplateEdit::removeSelectedDigits);
+
+    menu->addSeparator();
+    action = menu->addAction(withShortcut(QLineEdit::tr("Select All"), QKeySequence::SelectAll));
+    action->setEnabled(!m_pattern.isEmpty());
+    connect(action, &QAction::triggered, this, &QLineEdit::selectAll);
+
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+void TemplateEdit::inputMethodEvent(QInputMethodEvent* event) {
+    // Only committed digits and blanks count; composition is not shown.
+    if (!isReadOnly()) {
+        for (QChar c : event->commitString()) {
+            if (isAsciiDigit(c) || c == Blank) {
+                typeCharacter(c);
+            }
+        }
+    }
+    event->accept();
+}
+
+void TemplateEdit::dragEnterEvent(QDragEnterEvent* event) {
+    event->ignore();
+}
+
+void TemplateEdit::dragMoveEvent(QDragMoveEvent* event) {
+    event->ignore();
+}
+
+void TemplateEdit::dropEvent(QDropEvent* event) {
+    event->ignore();
+}

@@ -1,0 +1,288 @@
+// CharsetEdit: a line edit that takes only characters of a settable set, with
+// a key-press hook. Driven with real key events on a shown, focused field.
+
+#include "shell/widgets/CharsetEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+class TestCharsetEdit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void typingKeepsOnlyValidCharacters_data();
+    void typingKeepsOnlyValidCharacters();
+    void pastedTextIsFiltered_data();
+    void pastedTextIsFiltered();
+    void droppedAndComposedTextIsFiltered();
+    void programTextIsNotFiltered();
+    void maxLengthLimitsTypingAndPaste();
+    void hookSwallowsMinusAndPrefixesIt();
+    void hookChangesKeyBeforeTheSet_data();
+    void hookChangesKeyBeforeTheSet();
+    void hookSeesControlKeys();
+    void textChangedOnlyForAcceptedCharacters();
+
+private:
+    QWidget* m_window = nullptr;
+    CharsetEdit* m_edit = nullptr;
+};
+
+void TestCharsetEdit::init() {
+    m_window = new QWidget;
+    auto* layout = new QVBoxLayout(m_window);
+    m_edit = new CharsetEdit(m_window);
+    layout->addWidget(m_edit);
+    m_window->resize(300, 50);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    m_edit->setFocus();
+    QTRY_VERIFY(m_edit->hasFocus());
+}
+
+void TestCharsetEdit::cleanup() {
+    delete m_window;
+    m_window = nullptr;
+    m_edit = nullptr;
+    QApplication::clipboard()->clear();
+}
+
+void TestCharsetEdit::typingKeepsOnlyValidCharacters_data() {
+    QTest::addColumn<QString>("valid");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("digits, sign, point") << "0123456789-."
+                                         << "1a2.-b"
+                                         << "12.-";
+    QTest::newRow("empty set allows anything") << ""
+                                               << "1a2.-b"
+                                               << "1a2.-b";
+    QTest::newRow("case matters") << "ABC"
+                                  << "aAbBcC"
+                                  << "ABC";
+    QTest::newRow("blank not in set") << "0123456789"
+                                      << "1 2 3"
+                                      << "123";
+    QTest::newRow("comma and point") << "0123456789,"
+                                     << "3.5,7"
+                                     << "35,7";
+    QTest::newRow("backspace is not filtered") << "0123456789"
+                                               << "123\b4"
+                                               << "124";
+}
+
+void TestCharsetEdit::typingKeepsOnlyValidCharacters() {
+    QFETCH(QString, valid);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    m_edit->setValidCharacters(valid);
+    QCOMPARE(m_edit->validCharacters(), valid);
+    QTest::keyClicks(m_edit, typed);
+    QCOMPARE(m_edit->text(), expected);
+}
+
+void TestCharsetEdit::pastedTextIsFiltered_data() {
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("expected");
+    const struct {
+        const char* name;
+        const char* start;
+        bool selectAll;
+        const char* clipboard;
+        const char* expected;
+    } rows[] = {
+        {"junk dropped", "", false, "-1,234.5 m", "-1234.5"},
+        {"appended", "7", false, "a8b9", "789"},
+        {"replaces the selection", "999", true, "x7", "7"},
+        {"nothing valid keeps the text", "999", true, "abc", "999"},
+    };
+    for (const char* method : {"ctrl+v", "shift+insert", "context menu", "paste slot", "insert slot"}) {
+        for (const auto& row : rows) {
+            QTest::addRow("%s, %s", row.name, method)
+                << QString::fromLatin1(method) << QString::fromLatin1(row.start) << row.selectAll
+                << QString::fromLatin1(row.clipboard) << QString::fromLatin1(row.expected);
+        }
+    }
+}
+
+void TestCharsetEdit::pastedTextIsFiltered() {
+    QFETCH(QString, method);
+    QFETCH(QString, start);
+    QFETCH(bool, selectAll);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, expected);
+    m_edit->setValidCharacters("0123456789-.");
+    m_edit->setText(start);
+    if (selectAll) {
+        m_edit->selectAll();
+    }
+    QApplication::clipboard()->setText(clipboard);
+    if (method == "ctrl+v") {
+        QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    } else if (method == "shift+insert") {
+        QTest::keyClick(m_edit, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (method == "context menu") {
+        const QPoint pos = m_edit->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, m_edit->mapToGlobal(pos));
+        QApplication::sendEvent(m_edit, &event);
+        QMenu* menu = m_edit->findChild<QMenu*>();
+        QVERIFY(menu);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
+                paste = action;
+            }
+        }
+        QVERIFY(paste);
+        if (paste->isEnabled()) {
+            paste->trigger();
+        } else {
+            QCOMPARE(expected, start); // disabled only when nothing valid is on the clipboard
+        }
+        menu->close();
+        QTRY_VERIFY(m_edit->hasFocus());
+    } else if (method == "paste slot") {
+        m_edit->paste();
+    } else {
+        m_edit->insert(clipboard);
+    }
+    QCOMPARE(m_edit->text(), expected);
+}
+
+void TestCharsetEdit::droppedAndComposedTextIsFiltered() {
+    m_edit->setValidCharacters("0123456789");
+    QMimeData mime;
+    mime.setText("4a5b");
+    const QPoint pos = m_edit->rect().center();
+    QDragEnterEvent enter(pos, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_edit, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(pos), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_edit, &drop);
+    QCOMPARE(m_edit->text(), QStringLiteral("45"));
+
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("6x7"));
+    QApplication::sendEvent(m_edit, &composed);
+    QCOMPARE(m_edit->text(), QStringLiteral("4567"));
+}
+
+void TestCharsetEdit::programTextIsNotFiltered() {
+    m_edit->setValidCharacters("0123456789");
+    m_edit->setText("1,234.5");
+    QCOMPARE(m_edit->text(), QStringLiteral("1,234.5"));
+    // The user's next keys keep the program's characters.
+    m_edit->end(false);
+    QTest::keyClicks(m_edit, "6x");
+    QCOMPARE(m_edit->text(), QStringLiteral("1,234.56"));
+}
+
+void TestCharsetEdit::maxLengthLimitsTypingAndPaste() {
+    m_edit->setValidCharacters("0123456789");
+    m_edit->setMaxLength(4);
+    QCOMPARE(m_edit->maxLength(), 4);
+    QTest::keyClicks(m_edit, "12a3456");
+    QCOMPARE(m_edit->text(), QStringLiteral("1234"));
+    m_edit->selectAll();
+    QApplication::clipboard()->setText("9a8b7c6d5");
+    QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_edit->text(), QStringLiteral("9876"));
+}
+
+// The owner's hook toggles a leading minus sign and swallows the key.
+void TestCharsetEdit::hookSwallowsMinusAndPrefixesIt() {
+    m_edit->setValidCharacters("0123456789-");
+    QList<QChar> seen;
+    m_edit->keyPressHook = [this, &seen](QChar& key) {
+        seen.append(key);
+        if (key == QLatin1Char('-')) {
+            const QString text = m_edit->text();
+            m_edit->setText(text.startsWith(QLatin1Char('-')) ? text.mid(1) : QLatin1Char('-') + text);
+            key = QChar(0);
+        }
+    };
+    QTest::keyClicks(m_edit, "12-3");
+    QCOMPARE(m_edit->text(), QStringLiteral("-123"));
+    QTest::keyClicks(m_edit, "-");
+    QCOMPARE(m_edit->text(), QStringLiteral("123"));
+    QTest::keyClicks(m_edit, "x");
+    QCOMPARE(m_edit->text(), QStringLiteral("123")); // the set still applies
+    QCOMPARE(seen, (QList<QChar>{'1', '2', '-', '3', '-', 'x'}));
+}
+
+void TestCharsetEdit::hookChangesKeyBeforeTheSet_data() {
+    QTest::addColumn<QString>("valid");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("comma becomes point") << "0123456789."
+                                         << "1,5"
+                                         << "1.5";
+    QTest::newRow("mapped key passes the set") << "0123456789"
+                                               << "1x"
+                                               << "17";
+    QTest::newRow("mapped key may fail the set") << "0123456789,"
+                                                 << "1,x"
+                                                 << "17";
+}
+
+void TestCharsetEdit::hookChangesKeyBeforeTheSet() {
+    QFETCH(QString, valid);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    m_edit->setValidCharacters(valid);
+    m_edit->keyPressHook = [](QChar& key) {
+        if (key == QLatin1Char(',')) {
+            key = QLatin1Char('.');
+        } else if (key == QLatin1Char('x')) {
+            key = QLatin1Char('7');
+        }
+    };
+    QTest::keyClicks(m_edit, typed);
+    QCOMPARE(m_edit->text(), expected);
+}
+
+void TestCharsetEdit::hookSeesControlKeys() {
+    m_edit->setValidCharacters("0123456789");
+    QList<QChar> seen;
+    m_edit->keyPressHook = [&seen](QChar& key) { seen.append(key); };
+    QTest::keyClicks(m_edit, "12");
+    QTest::keyClick(m_edit, Qt::Key_Backspace);
+    QCOMPARE(m_edit->text(), QStringLiteral("1"));
+    QCOMPARE(seen, (QList<QChar>{'1', '2', '\b'}));
+
+    // A hook that turns a key into a backspace.
+    m_edit->keyPressHook = [](QChar& key) {
+        if (key == QLatin1Char('#')) {
+            key = QLatin1Char('\b');
+        }
+    };
+    QTest::keyClicks(m_edit, "34#");
+    QCOMPARE(m_edit->text(), QStringLiteral("13"));
+}
+
+void TestCharsetEdit::textChangedOnlyForAcceptedCharacters() {
+    m_edit->setValidCharacters("0123456789");
+    QSignalSpy changed(m_edit, &QLineEdit::textChanged);
+    QTest::keyClicks(m_edit, "ab.");
+    QCOMPARE(changed.count(), 0);
+    QTest::keyClicks(m_edit, "5");
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.last().at(0).toString(), QStringLiteral("5"));
+}
+
+QTEST_MAIN(TestCharsetEdit)
+#include "test_charsetedit.moc"

@@ -1,0 +1,1019 @@
+// TemplateEdit: a line edit bound to a fixed text template ('#' = digit
+// position). Driven with real key and mouse events on a shown, focused field.
+
+#include "shell/widgets/TemplateEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <random>
+
+namespace {
+
+enum Kind { Latitude, Longitude, DegreesDecimalMinutes };
+
+// The three coordinate templates; S stands for the decimal separator.
+QString patternOf(Kind kind, QChar separator) {
+    QString pattern;
+    switch (kind) {
+    case Latitude:
+        pattern = QStringLiteral("##°   ##'   ## S #####\"");
+        break;
+    case Longitude:
+        pattern = QStringLiteral("###°   ##'   ## S #####\"");
+        break;
+    case DegreesDecimalMinutes:
+        pattern = QStringLiteral("###°   ## S #####'");
+        break;
+    }
+    return pattern.replace(QLatin1Char('S'), separator);
+}
+
+QString withSeparator(QString text, QChar separator) {
+    return text.replace(QLatin1Char('S'), separator);
+}
+
+const char* kindName(Kind kind) {
+    switch (kind) {
+    case Latitude:
+        return "latitude";
+    case Longitude:
+        return "longitude";
+    default:
+        return "degrees-minutes";
+    }
+}
+
+const QChar Separators[] = {QLatin1Char('.'), QLatin1Char(',')};
+
+// Plays a small key script on the widget, tokens separated by blanks:
+//   H E L R       Home End Left Right      SH SE SL SR  the same with Shift
+//   CL CR         Ctrl+Left/Right           BS DEL       Backspace, Delete
+//   ALL           Ctrl+A                    SP           space bar
+//   t<text>       type the characters of <text>
+void play(QWidget* widget, const QString& script) {
+    const QStringList tokens = script.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& token : tokens) {
+        if (token == "H") {
+            QTest::keyClick(widget, Qt::Key_Home);
+        } else if (token == "E") {
+            QTest::keyClick(widget, Qt::Key_End);
+        } else if (token == "L") {
+            QTest::keyClick(widget, Qt::Key_Left);
+        } else if (token == "R") {
+            QTest::keyClick(widget, Qt::Key_Right);
+        } else if (token == "SH") {
+            QTest::keyClick(widget, Qt::Key_Home, Qt::ShiftModifier);
+        } else if (token == "SE") {
+            QTest::keyClick(widget, Qt::Key_End, Qt::ShiftModifier);
+        } else if (token == "SL") {
+            QTest::keyClick(widget, Qt::Key_Left, Qt::ShiftModifier);
+        } else if (token == "SR") {
+            QTest::keyClick(widget, Qt::Key_Right, Qt::ShiftModifier);
+        } else if (token == "CL") {
+            QTest::keyClick(widget, Qt::Key_Left, Qt::ControlModifier);
+        } else if (token == "CR") {
+            QTest::keyClick(widget, Qt::Key_Right, Qt::ControlModifier);
+        } else if (token == "BS") {
+            QTest::keyClick(widget, Qt::Key_Backspace);
+        } else if (token == "DEL") {
+            QTest::keyClick(widget, Qt::Key_Delete);
+        } else if (token == "ALL") {
+            QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        } else if (token == "SP") {
+            QTest::keyClick(widget, Qt::Key_Space);
+        } else if (token.startsWith(QLatin1Char('t'))) {
+            QTest::keyClicks(widget, token.mid(1));
+        } else {
+            QFAIL(qPrintable("unknown script token " + token));
+        }
+    }
+}
+
+// The shape every state of the field must have.
+bool keepsTemplate(const TemplateEdit& edit, QString* why) {
+    const QString pattern = edit.templatePattern();
+    const QString text = edit.templateText();
+    const QString shown = edit.text();
+    const QChar blankMark = edit.hasFocus() ? QLatin1Char('_') : QLatin1Char(' ');
+    if (text.size() != pattern.size() || shown.size() != pattern.size()) {
+        *why = QStringLiteral("length: template text '%1', display '%2', pattern '%3'")
+                   .arg(text, shown, pattern);
+        return false;
+    }
+    for (int i = 0; i < pattern.size(); ++i) {
+        if (pattern.at(i) == QLatin1Char('#')) {
+            const QChar c = text.at(i);
+            const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+            if (!digit && c != QLatin1Char(' ')) {
+                *why = QStringLiteral("position %1 of '%2' is neither digit nor blank").arg(i).arg(text);
+                return false;
+            }
+            if (shown.at(i) != (digit ? c : blankMark)) {
+                *why = QStringLiteral("display '%1' does not match '%2' at %3").arg(shown, text).arg(i);
+                return false;
+            }
+        } else if (text.at(i) != pattern.at(i) || shown.at(i) != pattern.at(i)) {
+            *why = QStringLiteral("literal %1 of '%2' / '%3' changed").arg(i).arg(text, shown);
+            return false;
+        }
+    }
+    return true;
+}
+
+#define VERIFY_TEMPLATE(edit)                                                                                \
+    do {                                                                                                     \
+        QString why;                                                                                         \
+        QVERIFY2(keepsTemplate(edit, &why), qPrintable(why));                                                \
+    } while (false)
+
+bool isStop(const TemplateEdit& edit, int caret) {
+    const auto& digits = edit.digitPositions();
+    if (digits.isEmpty()) {
+        return caret == 0;
+    }
+    return digits.contains(caret) || caret == digits.last() + 1;
+}
+
+QString underscored(const QString& text, const QString& pattern) {
+    QString shown = text;
+    for (int i = 0; i < pattern.size(); ++i) {
+        if (pattern.at(i) == QLatin1Char('#') && shown.at(i) == QLatin1Char(' ')) {
+            shown[i] = QLatin1Char('_');
+        }
+    }
+    return shown;
+}
+
+QAction* menuAction(QWidget* owner, const QString& startOfText) {
+    QMenu* menu = owner->findChild<QMenu*>();
+    if (!menu) {
+        return nullptr;
+    }
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(startOfText)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+class TestTemplateEdit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void setTemplateStartsEmpty_data();
+    void setTemplateStartsEmpty();
+    void typingFillsDigitPositions_data();
+    void typingFillsDigitPositions();
+    void roundTripKeepsBlanks_data();
+    void roundTripKeepsBlanks();
+    void setTemplateTextNormalises_data();
+    void setTemplateTextNormalises();
+    void editingKeys_data();
+    void editingKeys();
+    void pasteTakesOnlyDigits_data();
+    void pasteTakesOnlyDigits();
+    void copyAndCutUseTemplateText();
+    void readOnlyFieldDoesNotChange();
+    void baseClassCallsCannotBreakTemplate();
+    void dropIsRefused();
+    void clickOnLiteralMovesToNextDigit_data();
+    void clickOnLiteralMovesToNextDigit();
+    void templateWithoutDigitPositions_data();
+    void templateWithoutDigitPositions();
+    void randomKeysKeepTemplate_data();
+    void randomKeysKeepTemplate();
+
+    void templateTextChangedOncePerRealChange();
+    void keyReleasedOnEveryKey_data();
+    void keyReleasedOnEveryKey();
+    void exitedWhenFocusMovesToAnotherControl();
+    void noExitedWhenWindowLosesActivation();
+    void noExitedForContextMenu();
+    void blankMarkOnlyWhileFocused();
+
+private:
+    void useTemplate(Kind kind, QChar separator) { m_edit->setTemplate(patternOf(kind, separator)); }
+
+    QWidget* m_window = nullptr;
+    TemplateEdit* m_edit = nullptr;
+    QLineEdit* m_other = nullptr;
+};
+
+void TestTemplateEdit::init() {
+    m_window = new QWidget;
+    auto* layout = new QHBoxLayout(m_window);
+    m_edit = new TemplateEdit(m_window);
+    m_edit->setObjectName("templateEdit");
+    m_other = new QLineEdit(m_window);
+    m_other->setObjectName("other");
+    layout->addWidget(m_edit, 3);
+    layout->addWidget(m_other, 1);
+    m_window->resize(520, 60);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    m_edit->setFocus();
+    QTRY_VERIFY(m_edit->hasFocus());
+}
+
+void TestTemplateEdit::cleanup() {
+    delete m_window;
+    m_window = nullptr;
+    m_edit = nullptr;
+    m_other = nullptr;
+    QApplication::clipboard()->clear();
+}
+
+void TestTemplateEdit::setTemplateStartsEmpty_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("empty");
+    QTest::addColumn<QList<int>>("digits");
+    const QString empty[] = {QStringLiteral("  °     '      S      \""),
+                             QStringLiteral("   °     '      S      \""),
+                             QStringLiteral("   °      S      '")};
+    const QList<int> digits[] = {{0, 1, 6, 7, 12, 13, 17, 18, 19, 20, 21},
+                                 {0, 1, 2, 7, 8, 13, 14, 18, 19, 20, 21, 22},
+                                 {0, 1, 2, 7, 8, 12, 13, 14, 15, 16}};
+    for (QChar separator : Separators) {
+        for (Kind kind : {Latitude, Longitude, DegreesDecimalMinutes}) {
+            QTest::addRow("%s %c", kindName(kind), separator.toLatin1())
+                << kind << separator << withSeparator(empty[kind], separator) << digits[kind];
+        }
+    }
+}
+
+void TestTemplateEdit::setTemplateStartsEmpty() {
+    QFETCH(Kind, kind);
+    QFETCH(QChar, separator);
+    QFETCH(QString, empty);
+    QFETCH(QList<int>, digits);
+    QSignalSpy changed(m_edit, &TemplateEdit::templateTextChanged);
+    useTemplate(kind, separator);
+    QCOMPARE(m_edit->templatePattern(), patternOf(kind, separator));
+    QCOMPARE(m_edit->templateText(), empty);
+    QCOMPARE(m_edit->digitPositions(), digits);
+    QCOMPARE(m_edit->text(), underscored(empty, m_edit->templatePattern()));
+    QCOMPARE(changed.count(), 1);
+    VERIFY_TEMPLATE(*m_edit);
+}
+
+void TestTemplateEdit::typingFillsDigitPositions_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("caret");
+    struct Row {
+        const char* name;
+        Kind kind;
+        const char* script;
+        const char* expected;
+        int caret;
+    };
+    const Row rows[] = {
+        {"latitude all digits", Latitude, "H t52311234567", "52°   31'   12 S 34567\"", 22},
+        {"latitude junk ignored", Latitude, "H t5a2-°3", "52°   3 '      S      \"", 7},
+        {"latitude space leaves blank", Latitude, "H t1 SP t2", "1 °   2 '      S      \"", 7},
+        {"latitude too many digits", Latitude, "H t523112345678999", "52°   31'   12 S 34567\"", 22},
+        {"latitude separator typed is ignored", Latitude, "H t123456.,7", "12°   34'   56 S 7    \"", 18},
+        {"longitude all digits", Longitude, "H t013451234567", "013°   45'   12 S 34567\"", 23},
+        {"longitude partial", Longitude, "H t0134", "013°   4 '      S      \"", 8},
+        {"degrees-minutes all digits", DegreesDecimalMinutes, "H t0124512345", "012°   45 S 12345'", 17},
+        {"degrees-minutes junk ignored", DegreesDecimalMinutes, "H t0124x5", "012°   45 S      '", 12},
+    };
+    for (QChar separator : Separators) {
+        for (const Row& row : rows) {
+            QTest::addRow("%s %c", row.name, separator.toLatin1())
+                << row.kind << separator << QString::fromUtf8(row.script)
+                << withSeparator(QString::fromUtf8(row.expected), separator) << row.caret;
+        }
+    }
+}
+
+void TestTemplateEdit::typingFillsDigitPositions() {
+    QFETCH(Kind, kind);
+    QFETCH(QChar, separator);
+    QFETCH(QString, script);
+    QFETCH(QString, expected);
+    QFETCH(int, caret);
+    useTemplate(kind, separator);
+    m_edit->setAlignment(Qt::AlignRight);
+    play(m_edit, script);
+    QCOMPARE(m_edit->templateText(), expected);
+    QCOMPARE(m_edit->cursorPosition(), caret);
+    VERIFY_TEMPLATE(*m_edit);
+}
+
+void TestTemplateEdit::roundTripKeepsBlanks_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("text");
+    struct Row {
+        const char* name;
+        Kind kind;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"latitude blanks inside groups", Latitude, "5 °    7'      S  05  \""},
+        {"latitude blanks at group starts", Latitude, " 2°   3 '    1 S 0   9\""},
+        {"latitude all blank", Latitude, "  °     '      S      \""},
+        {"latitude full", Latitude, "90°   00'   00 S 00000\""},
+        {"longitude blanks", Longitude, "1  °     '    4 S  9   \""},
+        {"longitude blanks 2", Longitude, " 12°    5'   0  S  4   \""},
+        {"degrees-minutes blanks", DegreesDecimalMinutes, "  0°   5  S  1 4 '"},
+        {"degrees-minutes all blank", DegreesDecimalMinutes, "   °      S      '"},
+        {"degrees-minutes mixed", DegreesDecimalMinutes, "1 3°    7 S 0   9'"},
+    };
+    for (QChar separator : Separators) {
+        for (const Row& row : rows) {
+            QTest::addRow("%s %c", row.name, separator.toLatin1())
+                << row.kind << separator << withSeparator(QString::fromUtf8(row.text), separator);
+        }
+    }
+}
+
+void TestTemplateEdit::roundTripKeepsBlanks() {
+    QFETCH(Kind, kind);
+    QFETCH(QChar, separator);
+    QFETCH(QString, text);
+    useTemplate(kind, separator);
+    QCOMPARE(text.size(), m_edit->templatePattern().size());
+    m_edit->setTemplateText(text);
+    QCOMPARE(m_edit->templateText(), text);
+    QCOMPARE(m_edit->text(), underscored(text, m_edit->templatePattern()));
+    m_other->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(m_other->hasFocus());
+    QCOMPARE(m_edit->templateText(), text);
+    QCOMPARE(m_edit->text(), text);
+    // Read back and written again: still the same.
+    m_edit->setTemplateText(m_edit->templateText());
+    QCOMPARE(m_edit->templateText(), text);
+}
+
+void TestTemplateEdit::setTemplateTextNormalises_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("blank marks") << QStringLiteral("_2°   3_'   __ . _____\"")
+                                 << QStringLiteral(" 2°   3 '      .      \"");
+    QTest::newRow("letters at digit positions")
+        << QStringLiteral("a2°   3x'   12 . 3456z\"") << QStringLiteral(" 2°   3 '   12 . 3456 \"");
+    QTest::newRow("short text") << QStringLiteral("12") << QStringLiteral("12°     '      .      \"");
+    QTest::newRow("empty text") << QString() << QStringLiteral("  °     '      .      \"");
+    QTest::newRow("wrong literals") << QStringLiteral("12x   34y   56,,,78901!")
+                                    << QStringLiteral("12°   34'   56 . 78901\"");
+    QTest::newRow("long text") << QStringLiteral("12°   34'   56 . 78901\"99999")
+                               << QStringLiteral("12°   34'   56 . 78901\"");
+    QTest::newRow("non-ASCII digits")
+        << QStringLiteral("١٢°   34'   56 . 78901\"") << QStringLiteral("  °   34'   56 . 78901\"");
+}
+
+void TestTemplateEdit::setTemplateTextNormalises() {
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    useTemplate(Latitude, QLatin1Char('.'));
+    m_edit->setTemplateText(input);
+    QCOMPARE(m_edit->templateText(), expected);
+    VERIFY_TEMPLATE(*m_edit);
+}
+
+void TestTemplateEdit::editingKeys_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("caret");
+    struct Row {
+        const char* name;
+        Kind kind;
+        const char* script;
+        const char* expected;
+        int caret;
+    };
+    const char* lat = "52°   31'   12 S 34567\"";
+    const char* latBlank = "  °     '      S      \"";
+    const char* lon = "013°   45'   12 S 34567\"";
+    const char* ddm = "012°   45 S 12345'";
+    const Row rows[] = {
+        {"home and type", Latitude, "H t9", "92°   31'   12 S 34567\"", 1},
+        {"backspace at end", Latitude, "E BS", "52°   31'   12 S 3456 \"", 21},
+        {"backspaces over literals", Latitude, "E BS BS BS BS BS BS", "52°   31'   1  S      \"", 13},
+        {"right skips literals then delete", Latitude, "H R R DEL", "52°    1'   12 S 34567\"", 6},
+        {"backspace across literal", Latitude, "H R R BS", "5 °   31'   12 S 34567\"", 1},
+        {"left skips literals", Latitude, "H R R L", lat, 1},
+        {"shift selection delete", Latitude, "H SR SR SR DEL", "  °    1'   12 S 34567\"", 0},
+        {"shift selection backspace", Latitude, "H R SR SR BS", "5 °    1'   12 S 34567\"", 1},
+        {"selection then digit", Latitude, "H SR SR SR t7", "7 °    1'   12 S 34567\"", 1},
+        {"select all delete", Latitude, "ALL DEL", latBlank, 0},
+        {"select all backspace", Latitude, "ALL BS", latBlank, 0},
+        {"select all type", Latitude, "ALL t4", "4 °     '      S      \"", 1},
+        {"shift home from end then backspace", Latitude, "E SH BS", latBlank, 0},
+        {"shift end from minutes then delete", Latitude, "H R R SE DEL", "52°     '      S      \"", 6},
+        {"shift left then delete", Latitude, "E SL SL DEL", "52°   31'   12 S 345  \"", 20},
+        {"space clears and moves on", Latitude, "H SP", " 2°   31'   12 S 34567\"", 1},
+        {"junk with selection keeps selection", Latitude, "H SR tx DEL", " 2°   31'   12 S 34567\"", 0},
+        {"nothing after the end", Latitude, "E R t5", lat, 22},
+        {"delete at end does nothing", Latitude, "E DEL", lat, 22},
+        {"backspace at start does nothing", Latitude, "H BS", lat, 0},
+        {"left at start stays", Latitude, "H L", lat, 0},
+        {"overwrite across literal", Latitude, "H R t789", "57°   89'   12 S 34567\"", 12},
+        {"left collapses selection to its start", Latitude, "H R R SR SR L", lat, 6},
+        {"right collapses selection to its end", Latitude, "H SR SR R", lat, 6},
+        {"ctrl+right jumps to digit groups", Latitude, "H CR CR CR", lat, 17},
+        {"ctrl+left jumps to digit groups", Latitude, "E CL CL", lat, 12},
+        {"longitude backspaces", Longitude, "E BS BS BS BS BS BS", "013°   45'   1  S      \"", 14},
+        {"longitude delete in minutes", Longitude, "H R R R DEL", "013°    5'   12 S 34567\"", 7},
+        {"longitude backspace across literal", Longitude, "H R R R BS", "01 °   45'   12 S 34567\"", 2},
+        {"degrees-minutes backspaces", DegreesDecimalMinutes, "E BS BS BS BS BS BS", "012°   4  S      '", 8},
+        {"degrees-minutes type minutes", DegreesDecimalMinutes, "H R R R t9", "012°   95 S 12345'", 8},
+        {"degrees-minutes selection over separator", DegreesDecimalMinutes, "H R R R R SR SR DEL",
+         "012°   4  S  2345'", 8},
+    };
+    for (QChar separator : Separators) {
+        for (const Row& row : rows) {
+            const char* start = row.kind == Latitude ? lat : row.kind == Longitude ? lon : ddm;
+            QTest::addRow("%s %c", row.name, separator.toLatin1())
+                << row.kind << separator << withSeparator(QString::fromUtf8(start), separator)
+                << QString::fromUtf8(row.script) << withSeparator(QString::fromUtf8(row.expected), separator)
+                << row.caret;
+        }
+    }
+}
+
+void TestTemplateEdit::editingKeys() {
+    QFETCH(Kind, kind);
+    QFETCH(QChar, separator);
+    QFETCH(QString, start);
+    QFETCH(QString, script);
+    QFETCH(QString, expected);
+    QFETCH(int, caret);
+    useTemplate(kind, separator);
+    m_edit->setTemplateText(start);
+    QCOMPARE(m_edit->templateText(), start);
+    play(m_edit, script);
+    QCOMPARE(m_edit->templateText(), expected);
+    QVERIFY(!m_edit->hasSelectedText());
+    QCOMPARE(m_edit->cursorPosition(), caret);
+    VERIFY_TEMPLATE(*m_edit);
+}
+
+void TestTemplateEdit::pasteTakesOnlyDigits_data() {
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("caret");
+    struct Row {
+        const char* name;
+        const char* start;
+        const char* script;
+        const char* clipboard;
+        const char* expected;
+        int caret;
+    };
+    const char* blank = "  °     '      .      \"";
+    const char* full = "52°   31'   12 . 34567\"";
+    const Row rows[] = {
+        {"whole coordinate", blank, "H", "52°31'12.34567\"", full, 22},
+        {"junk between digits", blank, "H", "a1b 2-x3", "12°   3 '      .      \"", 7},
+        {"from the minutes", blank, "H R R", "4599", "  °   45'   99 .      \"", 17},
+        {"more digits than positions", blank, "H", "123456789012345", "12°   34'   56 . 78901\"", 22},
+        {"nothing but junk", full, "H R", "abc°'", full, 1},
+        {"replaces the selection", full, "H SR SR SR", "9", "9 °    1'   12 . 34567\"", 1},
+    };
+    for (const char* method : {"ctrl+v", "shift+insert", "context menu", "paste slot", "insert slot"}) {
+        for (const Row& row : rows) {
+            QTest::addRow("%s, %s", row.name, method)
+                << QString::fromLatin1(method) << QString::fromUtf8(row.start)
+                << QString::fromUtf8(row.script) << QString::fromUtf8(row.clipboard)
+                << QString::fromUtf8(row.expected) << row.caret;
+        }
+    }
+}
+
+void TestTemplateEdit::pasteTakesOnlyDigits() {
+    QFETCH(QString, method);
+    QFETCH(QString, start);
+    QFETCH(QString, script);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, expected);
+    QFETCH(int, caret);
+    useTemplate(Latitude, QLatin1Char('.'));
+    m_edit->setTemplateText(start);
+    play(m_edit, script);
+    QApplication::clipboard()->setText(clipboard);
+    if (method == "ctrl+v") {
+        QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    } else if (method == "shift+insert") {
+        QTest::keyClick(m_edit, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (method == "context menu") {
+        const QPoint pos = m_edit->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, m_edit->mapToGlobal(pos));
+        QApplication::sendEvent(m_edit, &event);
+        QAction* paste = menuAction(m_edit, QLineEdit::tr("&Paste"));
+        QVERIFY(paste);
+        QVERIFY(paste->isEnabled());
+        paste->trigger();
+        m_edit->findChild<QMenu*>()->close();
+        QTRY_VERIFY(m_edit->hasFocus());
+    } else if (method == "paste slot") {
+        m_edit->paste();
+    } else {
+        m_edit->insert(clipboard);
+    }
+    QCOMPARE(m_edit->templateText(), expected);
+    QCOMPARE(m_edit->cursorPosition(), caret);
+    VERIFY_TEMPLATE(*m_edit);
+}
+
+void TestTemplateEdit::copyAndCutUseTemplateText() {
+    useTemplate(Latitude, QLatin1Char(','));
+    m_edit->setTemplateText(QStringLiteral("5 °   31'   12 , 34567\""));
+    play(m_edit, "H SR SR SR");
+    QTest::keyClick(m_edit, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("5 °   3")); // blanks, not "_"
+    QCOMPARE(m_edit->templateText(), QStringLiteral("5 °   31'   12 , 34567\""));
+
+    QTest::keyClick(m_edit, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("5 °   3"));
+    QCOMPARE(m_edit->templateText(), QStringLiteral("  °    1'   12 , 34567\""));
+    QCOMPARE(m_edit->cursorPosition(), 0);
+
+    // Cut from the context menu.
+    play(m_edit, "E SL SL");
+    const QPoint pos = m_edit->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, m_edit->mapToGlobal(pos));
+    QApplication::sendEvent(m_edit, &event);
+    QAction* cut = menuAction(m_edit, QLineEdit::tr("Cu&t"));
+    QVERIFY(cut);
+    cut->trigger();
+    m_edit->findChild<QMenu*>()->close();
+    QTRY_VERIFY(m_edit->hasFocus());
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("67"));
+    QCOMPARE(m_edit->templateText(), QStringLiteral("  °    1'   12 , 345  \""));
+    VERIFY_TEMPLATE(*m_edit);
+}
+
+void TestTemplateEdit::readOnlyFieldDoesNotChange() {
+    useTemplate(Latitude, QLatin1Char('.'));
+    const QString text = QStringLiteral("52°   31'   12 . 34567\"");
+    m_edit->setTemplateText(text);
+    m_edit->setReadOnly(true);
+    QApplication::clipboard()->setText("99");
+    play(m_edit, "H t7 R R BS DEL ALL DEL E BS");
+    QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(m_edit, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(m_edit->templateText(), text);
+    play(m_edit, "H R R");
+    QCOMPARE(m_edit->cursorPosition(), 6);
+}
+
+// QLineEdit's own non-virtual slots, called through a base pointer, must not
+// leave a text of another shape.
+void TestTemplateEdit::baseClassCallsCannotBreakTemplate() {
+    useTemplate(Latitude, QLatin1Char('.'));
+    const QString text = QStringLiteral("52°   31'   12 . 34567\"");
+    m_edit->setTemplateText(text);
+    QLineEdit* base = m_edit;
+    QSignalSpy changed(m_edit, &TemplateEdit::templateTextChanged);
+
+    base->setCursorPosition(0);
+    base->insert("77");
+    QCOMPARE(m_edit->templateText(), text);
+    VERIFY_TEMPLATE(*m_edit);
+    base->setCursorPosition(3);
+    base->backspace();
+    QCOMPARE(m_edit->templateText(), text);
+    base->del();
+    QCOMPARE(m_edit->templateText(), text);
+    base->setSelection(0, 10);
+    base->cut();
+    QCOMPARE(m_edit->templateText(), text);
+    VERIFY_TEMPLATE(*m_edit);
+    QApplication::clipboard()->setText("x");
+    base->setSelection(2, 1); // the degree sign
+    base->paste();
+    QCOMPARE(m_edit->templateText(), text);
+    base->undo();
+    base->redo();
+    QCOMPARE(m_edit->templateText(), text);
+    base->setText("garbage");
+    QCOMPARE(m_edit->templateText(), text);
+    VERIFY_TEMPLATE(*m_edit);
+    QCOMPARE(changed.count(), 0);
+
+    // A text of the template's length is taken like setTemplateText.
+    base->setText(QStringLiteral(" 2°   3_'   12 . 3456 \""));
+    QCOMPARE(m_edit->templateText(), QStringLiteral(" 2°   3 '   12 . 3456 \""));
+    QCOMPARE(changed.count(), 1);
+    base->clear();
+    QCOMPARE(m_edit->templateText(), QStringLiteral("  °     '      .      \""));
+    QCOMPARE(changed.count(), 2);
+    base->undo();
+    VERIFY_TEMPLATE(*m_edit);
+}
+
+void TestTemplateEdit::dropIsRefused() {
+    useTemplate(Latitude, QLatin1Char('.'));
+    const QString text = QStringLiteral("  °     '      .      \"");
+    QVERIFY(!m_edit->acceptDrops());
+    QMimeData mime;
+    mime.setText("123456");
+    const QPointF pos = m_edit->rect().center();
+    QDragEnterEvent enter(pos.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_edit, &enter);
+    QVERIFY(!enter.isAccepted());
+    QDropEvent drop(pos, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_edit, &drop);
+    QCOMPARE(m_edit->templateText(), text);
+
+    // Even with drops switched on by an owner the field takes none.
+    m_edit->setAcceptDrops(true);
+    QDragEnterEvent enterAgain(pos.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_edit, &enterAgain);
+    QVERIFY(!enterAgain.isAccepted());
+    QDropEvent dropAgain(pos, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_edit, &dropAgain);
+    QCOMPARE(m_edit->templateText(), text);
+    VERIFY_TEMPLATE(*m_edit);
+}
+
+void TestTemplateEdit::clickOnLiteralMovesToNextDigit_data() {
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("clickAt");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("expected");
+    const struct {
+        const char* name;
+        Qt::Alignment alignment;
+    } alignments[] = {{"left", Qt::AlignLeft}, {"right", Qt::AlignRight}, {"centre", Qt::AlignHCenter}};
+    for (const auto& a : alignments) {
+        const int alignment = int(a.alignment | Qt::AlignVCenter);
+        QTest::addRow("%s, blanks after degrees", a.name)
+            << alignment << 4 << 6 << QStringLiteral("52°   81'   12 . 34567\"");
+        QTest::addRow("%s, after minute sign", a.name)
+            << alignment << 10 << 12 << QStringLiteral("52°   31'   82 . 34567\"");
+        QTest::addRow("%s, at the separator", a.name)
+            << alignment << 16 << 17 << QStringLiteral("52°   31'   12 . 84567\"");
+        QTest::addRow("%s, in a digit group", a.name)
+            << alignment << 19 << 19 << QStringLiteral("52°   31'   12 . 34867\"");
+        QTest::addRow("%s, after the last digit", a.name)
+            << alignment << 23 << 22 << QStringLiteral("52°   31'   12 . 34567\"");
+    }
+}
+
+void TestTemplateEdit::clickOnLiteralMovesToNextDigit() {
+    QFETCH(int, alignment);
+    QFETCH(int, clickAt);
+    QFETCH(int, caret);
+    QFETCH(QString, expected);
+    useTemplate(Latitude, QLatin1Char('.'));
+    m_edit->setAlignment(Qt::Alignment(alignment));
+    m_edit->setTemplateText(QStringLiteral("52°   31'   12 . 34567\""));
+    const int y = m_edit->height() / 2;
+    int x = -1;
+    for (int i = 0; i < m_edit->width() && x < 0; ++i) {
+        if (m_edit->cursorPositionAt(QPoint(i, y)) == clickAt) {
+            x = i;
+        }
+    }
+    QVERIFY2(x >= 0, "no point of the field maps to the wanted caret position");
+    QTest::mouseClick(m_edit, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    QCOMPARE(m_edit->cursorPosition(), caret);
+    QTest::keyClicks(m_edit, "8");
+    QCOMPARE(m_edit->templateText(), expected);
+    VERIFY_TEMPLATE(*m_edit);
+}
+
+void TestTemplateEdit::templateWithoutDigitPositions_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("literals only") << QStringLiteral("N°'\" ,.");
+}
+
+void TestTemplateEdit::templateWithoutDigitPositions() {
+    QFETCH(QString, pattern);
+    m_edit->setTemplate(pattern);
+    QSignalSpy changed(m_edit, &TemplateEdit::templateTextChanged);
+    QApplication::clipboard()->setText("123");
+    play(m_edit, "t12 H E L R SL SR BS DEL ALL DEL SP t5");
+    QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    m_edit->setTemplateText("999");
+    QCOMPARE(m_edit->templateText(), pattern);
+    QCOMPARE(m_edit->text(), pattern);
+    QCOMPARE(changed.count(), 0);
+}
+
+void TestTemplateEdit::randomKeysKeepTemplate_data() {
+    QTest::addColumn<QString>("pattern");
+    for (QChar separator : Separators) {
+        for (Kind kind : {Latitude, Longitude, DegreesDecimalMinutes}) {
+            QTest::addRow("%s %c", kindName(kind), separator.toLatin1()) << patternOf(kind, separator);
+        }
+    }
+    QTest::newRow("single digit") << QStringLiteral("#");
+    QTest::newRow("digits between literals") << QStringLiteral("a##°#b");
+    QTest::newRow("underscore literal") << QStringLiteral("#_#");
+}
+
+void TestTemplateEdit::randomKeysKeepTemplate() {
+    QFETCH(QString, pattern);
+    m_edit->setTemplate(pattern);
+    QSignalSpy changed(m_edit, &TemplateEdit::templateTextChanged);
+    std::mt19937 random(20240611u);
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right, Qt::Key_Home,     Qt::Key_End,
+                            Qt::Key_Delete, Qt::Key_Up,    Qt::Key_Backspace};
+    const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
+                                               Qt::ShiftModifier | Qt::ControlModifier};
+    const QString junk = QStringLiteral("0123456789 _-+.,°'\"abc#");
+    const QString clips[] = {QStringLiteral("12°34'56.78901\""), QStringLiteral("x"), QStringLiteral("9 9"),
+                             QStringLiteral("")};
+
+    QStringList history;
+    for (int step = 0; step < 600; ++step) {
+        const QString before = m_edit->templateText();
+        const int countBefore = changed.count();
+        bool byKey = true;
+        QString action;
+        switch (pick(10)) {
+        case 0:
+        case 1:
+        case 2: {
+            const QChar c = junk.at(pick(junk.size()));
+            action = QStringLiteral("type '%1'").arg(c);
+            QTest::keyClicks(m_edit, QString(c));
+            break;
+        }
+        case 3:
+        case 4:
+        case 5: {
+            const int k = pick(int(std::size(keys)));
+            const int m = pick(int(std::size(modifiers)));
+            action = QStringLiteral("key %1 modifiers %2").arg(keys[k]).arg(int(modifiers[m]));
+            QTest::keyClick(m_edit, keys[k], modifiers[m]);
+            break;
+        }
+        case 6: {
+            const Qt::Key shortcuts[] = {Qt::Key_A, Qt::Key_C, Qt::Key_X, Qt::Key_V, Qt::Key_Z, Qt::Key_Y};
+            QApplication::clipboard()->setText(clips[pick(int(std::size(clips)))]);
+            const Qt::Key key = shortcuts[pick(int(std::size(shortcuts)))];
+            action = QStringLiteral("ctrl+%1").arg(QChar(char(key)));
+            QTest::keyClick(m_edit, key, Qt::ControlModifier);
+            break;
+        }
+        case 7: {
+            const QPoint at(pick(m_edit->width()), m_edit->height() / 2);
+            const bool shift = pick(2) == 0;
+            action = QStringLiteral("click at %1%2").arg(at.x()).arg(shift ? " with shift" : "");
+            QTest::mouseClick(m_edit, Qt::LeftButton, shift ? Qt::ShiftModifier : Qt::NoModifier, at);
+            break;
+        }
+        case 8: {
+            // QLineEdit's own slots through a base pointer
+            QLineEdit* base = m_edit;
+            byKey = false;
+            switch (pick(6)) {
+            case 0:
+                action = "base insert";
+                base->insert(junk.mid(pick(junk.size()), 3));
+                break;
+            case 1:
+                action = "base backspace";
+                base->backspace();
+                break;
+            case 2:
+                action = "base setText";
+                base->setText(junk.mid(pick(junk.size())) + junk);
+                break;
+            case 3:
+                action = "base undo";
+                base->undo();
+                break;
+            case 4:
+                action = "base cut";
+                base->cut();
+                break;
+            default:
+                action = "base paste";
+                base->paste();
+                break;
+            }
+            break;
+        }
+        default: {
+            byKey = false;
+            if (pick(2) == 0) {
+                action = "focus away and back";
+                m_other->setFocus(Qt::TabFocusReason);
+                m_edit->setFocus(Qt::BacktabFocusReason);
+            } else {
+                QString text;
+                for (int i = 0, n = pick(pattern.size() + 3); i < n; ++i) {
+                    text += junk.at(pick(junk.size()));
+                }
+                action = "setTemplateText " + text;
+                m_edit->setTemplateText(text);
+            }
+            break;
+        }
+        }
+        history.append(
+            action +
+            QStringLiteral(" -> %1/%2").arg(m_edit->cursorPosition()).arg(m_edit->hasSelectedText()));
+        const QString context = QStringLiteral("step %1, %2: ")
+                                    .arg(step)
+                                    .arg(history.mid(qMax(0, history.size() - 5)).join(" | "));
+        QString why;
+        QVERIFY2(keepsTemplate(*m_edit, &why), qPrintable(context + why));
+        if (byKey && !m_edit->hasSelectedText()) {
+            QVERIFY2(
+                isStop(*m_edit, m_edit->cursorPosition()),
+                qPrintable(context + QString("caret %1 between literals").arg(m_edit->cursorPosition())));
+        }
+        const QString after = m_edit->templateText();
+        const int emitted = changed.count() - countBefore;
+        QVERIFY2(emitted == (before == after ? 0 : 1),
+                 qPrintable(context +
+                            QString("%1 change signals for '%2' -> '%3'").arg(emitted).arg(before, after)));
+        if (emitted == 1) {
+            QCOMPARE(changed.last().at(0).toString(), after);
+        }
+    }
+}
+
+void TestTemplateEdit::templateTextChangedOncePerRealChange() {
+    useTemplate(Latitude, QLatin1Char('.'));
+    QSignalSpy changed(m_edit, &TemplateEdit::templateTextChanged);
+
+    play(m_edit, "H t5");
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.last().at(0).toString(), QStringLiteral("5 °     '      .      \""));
+    play(m_edit, "H t5");
+    QCOMPARE(changed.count(), 1); // the same digit over itself
+    play(m_edit, "tx t° t. L R E H SR SR");
+    QCOMPARE(changed.count(), 1);
+    play(m_edit, "E BS");
+    QCOMPARE(changed.count(), 1); // an empty position stays empty
+    play(m_edit, "H R SP");
+    QCOMPARE(changed.count(), 1);
+
+    m_edit->setTemplateText(QStringLiteral("5 °     '      .      \""));
+    m_edit->setTemplateText(QStringLiteral("5_°   __'   __ . _____\""));
+    QCOMPARE(changed.count(), 1);
+    m_edit->setTemplateText(QStringLiteral("52°     '      .      \""));
+    QCOMPARE(changed.count(), 2);
+
+    QApplication::clipboard()->setText("123");
+    play(m_edit, "H");
+    QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(changed.last().at(0).toString(), QStringLiteral("12°   3 '      .      \""));
+
+    play(m_edit, "ALL DEL");
+    QCOMPARE(changed.count(), 4);
+
+    // Focus changes only change the display, not the template text.
+    m_other->setFocus(Qt::TabFocusReason);
+    m_edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(changed.count(), 4);
+
+    useTemplate(DegreesDecimalMinutes, QLatin1Char('.'));
+    QCOMPARE(changed.count(), 5);
+    QCOMPARE(changed.last().at(0).toString(), QStringLiteral("   °      .      '"));
+}
+
+void TestTemplateEdit::keyReleasedOnEveryKey_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("leaves");
+    QTest::addColumn<int>("releases");
+    QTest::newRow("digit") << int(Qt::Key_5) << 0 << false << 1;
+    QTest::newRow("letter") << int(Qt::Key_X) << 0 << false << 1;
+    QTest::newRow("left") << int(Qt::Key_Left) << 0 << false << 1;
+    QTest::newRow("home") << int(Qt::Key_Home) << 0 << false << 1;
+    QTest::newRow("up") << int(Qt::Key_Up) << 0 << false << 1;
+    QTest::newRow("F5") << int(Qt::Key_F5) << 0 << false << 1;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << 0 << false << 1;
+    QTest::newRow("shift") << int(Qt::Key_Shift) << 0 << false << 1;
+    // the C key and the Ctrl key are both released
+    QTest::newRow("ctrl+c") << int(Qt::Key_C) << int(Qt::ControlModifier) << false << 2;
+    QTest::newRow("return") << int(Qt::Key_Return) << 0 << false << 1;
+    QTest::newRow("tab") << int(Qt::Key_Tab) << 0 << true << 1;
+}
+
+void TestTemplateEdit::keyReleasedOnEveryKey() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, leaves);
+    QFETCH(int, releases);
+    useTemplate(Latitude, QLatin1Char(','));
+    QSignalSpy released(m_edit, &TemplateEdit::keyReleased);
+    QSignalSpy exited(m_edit, &TemplateEdit::exited);
+    QTest::keyClick(m_edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(released.count(), releases);
+    QCOMPARE(exited.count(), leaves ? 1 : 0);
+    QCOMPARE(m_other->hasFocus(), leaves);
+}
+
+void TestTemplateEdit::exitedWhenFocusMovesToAnotherControl() {
+    useTemplate(Latitude, QLatin1Char('.'));
+    QSignalSpy exited(m_edit, &TemplateEdit::exited);
+    QString textWhenExited;
+    connect(m_edit, &TemplateEdit::exited, this, [&] { textWhenExited = m_edit->text(); });
+    play(m_edit, "H t12");
+
+    QTest::mouseClick(m_other, Qt::LeftButton);
+    QTRY_VERIFY(m_other->hasFocus());
+    QCOMPARE(exited.count(), 1);
+    // The display has already left edit mode when the handler runs.
+    QCOMPARE(textWhenExited, QStringLiteral("12°     '      .      \""));
+
+    m_edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(exited.count(), 1);
+    m_other->setFocus(Qt::BacktabFocusReason);
+    QCOMPARE(exited.count(), 2);
+}
+
+void TestTemplateEdit::noExitedWhenWindowLosesActivation() {
+    useTemplate(Latitude, QLatin1Char('.'));
+    QSignalSpy exited(m_edit, &TemplateEdit::exited);
+    QWidget second;
+    second.resize(200, 50);
+    second.move(600, 0);
+    second.show();
+    second.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&second));
+    QTRY_VERIFY(!m_edit->hasFocus());
+    QCOMPARE(exited.count(), 0);
+    QCOMPARE(m_edit->text(), m_edit->templateText()); // no blank marks without focus
+
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QTRY_VERIFY(m_edit->hasFocus());
+    QCOMPARE(exited.count(), 0);
+    QCOMPARE(m_edit->text(), underscored(m_edit->templateText(), m_edit->templatePattern()));
+
+    // Synthetic focus-out events of the two reasons that are not leaving.
+    QFocusEvent deactivated(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(m_edit, &deactivated);
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(m_edit, &popup);
+    QCOMPARE(exited.count(), 0);
+    QFocusEvent other(QEvent::FocusOut, Qt::OtherFocusReason);
+    QApplication::sendEvent(m_edit, &other);
+    QCOMPARE(exited.count(), 1);
+}
+
+void TestTemplateEdit::noExitedForContextMenu() {
+    useTemplate(Latitude, QLatin1Char('.'));
+    QSignalSpy exited(m_edit, &TemplateEdit::exited);
+    const QPoint pos = m_edit->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, m_edit->mapToGlobal(pos));
+    QApplication::sendEvent(m_edit, &event);
+    QMenu* menu = m_edit->findChild<QMenu*>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    // Still editing while the menu is open.
+    QCOMPARE(m_edit->text(), underscored(m_edit->templateText(), m_edit->templatePattern()));
+    menu->close();
+    QTRY_VERIFY(m_edit->hasFocus());
+    QCOMPARE(exited.count(), 0);
+}
+
+void TestTemplateEdit::blankMarkOnlyWhileFocused() {
+    useTemplate(Longitude, QLatin1Char(','));
+    play(m_edit, "H t1 R R t4");
+    const QString text = QStringLiteral("1  °   4 '      ,      \"");
+    QCOMPARE(m_edit->templateText(), text);
+    QCOMPARE(m_edit->text(), QStringLiteral("1__°   4_'   __ , _____\""));
+    m_other->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(m_other->hasFocus());
+    QCOMPARE(m_edit->text(), text);
+    QCOMPARE(m_edit->templateText(), text);
+    m_edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(m_edit->text(), QStringLiteral("1__°   4_'   __ , _____\""));
+    QCOMPARE(m_edit->templateText(), text);
+}
+
+QTEST_MAIN(TestTemplateEdit)
+#include "test_templateedit.moc"
