@@ -1,0 +1,939 @@
+// The unit conversion panel, driven by real key events into fields that hold
+// the real keyboard focus, under both number notations ("." with "," for
+// thousands, and "," with ".").
+
+#include "support/Testumgebung.h"
+
+#include "shell/Feldfarben.h"
+#include "shell/Quillon.h"
+#include "shell/widgets/AttachedLabel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+const QString MeldungCelsius = QStringLiteral("Please enter a valid temperature value in Celsius!");
+const QString MeldungFahrenheit = QStringLiteral("Please enter a valid temperature value in Fahrenheit!");
+const QString MeldungKelvin = QStringLiteral("Please enter a valid temperature value in Kelvin!");
+const QString MeldunghPA = QStringLiteral("Please enter a valid air pressure between 800 and 1200 hPa!");
+const QString MeldunginHG = QStringLiteral("Please enter a valid air pressure in inHG!");
+const QString MeldungmmHG = QStringLiteral("Please enter a valid air pressure in mmHG!");
+
+// The fields of each group in table (and tab) order.
+const QStringList Geschwindigkeit = {"AdvEditConvKMperHour",      "AdvEditConvKTS",
+                                     "AdvEditConvMeterPerSecond", "AdvEditConvFeetPerSecond",
+                                     "AdvEditConvBeaufort",       "AdvEditConvFeetPerMinute"};
+const QStringList Gewicht = {"AdvEditConvTonsMetric", "AdvEditConvTonsImperial", "AdvEditConvKilogram",
+                             "AdvEditConvPound",      "AdvEditConvGram",         "AdvEditConvOunce"};
+const QStringList Laenge = {
+    "AdvEditConvKilometer", "AdvEditConvNauticalMiles", "AdvEditConvMilesInternational",
+    "AdvEditConvMeter",     "AdvEditConvYard",          "AdvEditConvCentimeter",
+    "AdvEditConvFoot",      "AdvEditConvMillimeter",    "AdvEditConvInch"};
+const QStringList Temperatur = {"AdvEditConvCelsius", "AdvEditConvFahrenheit", "AdvEditConvKelvin"};
+const QStringList Luftdruck = {"AdvEditConvhPA", "AdvEditConvmmHG", "AdvEditConvinHG"};
+const QStringList Koordinate = {"AdvMaskEditConvCoorDegree", "AdvMaskEditConvCoorDegDec",
+                                "AdvEditConvCoorDecimal"};
+
+QStringList AlleFelder() {
+    return Geschwindigkeit + Gewicht + Laenge + Temperatur + Luftdruck + Koordinate;
+}
+
+QStringList GruppeVon(const QString& Feld) {
+    for (const QStringList& Gruppe : {Geschwindigkeit, Gewicht, Laenge, Temperatur, Luftdruck, Koordinate}) {
+        if (Gruppe.contains(Feld)) {
+            return Gruppe;
+        }
+    }
+    return {};
+}
+
+// A number written in the "." notation, in the notation of the test: with ","
+// as decimal separator the two separators change places.
+QString Notation(const QString& Text, const QString& Dezimal) {
+    if (Dezimal == QStringLiteral(".")) {
+        return Text;
+    }
+    QString Ergebnis = Text;
+    for (QChar& Zeichen : Ergebnis) {
+        if (Zeichen == QLatin1Char('.')) {
+            Zeichen = QLatin1Char(',');
+        } else if (Zeichen == QLatin1Char(',')) {
+            Zeichen = QLatin1Char('.');
+        }
+    }
+    return Ergebnis;
+}
+
+QLineEdit* Feld(TFormBasis& Form, const QString& Name) {
+    auto* Gefunden = Form.AdvPanelConversions->findChild<QLineEdit*>(Name);
+    if (Gefunden == nullptr) {
+        qWarning("no field %s", qPrintable(Name));
+    }
+    return Gefunden;
+}
+
+// What the program reads from a field: the template text of a coordinate
+// template field, the plain text of the others.
+QString Inhalt(QLineEdit* Zeile) {
+    if (auto* Vorlage = qobject_cast<TemplateEdit*>(Zeile)) {
+        return Vorlage->templateText();
+    }
+    return Zeile->text();
+}
+
+bool IstRot(QLineEdit* Zeile) {
+    return Schriftfarbe(Zeile) == FarbeFehler;
+}
+
+// Empties the focused number field with keys: select to the start, delete.
+void Leeren(QLineEdit* Zeile) {
+    QTest::keyClick(Zeile, Qt::Key_End);
+    QTest::keyClick(Zeile, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(Zeile, Qt::Key_Backspace);
+}
+
+// Focuses a field and types into it: number fields are emptied first,
+// template fields are overwritten from their first digit position.
+void Eingeben(QLineEdit* Zeile, const QString& Text) {
+    QVERIFY(FokusSetzen(Zeile));
+    if (qobject_cast<TemplateEdit*>(Zeile) != nullptr) {
+        QTest::keyClick(Zeile, Qt::Key_Home);
+    } else {
+        Leeren(Zeile);
+    }
+    Tippen(Text);
+}
+
+QString NullLaenge(const QString& D) {
+    return QStringLiteral("000°   00'   00 %1 00000\"").arg(D);
+}
+QString NullGradDezimal(const QString& D) {
+    return QStringLiteral("000°   00 %1 00000'").arg(D);
+}
+
+} // namespace
+
+class TestConversion : public QObject {
+    Q_OBJECT
+
+private slots:
+    void Startzustand_data();
+    void Startzustand();
+    void Umrechnen_data();
+    void Umrechnen();
+    void Zeichenfilter_data();
+    void Zeichenfilter();
+    void UngueltigMarkiertGruppe_data();
+    void UngueltigMarkiertGruppe();
+    void FahrenheitLeeren_data();
+    void FahrenheitLeeren();
+    void MinusTaste_data();
+    void MinusTaste();
+    void Fokuswaechter_data();
+    void Fokuswaechter();
+    void OhneFokusLaufenHandler_data();
+    void OhneFokusLaufenHandler();
+    void NieNanOderInf_data();
+    void NieNanOderInf();
+    void RiesigeZahlen_data();
+    void RiesigeZahlen();
+    void Tabreihenfolge();
+    void Anordnung_data();
+    void Anordnung();
+};
+
+static void Trennerspalten() {
+    QTest::addColumn<QString>("Dezimal");
+    QTest::addColumn<QString>("Tausender");
+}
+
+// ---------------------------------------------------------------------------
+
+void TestConversion::Startzustand_data() {
+    Trennerspalten();
+    QTest::newRow("point") << "."
+                           << ",";
+    QTest::newRow("comma") << ","
+                           << ".";
+}
+
+// Every number field starts at "0", right-aligned; the template fields hold
+// their zero texts; nothing is red; the input kinds are in place.
+void TestConversion::Startzustand() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
+    auto Form = FensterZeigen();
+
+    QCOMPARE(Form->PanelImVordergrund(), Form->AdvPanelConversions);
+    for (const QString& Name : AlleFelder()) {
+        QLineEdit* Zeile = Feld(*Form, Name);
+        QVERIFY(Zeile != nullptr);
+        QVERIFY2(!IstRot(Zeile), qPrintable(Name));
+        QVERIFY2(!Zeile->isReadOnly(), qPrintable(Name));
+        if (qobject_cast<TemplateEdit*>(Zeile) == nullptr) {
+            QCOMPARE(Zeile->text(), QStringLiteral("0"));
+            QVERIFY2(Zeile->alignment() & Qt::AlignRight, qPrintable(Name));
+        }
+    }
+    QCOMPARE(Form->AdvMaskEditConvCoorDegree->templateText(), NullLaenge(Dezimal));
+    QCOMPARE(Form->AdvMaskEditConvCoorDegDec->templateText(), NullGradDezimal(Dezimal));
+    QCOMPARE(Form->AdvOfficeStatusBarPanel1->text(), QString());
+    QCOMPARE(Umgebung.Signaltoene, 0);
+
+    const QString Gleitkomma = QStringLiteral("0123456789") + Dezimal;
+    for (const QString& Name : Geschwindigkeit + Gewicht + Laenge) {
+        auto* Zeile = qobject_cast<CharsetEdit*>(Feld(*Form, Name));
+        QVERIFY2(Zeile != nullptr, qPrintable(Name));
+        QCOMPARE(Zeile->validCharacters(), Gleitkomma);
+    }
+    for (const QString& Name : Temperatur + Luftdruck) {
+        auto* Zeile = qobject_cast<CharsetEdit*>(Feld(*Form, Name));
+        QVERIFY2(Zeile != nullptr, qPrintable(Name));
+        QCOMPARE(Zeile->validCharacters(), QStringLiteral("01234567890-") + Dezimal);
+    }
+    QCOMPARE(Form->AdvEditConvCoorDecimal->validCharacters(), QString());
+    QCOMPARE(Form->AdvEditConvBeaufort->maxLength(), 2);
+
+    const std::map<QString, QString> Gruppen = {
+        {"AdvGroupBoxConvSpeed", "Speed"},
+        {"AdvGroupBoxConvWeight", "Weight"},
+        {"AdvGroupBoxConvLength", "Length"},
+        {"AdvGroupBoxConvTemperature", "Temperature"},
+        {"AdvGroupBoxConvAirPressure", "Air Pressure"},
+        {"AdvGroupBoxConvCoordinate", "Coordinate"},
+    };
+    for (const auto& [Name, Titel] : Gruppen) {
+        auto* Box = Form->AdvPanelConversions->findChild<QGroupBox*>(Name);
+        QVERIFY2(Box != nullptr, qPrintable(Name));
+        QCOMPARE(Box->title(), Titel);
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+void TestConversion::Umrechnen_data() {
+    Trennerspalten();
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QString>("Eingabe");
+    // field=text pairs in the "." notation; templates with '#' for the separator
+    QTest::addColumn<QStringList>("Erwartet");
+
+    struct Fall {
+        const char* Titel;
+        const char* Name;
+        const char* Eingabe;
+        QStringList Erwartet;
+    };
+    const Fall Faelle[] = {
+        {"km/h 100",
+         "AdvEditConvKMperHour",
+         "100",
+         {"AdvEditConvMeterPerSecond=27.7777777778", "AdvEditConvKTS=53.9956803456",
+          "AdvEditConvFeetPerSecond=91.1344415281", "AdvEditConvFeetPerMinute=5,468.0664916885",
+          "AdvEditConvBeaufort=10", "AdvEditConvKMperHour=100"}},
+        {"Beaufort 5",
+         "AdvEditConvBeaufort",
+         "5",
+         {"AdvEditConvMeterPerSecond=9.4", "AdvEditConvKMperHour=33.84", "AdvEditConvKTS=18.2721382289",
+          "AdvEditConvFeetPerSecond=30.8398950131", "AdvEditConvFeetPerMinute=1,850.3937007874",
+          "AdvEditConvBeaufort=5"}},
+        {"Beaufort 12",
+         "AdvEditConvBeaufort",
+         "12",
+         {"AdvEditConvMeterPerSecond=40", "AdvEditConvKMperHour=144", "AdvEditConvKTS=77.7537796976",
+          "AdvEditConvFeetPerSecond=131.2335958005", "AdvEditConvFeetPerMinute=7,874.0157480315",
+          "AdvEditConvBeaufort=12"}},
+        // A Beaufort number is truncated first; the field keeps what was typed.
+        {"Beaufort 1.",
+         "AdvEditConvBeaufort",
+         "1.",
+         {"AdvEditConvMeterPerSecond=0.9", "AdvEditConvBeaufort=1."}},
+        // Not a number counts as 0.
+        {"km/h separator alone",
+         "AdvEditConvKMperHour",
+         ".",
+         {"AdvEditConvMeterPerSecond=0", "AdvEditConvFeetPerMinute=0", "AdvEditConvBeaufort=0"}},
+        {"Yards 1",
+         "AdvEditConvYard",
+         "1",
+         {"AdvEditConvMeter=0.9144", "AdvEditConvKilometer=0.0009144", "AdvEditConvInch=36",
+          "AdvEditConvFoot=3", "AdvEditConvCentimeter=91.44", "AdvEditConvMillimeter=914.4",
+          "AdvEditConvNauticalMiles=0.0004937365", "AdvEditConvMilesInternational=0.0005681818"}},
+        {"Tons imperial 1",
+         "AdvEditConvTonsImperial",
+         "1",
+         {"AdvEditConvKilogram=907.18474", "AdvEditConvPound=2,000", "AdvEditConvTonsMetric=0.90718474",
+          "AdvEditConvGram=907,184.74", "AdvEditConvOunce=32,000"}},
+        {"Fahrenheit 100",
+         "AdvEditConvFahrenheit",
+         "100",
+         {"AdvEditConvCelsius=37.7777777778", "AdvEditConvKelvin=310.9277777778"}},
+        // No range test in the pressure fields.
+        {"hPa 500", "AdvEditConvhPA", "500", {"AdvEditConvmmHG=375.03", "AdvEditConvinHG=14.765"}},
+        {"mmHG 760",
+         "AdvEditConvmmHG",
+         "760",
+         {"AdvEditConvhPA=1,013.2522731515", "AdvEditConvinHG=29.9213396262"}},
+        {"decimal 12.5",
+         "AdvEditConvCoorDecimal",
+         "12.5",
+         {"AdvMaskEditConvCoorDegree=012°   30'   00 # 00000\"",
+          "AdvMaskEditConvCoorDegDec=012°   30 # 00000'"}},
+        {"decimal -12.5",
+         "AdvEditConvCoorDecimal",
+         "-12.5",
+         {"AdvMaskEditConvCoorDegree=012°   30'   00 # 00000\"",
+          "AdvMaskEditConvCoorDegDec=012°   30 # 00000'"}},
+        {"decimal not a number",
+         "AdvEditConvCoorDecimal",
+         "abc",
+         {"AdvMaskEditConvCoorDegree=000°   00'   00 # 00000\"",
+          "AdvMaskEditConvCoorDegDec=000°   00 # 00000'"}},
+        {"degree template",
+         "AdvMaskEditConvCoorDegree",
+         "012300000000",
+         {"AdvMaskEditConvCoorDegDec=012°   30 # 00000'", "AdvEditConvCoorDecimal=12.5"}},
+        {"degree and decimal minutes template",
+         "AdvMaskEditConvCoorDegDec",
+         "1204530000",
+         {"AdvMaskEditConvCoorDegree=120°   45'   18 # 00000\"", "AdvEditConvCoorDecimal=120.755"}},
+    };
+    for (const auto& [Dezimal, Tausender] : {std::pair{".", ","}, std::pair{",", "."}}) {
+        for (const Fall& F : Faelle) {
+            QTest::addRow("%s %s", F.Titel, Dezimal)
+                << Dezimal << Tausender << F.Name << Notation(F.Eingabe, Dezimal) << F.Erwartet;
+        }
+    }
+}
+
+void TestConversion::Umrechnen() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    QFETCH(QString, Name);
+    QFETCH(QString, Eingabe);
+    QFETCH(QStringList, Erwartet);
+    Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
+    auto Form = FensterZeigen();
+
+    QLineEdit* Zeile = Feld(*Form, Name);
+    QVERIFY(Zeile != nullptr);
+    Eingeben(Zeile, Eingabe);
+    if (qobject_cast<TemplateEdit*>(Zeile) == nullptr) {
+        QCOMPARE(Zeile->text(), Eingabe);
+    }
+
+    for (const QString& Paar : Erwartet) {
+        const QString Ziel = Paar.section(QLatin1Char('='), 0, 0);
+        QString Text = Paar.section(QLatin1Char('='), 1);
+        if (Ziel.startsWith(QStringLiteral("AdvMaskEdit"))) {
+            Text.replace(QLatin1Char('#'), Dezimal);
+        } else {
+            Text = Notation(Text, Dezimal);
+        }
+        QLineEdit* Ergebnis = Feld(*Form, Ziel);
+        QVERIFY(Ergebnis != nullptr);
+        QCOMPARE(Inhalt(Ergebnis), Text);
+    }
+    // Valid input in every group: no mark, no message, no beep.
+    for (const QString& Mitglied : GruppeVon(Name)) {
+        QVERIFY2(!IstRot(Feld(*Form, Mitglied)), qPrintable(Mitglied));
+    }
+    QCOMPARE(Form->AdvOfficeStatusBarPanel1->text(), QString());
+    QCOMPARE(Umgebung.Signaltoene, 0);
+}
+
+// ---------------------------------------------------------------------------
+
+void TestConversion::Zeichenfilter_data() {
+    Trennerspalten();
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QString>("Tasten");
+    QTest::addColumn<QString>("Feldtext"); // "." notation
+    QTest::addColumn<QString>("Nachbar");
+    QTest::addColumn<QString>("Nachbartext");
+    for (const auto& [Dezimal, Tausender] : {std::pair{".", ","}, std::pair{",", "."}}) {
+        const QString Fremd = QString::fromLatin1(Tausender); // the other separator is junk
+        QTest::addRow("float field %s", Dezimal) << Dezimal << Tausender << "AdvEditConvKilogram"
+                                                 << QStringLiteral("a1b") + Fremd + "2" + Dezimal + "5e-+ x"
+                                                 << "12.5"
+                                                 << "AdvEditConvGram"
+                                                 << "12,500";
+        // The minus key puts its sign at the front, whatever the caret.
+        QTest::addRow("temperature field %s", Dezimal)
+            << Dezimal << Tausender << "AdvEditConvCelsius" << QStringLiteral("a1") + Dezimal + "5x-e"
+            << "-1.5"
+            << "AdvEditConvFahrenheit"
+            << "29.3";
+        // The pressure fields have no minus key handler: the sign goes where
+        // the caret is.
+        QTest::addRow("pressure field %s", Dezimal)
+            << Dezimal << Tausender << "AdvEditConvhPA" << QStringLiteral("1-0e") << "1-0"
+            << "AdvEditConvmmHG"
+            << "0";
+        QTest::addRow("decimal coordinate takes any text %s", Dezimal)
+            << Dezimal << Tausender << "AdvEditConvCoorDecimal" << QStringLiteral("x1") << "x1"
+            << "AdvEditConvCoorDecimal"
+            << "x1";
+    }
+}
+
+// Only the field's own characters get in, whatever is typed.
+void TestConversion::Zeichenfilter() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    QFETCH(QString, Name);
+    QFETCH(QString, Tasten);
+    QFETCH(QString, Feldtext);
+    QFETCH(QString, Nachbar);
+    QFETCH(QString, Nachbartext);
+    Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
+    auto Form = FensterZeigen();
+
+    QLineEdit* Zeile = Feld(*Form, Name);
+    Eingeben(Zeile, Tasten);
+    QCOMPARE(Zeile->text(), Notation(Feldtext, Dezimal));
+    QCOMPARE(Feld(*Form, Nachbar)->text(), Notation(Nachbartext, Dezimal));
+}
+
+// ---------------------------------------------------------------------------
+
+void TestConversion::UngueltigMarkiertGruppe_data() {
+    Trennerspalten();
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QString>("Meldung");
+    QTest::addColumn<QString>("Korrektur");
+    QTest::addColumn<QStringList>("Korrigiert"); // the other two fields after the correction, "." notation
+    struct Fall {
+        const char* Name;
+        QString Meldung;
+        const char* Korrektur;
+        QStringList Korrigiert;
+    };
+    const Fall Faelle[] = {
+        {"AdvEditConvhPA", MeldunghPA, "1013.25", {"759.998295", "29.9212725"}},
+        {"AdvEditConvmmHG", MeldungmmHG, "760", {"1,013.2522731515", "29.9213396262"}},
+        {"AdvEditConvinHG", MeldunginHG, "29.53", {"1,000", "750.06"}},
+        {"AdvEditConvCelsius", MeldungCelsius, "100", {"212", "373.15"}},
+        {"AdvEditConvFahrenheit", MeldungFahrenheit, "212", {"100", "373.15"}},
+        {"AdvEditConvKelvin", MeldungKelvin, "0", {"-273.15", "-459.67"}},
+    };
+    for (const auto& [Dezimal, Tausender] : {std::pair{".", ","}, std::pair{",", "."}}) {
+        for (const Fall& F : Faelle) {
+            QTest::addRow("%s %s", F.Name, Dezimal)
+                << Dezimal << Tausender << F.Name << F.Meldung << F.Korrektur << F.Korrigiert;
+        }
+    }
+}
+
+// "1.2.3" is not a number: the whole group turns red, the other two fields
+// show 0, the field's message is shown and the beep sounds; a valid number
+// then clears all of it.
+void TestConversion::UngueltigMarkiertGruppe() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    QFETCH(QString, Name);
+    QFETCH(QString, Meldung);
+    QFETCH(QString, Korrektur);
+    QFETCH(QStringList, Korrigiert);
+    Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
+    auto Form = FensterZeigen();
+
+    const QStringList Gruppe = GruppeVon(Name);
+    QStringList Andere = Gruppe;
+    Andere.removeAll(Name);
+    QLineEdit* Zeile = Feld(*Form, Name);
+
+    Eingeben(Zeile, Notation(QStringLiteral("1.2"), Dezimal));
+    QCOMPARE(Umgebung.Signaltoene, 0);
+    // Typing goes on: "1.2." is no number any more, nor is "1.2.3".
+    const int Vorher = Umgebung.Signaltoene;
+    Tippen(Dezimal + QStringLiteral("3"));
+    QCOMPARE(Zeile->text(), Notation(QStringLiteral("1.2.3"), Dezimal));
+    QCOMPARE(Umgebung.Signaltoene, Vorher + 2);
+    for (const QString& Mitglied : Gruppe) {
+        QVERIFY2(IstRot(Feld(*Form, Mitglied)), qPrintable(Mitglied));
+    }
+    for (const QString& Mitglied : Andere) {
+        QCOMPARE(Feld(*Form, Mitglied)->text(), QStringLiteral("0"));
+    }
+    QCOMPARE(Form->AdvOfficeStatusBarPanel1->text(), Meldung);
+    // The other groups are untouched.
+    QVERIFY(!IstRot(Form->AdvEditConvKMperHour));
+
+    const int VorKorrektur = Umgebung.Signaltoene;
+    Eingeben(Zeile, Notation(Korrektur, Dezimal));
+    QCOMPARE(Umgebung.Signaltoene, VorKorrektur);
+    for (const QString& Mitglied : Gruppe) {
+        QVERIFY2(!IstRot(Feld(*Form, Mitglied)), qPrintable(Mitglied));
+        QCOMPARE(Schriftfarbe(Feld(*Form, Mitglied)), FarbeFenstertext());
+    }
+    QCOMPARE(Form->AdvOfficeStatusBarPanel1->text(), QString());
+    for (int i = 0; i < Andere.size(); ++i) {
+        QCOMPARE(Feld(*Form, Andere[i])->text(), Notation(Korrigiert[i], Dezimal));
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+void TestConversion::FahrenheitLeeren_data() {
+    Startzustand_data();
+}
+
+// An empty field stands for 0 of the group's base unit while typing; leaving
+// it empty marks that field alone red, without a message.
+void TestConversion::FahrenheitLeeren() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
+    auto Form = FensterZeigen();
+
+    Eingeben(Form->AdvEditConvFahrenheit, QStringLiteral("100"));
+    QCOMPARE(Form->AdvEditConvCelsius->text(), Notation(QStringLiteral("37.7777777778"), Dezimal));
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(Form->AdvEditConvFahrenheit, Qt::Key_Backspace);
+    }
+    QCOMPARE(Form->AdvEditConvFahrenheit->text(), QString());
+    QCOMPARE(Form->AdvEditConvCelsius->text(), QStringLiteral("0"));
+    QCOMPARE(Form->AdvEditConvKelvin->text(), Notation(QStringLiteral("273.15"), Dezimal));
+    QVERIFY(!IstRot(Form->AdvEditConvFahrenheit));
+
+    // Leaving the field (Tab to Kelvin).
+    QTest::keyClick(Form->AdvEditConvFahrenheit, Qt::Key_Tab);
+    QTRY_VERIFY(Form->AdvEditConvKelvin->hasFocus());
+    QVERIFY(IstRot(Form->AdvEditConvFahrenheit));
+    QVERIFY(!IstRot(Form->AdvEditConvCelsius));
+    QVERIFY(!IstRot(Form->AdvEditConvKelvin));
+    QCOMPARE(Form->AdvOfficeStatusBarPanel1->text(), QString());
+    QCOMPARE(Umgebung.Signaltoene, 0);
+    QCOMPARE(Form->AdvEditConvCelsius->text(), QStringLiteral("0"));
+
+    // Leaving a field that holds a number leaves it in the window-text colour.
+    QVERIFY(FokusSetzen(Form->AdvEditConvFahrenheit));
+    Tippen(QStringLiteral("5"));
+    QVERIFY(FokusSetzen(Form->AdvEditConvhPA));
+    QVERIFY(!IstRot(Form->AdvEditConvFahrenheit));
+
+    // The window losing its activation is no exit.
+    Eingeben(Form->AdvEditConvKelvin, QString());
+    QVERIFY(!IstRot(Form->AdvEditConvKelvin));
+    QWidget Anderes;
+    Anderes.show();
+    Anderes.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Anderes));
+    QVERIFY(!IstRot(Form->AdvEditConvKelvin));
+}
+
+// ---------------------------------------------------------------------------
+
+void TestConversion::MinusTaste_data() {
+    Trennerspalten();
+    QTest::addColumn<QString>("Name");
+    for (const auto& [Dezimal, Tausender] : {std::pair{".", ","}, std::pair{",", "."}}) {
+        for (const char* Name : {"AdvEditConvCelsius", "AdvEditConvFahrenheit", "AdvEditConvKelvin"}) {
+            QTest::addRow("%s %s", Name, Dezimal) << Dezimal << Tausender << Name;
+        }
+    }
+}
+
+// "-" in an empty temperature field gives "-0"; a second "-" changes nothing;
+// typed after a number, the sign goes to the front.
+void TestConversion::MinusTaste() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    QFETCH(QString, Name);
+    Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
+    auto Form = FensterZeigen();
+    QLineEdit* Zeile = Feld(*Form, Name);
+
+    Eingeben(Zeile, QStringLiteral("-"));
+    QCOMPARE(Zeile->text(), QStringLiteral("-0"));
+    if (Zeile == Form->AdvEditConvCelsius) {
+        QCOMPARE(Form->AdvEditConvFahrenheit->text(), QStringLiteral("32"));
+        QCOMPARE(Form->AdvEditConvKelvin->text(), Notation(QStringLiteral("273.15"), Dezimal));
+    }
+    Tippen(QStringLiteral("-"));
+    QCOMPARE(Zeile->text(), QStringLiteral("-0"));
+
+    Eingeben(Zeile, QStringLiteral("15"));
+    QTest::keyClick(Zeile, Qt::Key_Left); // caret between 1 and 5
+    Tippen(QStringLiteral("-"));
+    QCOMPARE(Zeile->text(), QStringLiteral("-15"));
+    Tippen(QStringLiteral("-"));
+    QCOMPARE(Zeile->text(), QStringLiteral("-15"));
+    if (Zeile == Form->AdvEditConvCelsius) {
+        QCOMPARE(Form->AdvEditConvFahrenheit->text(), QStringLiteral("5"));
+        QCOMPARE(Form->AdvEditConvKelvin->text(), Notation(QStringLiteral("258.15"), Dezimal));
+    }
+    QCOMPARE(Umgebung.Signaltoene, 0);
+    QVERIFY(!IstRot(Zeile));
+}
+
+// ---------------------------------------------------------------------------
+
+void TestConversion::Fokuswaechter_data() {
+    Trennerspalten();
+    QTest::addColumn<QString>("Getippt");
+    QTest::addColumn<QString>("Tasten");
+    QTest::addColumn<QString>("Beschrieben");
+    QTest::addColumn<QString>("Programmtext");
+    struct Fall {
+        const char* Getippt;
+        const char* Tasten;
+        const char* Beschrieben;
+        const char* Programmtext;
+    };
+    const Fall Faelle[] = {
+        // Were the m/s handler to run on its write, it would rewrite the
+        // Beaufort field to "1".
+        {"AdvEditConvBeaufort", "1.", "AdvEditConvMeterPerSecond", "25"},
+        {"AdvEditConvKMperHour", "1234.5", "AdvEditConvKTS", "7"},
+        {"AdvEditConvPound", "2000", "AdvEditConvGram", "3"},
+        {"AdvEditConvInch", "99.25", "AdvEditConvMeter", "4"},
+        {"AdvEditConvKelvin", "300", "AdvEditConvCelsius", "8"},
+        {"AdvEditConvinHG", "1.2.", "AdvEditConvhPA", "9"},
+        {"AdvEditConvCoorDecimal", "47.123456789", "AdvMaskEditConvCoorDegDec", "010°   30 # 00000'"},
+        {"AdvMaskEditConvCoorDegree", "047072444444", "AdvEditConvCoorDecimal", "3"},
+    };
+    for (const auto& [Dezimal, Tausender] : {std::pair{".", ","}, std::pair{",", "."}}) {
+        for (const Fall& F : Faelle) {
+            QTest::addRow("%s %s", F.Getippt, Dezimal)
+                << Dezimal << Tausender << F.Getippt << Notation(F.Tasten, Dezimal) << F.Beschrieben
+                << F.Programmtext;
+        }
+    }
+}
+
+// Only the field that has the focus drives its group: each keystroke writes
+// every other field of the group at most once and never comes back to the
+// typed field, and a program write into a group field while another field of
+// the group has the focus starts no conversion.
+void TestConversion::Fokuswaechter() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    QFETCH(QString, Getippt);
+    QFETCH(QString, Tasten);
+    QFETCH(QString, Beschrieben);
+    QFETCH(QString, Programmtext);
+    Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
+    auto Form = FensterZeigen();
+
+    const QStringList Gruppe = GruppeVon(Getippt);
+    QLineEdit* Zeile = Feld(*Form, Getippt);
+    std::map<QString, std::unique_ptr<QSignalSpy>> Spione;
+    for (const QString& Name : Gruppe) {
+        QLineEdit* Mitglied = Feld(*Form, Name);
+        if (auto* Vorlage = qobject_cast<TemplateEdit*>(Mitglied)) {
+            Spione[Name] = std::make_unique<QSignalSpy>(Vorlage, &TemplateEdit::templateTextChanged);
+        } else {
+            Spione[Name] = std::make_unique<QSignalSpy>(Mitglied, &QLineEdit::textChanged);
+        }
+    }
+
+    QVERIFY(FokusSetzen(Zeile));
+    if (qobject_cast<TemplateEdit*>(Zeile) != nullptr) {
+        QTest::keyClick(Zeile, Qt::Key_Home);
+    } else {
+        Leeren(Zeile);
+    }
+    QString Bisher = Inhalt(Zeile);
+    for (const QChar Taste : Tasten) {
+        for (auto& [Name, Spion] : Spione) {
+            Spion->clear();
+        }
+        QTest::keyClick(Zeile, Taste.toLatin1());
+        for (const QString& Name : Gruppe) {
+            if (Name == Getippt) {
+                // Only the key itself changed the typed field.
+                QVERIFY2(Spione[Name]->count() <= 1, qPrintable(Name));
+            } else {
+                QVERIFY2(
+                    Spione[Name]->count() <= 1,
+                    qPrintable(QStringLiteral("%1 written %2 times").arg(Name).arg(Spione[Name]->count())));
+            }
+        }
+        if (qobject_cast<TemplateEdit*>(Zeile) == nullptr) {
+            Bisher += Taste;
+            QCOMPARE(Zeile->text(), Bisher);
+        }
+    }
+
+    // A program write into another field of the group while the typed field
+    // keeps the focus: nothing else changes.
+    QMap<QString, QString> Stand;
+    for (const QString& Name : Gruppe) {
+        Stand[Name] = Inhalt(Feld(*Form, Name));
+    }
+    QVERIFY(Zeile->hasFocus());
+    QLineEdit* Ziel = Feld(*Form, Beschrieben);
+    if (auto* Vorlage = qobject_cast<TemplateEdit*>(Ziel)) {
+        Programmtext.replace(QLatin1Char('#'), Dezimal);
+        Vorlage->setTemplateText(Programmtext);
+    } else {
+        Ziel->setText(Programmtext);
+    }
+    QCOMPARE(Inhalt(Ziel), Programmtext);
+    for (const QString& Name : Gruppe) {
+        if (Name != Beschrieben) {
+            QCOMPARE(Inhalt(Feld(*Form, Name)), Stand[Name]);
+        }
+    }
+}
+
+void TestConversion::OhneFokusLaufenHandler_data() {
+    Startzustand_data();
+}
+
+// While no field of a group has the focus (as during the window's creation),
+// a program write starts the field's handler like typing does, and the
+// handlers it sets off in turn leave the group consistent.
+void TestConversion::OhneFokusLaufenHandler() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
+    auto Form = FensterZeigen();
+    QVERIFY(FokusSetzen(Form->W7TaskItemUnitConversion));
+
+    Form->AdvEditConvCelsius->setText(QString());
+    QCOMPARE(Form->AdvEditConvFahrenheit->text(), QStringLiteral("32"));
+    QCOMPARE(Form->AdvEditConvKelvin->text(), Notation(QStringLiteral("273.15"), Dezimal));
+    // The Fahrenheit handler ran on its write and put 0 °C back.
+    QCOMPARE(Form->AdvEditConvCelsius->text(), QStringLiteral("0"));
+
+    Form->AdvEditConvCelsius->setText(QStringLiteral("100"));
+    QCOMPARE(Form->AdvEditConvFahrenheit->text(), QStringLiteral("212"));
+    QCOMPARE(Form->AdvEditConvKelvin->text(), Notation(QStringLiteral("373.15"), Dezimal));
+    QCOMPARE(Form->AdvEditConvCelsius->text(), QStringLiteral("100"));
+
+    Form->AdvEditConvCoorDecimal->setText(Notation(QStringLiteral("12.5"), Dezimal));
+    QCOMPARE(Form->AdvMaskEditConvCoorDegree->templateText(),
+             QStringLiteral("012°   30'   00 %1 00000\"").arg(Dezimal));
+    QCOMPARE(Form->AdvMaskEditConvCoorDegDec->templateText(),
+             QStringLiteral("012°   30 %1 00000'").arg(Dezimal));
+    QCOMPARE(Form->AdvEditConvCoorDecimal->text(), Notation(QStringLiteral("12.5"), Dezimal));
+}
+
+// ---------------------------------------------------------------------------
+
+void TestConversion::NieNanOderInf_data() {
+    Trennerspalten();
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QString>("Tasten");
+    for (const auto& [Dezimal, Tausender] : {std::pair{".", ","}, std::pair{",", "."}}) {
+        for (const QString& Name : AlleFelder()) {
+            for (const char* Tasten : {"1e5000", "1e4899", "9e-5000"}) {
+                QTest::addRow("%s %s %s", qPrintable(Name), Tasten, Dezimal)
+                    << Dezimal << Tausender << Name << QString::fromLatin1(Tasten);
+            }
+        }
+    }
+}
+
+// Whatever is typed, an exponent beyond the range included, no field shows
+// "nan" or "inf".
+void TestConversion::NieNanOderInf() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    QFETCH(QString, Name);
+    QFETCH(QString, Tasten);
+    Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
+    auto Form = FensterZeigen();
+
+    Eingeben(Feld(*Form, Name), Tasten);
+    for (const QString& Andere : AlleFelder()) {
+        const QString Text = Inhalt(Feld(*Form, Andere)).toLower();
+        QVERIFY2(!Text.contains(QStringLiteral("nan")) && !Text.contains(QStringLiteral("inf")),
+                 qPrintable(Andere + QStringLiteral(": ") + Text.left(80)));
+    }
+    // An out-of-range exponent in the free decimal field counts as 0.
+    if (Name == QStringLiteral("AdvEditConvCoorDecimal") && Tasten == QStringLiteral("1e5000")) {
+        QCOMPARE(Form->AdvMaskEditConvCoorDegree->templateText(), NullLaenge(Dezimal));
+        QCOMPARE(Form->AdvMaskEditConvCoorDegDec->templateText(), NullGradDezimal(Dezimal));
+    }
+}
+
+void TestConversion::RiesigeZahlen_data() {
+    Trennerspalten();
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<int>("Stellen");
+    for (const auto& [Dezimal, Tausender] : {std::pair{".", ","}, std::pair{",", "."}}) {
+        for (const char* Name : {"AdvEditConvKMperHour", "AdvEditConvNauticalMiles", "AdvEditConvOunce",
+                                 "AdvEditConvKelvin", "AdvEditConvinHG"}) {
+            for (int Stellen : {4900, 5000}) {
+                QTest::addRow("%s %d digits %s", Name, Stellen, Dezimal)
+                    << Dezimal << Tausender << Name << Stellen;
+            }
+        }
+    }
+}
+
+// A number of thousands of digits, written into the focused field as a paste
+// would: up to the largest magnitude the conversions carry every field shows
+// digits; beyond it the text counts as no number.
+void TestConversion::RiesigeZahlen() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    QFETCH(QString, Name);
+    QFETCH(int, Stellen);
+    Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
+    auto Form = FensterZeigen();
+
+    QLineEdit* Zeile = Feld(*Form, Name);
+    QVERIFY(FokusSetzen(Zeile));
+    Zeile->setText(QString(Stellen, QLatin1Char('9')));
+    const QStringList Gruppe = GruppeVon(Name);
+    const bool MitPruefung = Temperatur.contains(Name) || Luftdruck.contains(Name);
+    for (const QString& Andere : Gruppe) {
+        if (Andere == Name) {
+            continue;
+        }
+        const QString Text = Feld(*Form, Andere)->text();
+        QVERIFY2(!Text.contains(QStringLiteral("nan"), Qt::CaseInsensitive) &&
+                     !Text.contains(QStringLiteral("inf"), Qt::CaseInsensitive),
+                 qPrintable(Andere));
+        if (Stellen == 5000) {
+            QCOMPARE(Text, QStringLiteral("0"));
+        } else if (Andere != QStringLiteral("AdvEditConvBeaufort")) {
+            // Thousands of digits with their separators.
+            QVERIFY2(Text.size() > 4000, qPrintable(Andere + QStringLiteral(": ") + Text.left(40)));
+        }
+    }
+    QCOMPARE(IstRot(Zeile), MitPruefung && Stellen == 5000);
+    QCOMPARE(Umgebung.Signaltoene, MitPruefung && Stellen == 5000 ? 1 : 0);
+}
+
+// ---------------------------------------------------------------------------
+
+// Tab walks the groups speed, weight, length, temperature, air pressure,
+// coordinate, each in table order.
+void TestConversion::Tabreihenfolge() {
+    Testumgebung Umgebung;
+    auto Form = FensterZeigen();
+    const QStringList Felder = AlleFelder();
+    QVERIFY(FokusSetzen(Feld(*Form, Felder.first())));
+    for (int i = 1; i < Felder.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), Felder[i]);
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+void TestConversion::Anordnung_data() {
+    QTest::addColumn<QString>("Schriftart");
+    QTest::newRow("Tahoma") << "Tahoma";
+    QTest::newRow("DejaVu Sans") << "DejaVu Sans";
+}
+
+// The boxes stand in the panel below its caption bar without overlapping;
+// every field lies inside its box and is wide enough for a long ten-decimal
+// value; every caption stands left of its field in a common column and is
+// fully readable, in either font, regular or bold.
+void TestConversion::Anordnung() {
+    QFETCH(QString, Schriftart);
+    Testumgebung Umgebung;
+    auto Form = FensterZeigen();
+    QFont Schrift(Schriftart);
+    Schrift.setPixelSize(11);
+    if (QFontInfo(Schrift).family() != Schriftart) {
+        QSKIP("font not installed");
+    }
+    QFont Fett = Schrift;
+    Fett.setBold(true);
+    const QString LangeZahl = QStringLiteral("-1,234,567,890.1234567891");
+    const int Zahlbreite = std::max(QFontMetrics(Schrift).horizontalAdvance(LangeZahl),
+                                    QFontMetrics(Fett).horizontalAdvance(LangeZahl));
+    const int Zeilenhoehe = std::max(QFontMetrics(Schrift).height(), QFontMetrics(Fett).height());
+
+    const std::map<QString, QString> Beschriftungen = {
+        {"AdvEditConvKMperHour", "km/h"},
+        {"AdvEditConvKTS", "kts"},
+        {"AdvEditConvMeterPerSecond", "m/s"},
+        {"AdvEditConvFeetPerSecond", "ft/s"},
+        {"AdvEditConvBeaufort", "Beaufort"},
+        {"AdvEditConvFeetPerMinute", "ft/min"},
+        {"AdvEditConvTonsMetric", "Tons (metric)"},
+        {"AdvEditConvTonsImperial", "Tons (imperial)"},
+        {"AdvEditConvKilogram", "Kilograms"},
+        {"AdvEditConvPound", "Pounds (lb)"},
+        {"AdvEditConvGram", "Grams"},
+        {"AdvEditConvOunce", "Ounces"},
+        {"AdvEditConvKilometer", "Kilometer"},
+        {"AdvEditConvNauticalMiles", "Miles (nautical)"},
+        {"AdvEditConvMilesInternational", "Miles (statute)"},
+        {"AdvEditConvMeter", "Meter"},
+        {"AdvEditConvYard", "Yards"},
+        {"AdvEditConvCentimeter", "Centimeter"},
+        {"AdvEditConvFoot", "Feet"},
+        {"AdvEditConvMillimeter", "Millimeter"},
+        {"AdvEditConvInch", "Inches"},
+        {"AdvEditConvCelsius", "° Celsius"},
+        {"AdvEditConvFahrenheit", "° Fahrenheit"},
+        {"AdvEditConvKelvin", "Kelvin"},
+        {"AdvEditConvhPA", "hPa"},
+        {"AdvEditConvmmHG", "mmHG"},
+        {"AdvEditConvinHG", "inHG"},
+        {"AdvMaskEditConvCoorDegree", "Degree"},
+        {"AdvMaskEditConvCoorDegDec", "Degree"},
+        {"AdvEditConvCoorDecimal", "Decimal"},
+    };
+
+    CaptionPanel* Panel = Form->AdvPanelConversions;
+    const QRect Koerper(0, Panel->captionHeight(), Panel->width(), Panel->height() - Panel->captionHeight());
+    const QList<QGroupBox*> Boxen = Panel->findChildren<QGroupBox*>();
+    QCOMPARE(Boxen.size(), 6);
+    for (QGroupBox* Box : Boxen) {
+        QVERIFY2(Koerper.contains(Box->geometry()), qPrintable(Box->objectName()));
+        for (QGroupBox* Andere : Boxen) {
+            QVERIFY2(Box == Andere || !Box->geometry().intersects(Andere->geometry()),
+                     qPrintable(Box->objectName() + QStringLiteral(" overlaps ") + Andere->objectName()));
+        }
+        // The box title fits.
+        QVERIFY(QFontMetrics(Schrift).horizontalAdvance(Box->title()) < Box->width() / 2);
+    }
+
+    int Spalte = -1;
+    for (const auto& [Name, Text] : Beschriftungen) {
+        QLineEdit* Zeile = Feld(*Form, Name);
+        QVERIFY(Zeile != nullptr);
+        auto* Box = qobject_cast<QGroupBox*>(Zeile->parentWidget());
+        QVERIFY2(Box != nullptr, qPrintable(Name));
+        QVERIFY2(Box->contentsRect().contains(Zeile->geometry()), qPrintable(Name));
+        QVERIFY2(Zeile->width() >= Zahlbreite + 12, qPrintable(Name));
+        QVERIFY2(Zeile->height() >= Zeilenhoehe + 6, qPrintable(Name));
+        if (auto* Vorlage = qobject_cast<TemplateEdit*>(Zeile)) {
+            QVERIFY(Zeile->width() >= QFontMetrics(Schrift).horizontalAdvance(Vorlage->templateText()) + 12);
+        }
+        // No two fields overlap.
+        for (QLineEdit* Andere : Box->findChildren<QLineEdit*>()) {
+            QVERIFY(Andere == Zeile || !Andere->geometry().intersects(Zeile->geometry()));
+        }
+
+        QLabel* Beschriftung = attachedLabel(Zeile);
+        QVERIFY2(Beschriftung != nullptr, qPrintable(Name));
+        QCOMPARE(Beschriftung->objectName(), Name + QStringLiteral("Label"));
+        QCOMPARE(Beschriftung->text(), Text);
+        QVERIFY2(Beschriftung->geometry().right() < Zeile->x(), qPrintable(Name));
+        QVERIFY2(Box->contentsRect().contains(Beschriftung->geometry()), qPrintable(Name));
+        QCOMPARE(Beschriftung->geometry().center().y(), Zeile->geometry().center().y());
+        QVERIFY2(QFontMetrics(Schrift).horizontalAdvance(Text) <= Beschriftung->contentsRect().width(),
+                 qPrintable(Text));
+        QVERIFY2(QFontMetrics(Schrift).height() <= Beschriftung->height(), qPrintable(Text));
+        // One column of captions and one of fields, in every box.
+        if (Spalte < 0) {
+            Spalte = Beschriftung->x();
+        }
+        QCOMPARE(Beschriftung->x(), Spalte);
+    }
+}
+
+QTEST_MAIN(TestConversion)
+#include "test_conversion.moc"
