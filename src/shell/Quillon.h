@@ -196,6 +196,23 @@ public:
     void AdvOfficeRadioButtonCDClick();
     void DatenBerechnungAusgabeCD(const QString& Fehlermeldung);
 
+    // Shared by both position panels (QuillonCourseDistance.cpp): building
+    // their controls, and what a coordinate field does on a key release, on
+    // losing the focus and on a click of its hemisphere button.
+    QGroupBox* PositionsgruppeAufbauen(QWidget* Panel, const char* Name, const char* Titel, int Links,
+                                       int Oben, int Breite, int Hoehe);
+    TemplateEdit* KoordinatenfeldAufbauen(QGroupBox* Gruppe, const char* Name, const char* Beschriftung,
+                                          int Links, int Oben, int Breite);
+    QPushButton* HemisphaerenknopfAufbauen(QGroupBox* Gruppe, const char* Name, const char* Beschriftung,
+                                           int Links, int Oben, int Breite);
+    QRadioButton* AuswahlknopfAufbauen(QGroupBox* Gruppe, const char* Name, const char* Beschriftung,
+                                       int Oben);
+    QLineEdit* ZahlenfeldAufbauen(QGroupBox* Gruppe, const char* Name, const char* Beschriftung, int Marge,
+                                  int Links, int Oben, int Breite);
+    QString KoordinatenfeldLesen(TemplateEdit* Feld, bool Laengenfeld, TKoordinatenfeld& Zustand);
+    void KoordinatenfeldVerlassen(TemplateEdit* Feld, bool Laengenfeld, const TKoordinatenfeld& Zustand);
+    void HemisphaereWechseln(QPushButton* Knopf, bool Laengenfeld, TKoordinatenfeld& Zustand);
+
     // ---- Latitude and longitude handlers
     void AdvMaskEditLatitudeP1LLKeyUp();
     void AdvMaskEditLongitudeP1LLKeyUp();

@@ -1,0 +1,727 @@
+// The "Course and Distance" panel driven through its controls: real key
+// events in the focused template fields, real clicks on the hemisphere,
+// earth-model and unit buttons, under both locale notations.
+
+#include "support/Testumgebung.h"
+
+#include "calculation/Geodaesie.h"
+#include "calculation/Koordinaten.h"
+#include "calculation/Zahlentexte.h"
+#include "definitions/TextDefinitionen.h"
+#include "shell/Feldfarben.h"
+#include "shell/Quillon.h"
+#include "shell/widgets/AttachedLabel.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+QString Q(const std::string& Text) {
+    return QString::fromStdString(Text);
+}
+
+// The text a result field shows for a value: ten decimals, locale notation.
+QString Zehn(long double Wert) {
+    return Q(ZahlMuster(NachkommaFormat(10), ZahlRunden(Wert, -10)));
+}
+
+QString Null() {
+    return Q("0" + Zahlenformat.Dezimaltrenner + "0000000000");
+}
+
+QString Meldung(int Eintrag) {
+    return Q(Fehlermeldungen[1][Eintrag]);
+}
+
+QString BreiteText(const char* Grad, const char* Minuten, const char* Sekunden, const char* Bruch) {
+    return Q(KoordinateZusammensetzen(Grad, Minuten, Sekunden, Breitengrad, Bruch));
+}
+
+QString LaengeText(const char* Grad, const char* Minuten, const char* Sekunden, const char* Bruch) {
+    return Q(KoordinateZusammensetzen(Grad, Minuten, Sekunden, Laengengrad, Bruch));
+}
+
+// Focuses the field as a click would, puts the caret on the first digit and
+// types the keys one by one (every key release runs the field's handler).
+bool FeldTippen(TemplateEdit* Feld, const QString& Tasten) {
+    if (!FokusSetzen(Feld)) {
+        return false;
+    }
+    QTest::keyClick(Feld, Qt::Key_Home);
+    QTest::keyClicks(Feld, Tasten);
+    return true;
+}
+
+// The Tab key as a user presses it: the press goes to the focused control,
+// the release to the control that has the focus afterwards.
+QWidget* Weitertabben() {
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* Neu = QApplication::focusWidget();
+    QTest::keyRelease(Neu, Qt::Key_Tab);
+    return Neu;
+}
+
+void Klicken(QWidget* Knopf) {
+    QTest::mouseClick(Knopf, Qt::LeftButton);
+}
+
+void Trennerspalten() {
+    QTest::addColumn<QString>("Dezimal");
+    QTest::addColumn<QString>("Tausender");
+}
+
+// The locale pairs every table runs under.
+const char* const Trenner[][3] = {{"Punkt", ".", ","}, {"Komma", ",", "."}};
+
+struct TErgebnis {
+    QString Kurs;
+    QString Entfernung;
+};
+
+TErgebnis WGS84(long double B1, long double L1, long double B2, long double L2) {
+    const TEntfernungKurs E = EntfernungKursWGS84(B1, L1, B2, L2);
+    return {Zehn(E.Kurs), Zehn(E.Entfernung)};
+}
+
+TErgebnis Kugel(long double B1, long double L1, long double B2, long double L2) {
+    TEntfernungKurs E;
+    if (!EntfernungKursKugel(B1, L1, B2, L2, E)) {
+        qWarning("unexpected antipodal points");
+    }
+    return {Zehn(E.Kurs), Zehn(E.Entfernung)};
+}
+
+} // namespace
+
+class TestCourseDistance : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Testumgebung> Umgebung;
+    std::unique_ptr<TFormBasis> Fenster;
+
+    // Window shown and active, the panel in front, separators from the row.
+    void Oeffnen() {
+        QFETCH(QString, Dezimal);
+        QFETCH(QString, Tausender);
+        Umgebung =
+            std::make_unique<Testumgebung>(Dezimal.toUtf8().constData(), Tausender.toUtf8().constData());
+        Fenster = FensterZeigen();
+        Fenster->W7TaskItemCourseDistanceActive();
+        QVERIFY(Fenster->AdvPanelCourseDistance->isVisible());
+    }
+
+    QString Status() const { return Fenster->AdvOfficeStatusBarPanel1->text(); }
+
+    TemplateEdit* Feld(const QString& Name) const { return Fenster->findChild<TemplateEdit*>(Name); }
+
+private slots:
+    void cleanup() {
+        Fenster.reset();
+        Umgebung.reset();
+    }
+
+    void startZustand_data() {
+        Trennerspalten();
+        for (const auto& T : Trenner) {
+            QTest::newRow(T[0]) << T[1] << T[2];
+        }
+    }
+    void startZustand() {
+        Oeffnen();
+        TFormBasis& F = *Fenster;
+        const QString Breite0 = BreiteText("00", "00", "00", "00000");
+        const QString Laenge0 = LaengeText("000", "00", "00", "00000");
+        QCOMPARE(F.AdvMaskEditLatitudeP1CD->templateText(), Breite0);
+        QCOMPARE(F.AdvMaskEditLatitudeP2CD->templateText(), Breite0);
+        QCOMPARE(F.AdvMaskEditLongitudeP1CD->templateText(), Laenge0);
+        QCOMPARE(F.AdvMaskEditLongitudeP2CD->templateText(), Laenge0);
+        // The separator of the locale sits in the template.
+        QCOMPARE(Breite0.mid(15, 1), Q(Zahlenformat.Dezimaltrenner));
+
+        const QString NullText =
+            QStringLiteral("0") + Q(Zahlenformat.Dezimaltrenner) + QStringLiteral("0000000000");
+        QCOMPARE(F.AdvEditCourseCD->text(), NullText);
+        QCOMPARE(F.AdvEditDistanceCD->text(), NullText);
+
+        QVERIFY(F.AdvOfficeRadioButtonWGS84CD->isChecked());
+        QVERIFY(!F.AdvOfficeRadioButtonSphericalCD->isChecked());
+        QVERIFY(F.AdvOfficeRadioButtonImperialCD->isChecked());
+        QVERIFY(!F.AdvOfficeRadioButtonMetricCD->isChecked());
+        QCOMPARE(F.AdvGlowButtonLatitudeP1CD->text(), QStringLiteral("N"));
+        QCOMPARE(F.AdvGlowButtonLongitudeP1CD->text(), QStringLiteral("E"));
+        QCOMPARE(F.AdvGlowButtonLatitudeP2CD->text(), QStringLiteral("N"));
+        QCOMPARE(F.AdvGlowButtonLongitudeP2CD->text(), QStringLiteral("E"));
+        QCOMPARE(attachedLabel(F.AdvEditDistanceCD)->text(), QStringLiteral("Distance [NM]"));
+        QCOMPARE(attachedLabel(F.AdvEditCourseCD)->text(), QStringLiteral("Course [°]"));
+
+        for (const TKoordinatenfeld* Z :
+             {&F.LatitudeP1CD, &F.LongitudeP1CD, &F.LatitudeP2CD, &F.LongitudeP2CD}) {
+            QCOMPARE(double(Z->Winkel), 0.0);
+            QVERIFY(Z->Gueltig);
+            QVERIFY(Z->NordOderOst);
+        }
+        QVERIFY(!F.KilometerCD);
+        for (QLineEdit* E : {F.AdvEditCourseCD, F.AdvEditDistanceCD}) {
+            QVERIFY(E->isReadOnly());
+            QVERIFY(E->alignment() & Qt::AlignRight);
+            QCOMPARE(E->palette().color(QPalette::Base), FarbeErgebnisHintergrund);
+            QCOMPARE(Schriftfarbe(E), FarbeFenstertext());
+        }
+        QVERIFY(Status().isEmpty());
+        QCOMPARE(Umgebung->Signaltoene, 0);
+    }
+
+    // Every control in its group box at its place, named, bold, labelled.
+    void aufbau_data() {
+        Trennerspalten();
+        QTest::newRow("Punkt") << "."
+                               << ",";
+    }
+    void aufbau() {
+        Oeffnen();
+        struct TPlatz {
+            const char* Name;
+            const char* Eltern;
+            QRect Rechteck;
+            const char* Beschriftung; // caption, or the attached label's text
+        };
+        const TPlatz Plaetze[] = {
+            {"AdvGroupBoxP1CD", "AdvPanelCourseDistance", {75, 105, 274, 89}, "Position 1"},
+            {"AdvMaskEditLatitudeP1CD", "AdvGroupBoxP1CD", {76, 30, 135, 19}, "Latitude"},
+            {"AdvGlowButtonLatitudeP1CD", "AdvGroupBoxP1CD", {217, 30, 39, 19}, "N"},
+            {"AdvMaskEditLongitudeP1CD", "AdvGroupBoxP1CD", {76, 55, 135, 19}, "Longitude"},
+            {"AdvGlowButtonLongitudeP1CD", "AdvGroupBoxP1CD", {217, 55, 39, 19}, "E"},
+            {"AdvGroupBoxP2CD", "AdvPanelCourseDistance", {75, 202, 274, 89}, "Position 2"},
+            {"AdvMaskEditLatitudeP2CD", "AdvGroupBoxP2CD", {77, 29, 134, 19}, "Latitude"},
+            {"AdvGlowButtonLatitudeP2CD", "AdvGroupBoxP2CD", {217, 29, 39, 19}, "N"},
+            {"AdvMaskEditLongitudeP2CD", "AdvGroupBoxP2CD", {77, 55, 134, 19}, "Longitude"},
+            {"AdvGlowButtonLongitudeP2CD", "AdvGroupBoxP2CD", {217, 54, 39, 19}, "E"},
+            {"AdvGroupBoxEarthModelCD", "AdvPanelCourseDistance", {359, 105, 134, 91}, "Earth Model"},
+            {"AdvOfficeRadioButtonWGS84CD", "AdvGroupBoxEarthModelCD", {15, 28, 93, 20}, "WGS84"},
+            {"AdvOfficeRadioButtonSphericalCD", "AdvGroupBoxEarthModelCD", {15, 52, 93, 20}, "Spherical"},
+            {"AdvGroupBoxDistanceUnitsCD", "AdvPanelCourseDistance", {503, 105, 127, 91}, "Distance Units"},
+            {"AdvOfficeRadioButtonImperialCD", "AdvGroupBoxDistanceUnitsCD", {15, 28, 93, 20}, "Imperial"},
+            {"AdvOfficeRadioButtonMetricCD", "AdvGroupBoxDistanceUnitsCD", {15, 52, 93, 20}, "Metric"},
+            {"AdvGroupBoxResultCD", "AdvPanelCourseDistance", {359, 202, 271, 89}, "Result"},
+            {"AdvEditCourseCD", "AdvGroupBoxResultCD", {100, 29, 136, 19}, "Course [°]"},
+            {"AdvEditDistanceCD", "AdvGroupBoxResultCD", {100, 55, 136, 19}, "Distance [NM]"},
+        };
+        const QColor Hervorgehoben = QApplication::palette().color(QPalette::Link);
+        for (const TPlatz& P : Plaetze) {
+            const QString Name = QString::fromLatin1(P.Name);
+            auto* W = Fenster->findChild<QWidget*>(Name);
+            QVERIFY2(W != nullptr, P.Name);
+            QCOMPARE(W->parentWidget()->objectName(), QString::fromLatin1(P.Eltern));
+            QCOMPARE(W->geometry(), P.Rechteck);
+            QVERIFY2(W->font().bold(), P.Name);
+            const QString Beschriftung = QString::fromUtf8(P.Beschriftung);
+            if (auto* Gruppe = qobject_cast<QGroupBox*>(W)) {
+                QCOMPARE(Gruppe->title(), Beschriftung);
+                QCOMPARE(Gruppe->palette().color(QPalette::WindowText), Hervorgehoben);
+            } else if (auto* Knopf = qobject_cast<QAbstractButton*>(W)) {
+                QCOMPARE(Knopf->text(), Beschriftung);
+                QVERIFY2(Knopf->focusPolicy() & Qt::TabFocus, P.Name);
+                // The texts inside keep the normal colour, not the caption's.
+                QCOMPARE(Knopf->palette().color(QPalette::WindowText),
+                         QApplication::palette().color(QPalette::WindowText));
+            } else {
+                QLabel* Label = attachedLabel(W);
+                QVERIFY2(Label != nullptr, P.Name);
+                QCOMPARE(Label->text(), Beschriftung);
+                QVERIFY(Label->font().bold());
+                QCOMPARE(Label->palette().color(QPalette::WindowText),
+                         QApplication::palette().color(QPalette::WindowText));
+                // Left of the field, centred on it, not clipped.
+                QVERIFY2(Label->width() >= Label->sizeHint().width(), P.Name);
+                QVERIFY2(Label->x() >= 0, P.Name);
+                QVERIFY2(Label->geometry().right() < W->x(), P.Name);
+                QCOMPARE(Label->geometry().center().y(), W->geometry().center().y());
+                auto* Zeile = qobject_cast<QLineEdit*>(W);
+                QVERIFY(Zeile != nullptr);
+                QVERIFY(Zeile->alignment() & Qt::AlignRight);
+            }
+        }
+        // The distance label follows the unit and stays unclipped.
+        Klicken(Fenster->AdvOfficeRadioButtonMetricCD);
+        QLabel* Entfernung = attachedLabel(Fenster->AdvEditDistanceCD);
+        QCOMPARE(Entfernung->text(), QStringLiteral("Distance [km]"));
+        QVERIFY(Entfernung->width() >= Entfernung->sizeHint().width());
+        QVERIFY(Entfernung->geometry().right() < Fenster->AdvEditDistanceCD->x());
+        // Each pair of radio buttons is exclusive within its own box.
+        QVERIFY(!Fenster->AdvOfficeRadioButtonImperialCD->isChecked());
+        QVERIFY(Fenster->AdvOfficeRadioButtonWGS84CD->isChecked());
+        Klicken(Fenster->AdvOfficeRadioButtonSphericalCD);
+        QVERIFY(!Fenster->AdvOfficeRadioButtonWGS84CD->isChecked());
+        QVERIFY(Fenster->AdvOfficeRadioButtonMetricCD->isChecked());
+    }
+
+    void tabulatorReihenfolge_data() {
+        QTest::addColumn<QString>("Dezimal");
+        QTest::addColumn<QString>("Tausender");
+        QTest::addColumn<QStringList>("Reihenfolge");
+        QTest::newRow("Position 1") << "."
+                                    << ","
+                                    << QStringList{"AdvMaskEditLatitudeP1CD", "AdvGlowButtonLatitudeP1CD",
+                                                   "AdvMaskEditLongitudeP1CD", "AdvGlowButtonLongitudeP1CD"};
+        QTest::newRow("Position 2") << ","
+                                    << "."
+                                    << QStringList{"AdvMaskEditLatitudeP2CD", "AdvGlowButtonLatitudeP2CD",
+                                                   "AdvMaskEditLongitudeP2CD", "AdvGlowButtonLongitudeP2CD"};
+    }
+    void tabulatorReihenfolge() {
+        QFETCH(QStringList, Reihenfolge);
+        Oeffnen();
+        QVERIFY(FokusSetzen(Fenster->findChild<QWidget*>(Reihenfolge.first())));
+        for (int i = 1; i < Reihenfolge.size(); ++i) {
+            QWidget* Neu = Weitertabben();
+            QVERIFY(Neu != nullptr);
+            QCOMPARE(Neu->objectName(), Reihenfolge.at(i));
+        }
+        // Tabbing through changes no result and sounds nothing.
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), Null());
+        QCOMPARE(Umgebung->Signaltoene, 0);
+    }
+
+    // 0N 0E to 0N 1E: course 90 and one degree of the WGS84 equator; the
+    // unit buttons only rewrite the distance.
+    void aequatorgrad_data() { startZustand_data(); }
+    void aequatorgrad() {
+        Oeffnen();
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP2CD, QStringLiteral("001")));
+        const QString Sep = Q(Zahlenformat.Dezimaltrenner);
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), QStringLiteral("90") + Sep + QStringLiteral("0000000000"));
+        const TErgebnis Erwartet = WGS84(0, 0, 0, 1);
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Erwartet.Entfernung);
+        // One degree of the equator: a * pi / 180 metres in nautical miles.
+        const long double Grad = 6378137.0L * 3.14159265358979323846264338327950288L / 180.0L / 1852.0L;
+        long double Angezeigt = 0;
+        QVERIFY(ZahlLesen(Fenster->AdvEditDistanceCD->text().toStdString(), Angezeigt));
+        QVERIFY(std::fabs(double(Angezeigt - Grad)) < 1e-9);
+        QVERIFY(Fenster->AdvEditDistanceCD->text().startsWith(QStringLiteral("60") + Sep +
+                                                              QStringLiteral("10771")));
+        QCOMPARE(Schriftfarbe(Fenster->AdvEditDistanceCD), FarbeFenstertext());
+        QVERIFY(Status().isEmpty());
+
+        Klicken(Fenster->AdvOfficeRadioButtonMetricCD);
+        QVERIFY(Fenster->KilometerCD);
+        QCOMPARE(attachedLabel(Fenster->AdvEditDistanceCD)->text(), QStringLiteral("Distance [km]"));
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(),
+                 Q(ZahlMuster(NachkommaFormat(10), Fenster->EntfernungCD * 1.852L)));
+        QVERIFY(Fenster->AdvEditDistanceCD->text().startsWith(QStringLiteral("111") + Sep +
+                                                              QStringLiteral("31949")));
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), QStringLiteral("90") + Sep + QStringLiteral("0000000000"));
+
+        Klicken(Fenster->AdvOfficeRadioButtonImperialCD);
+        QVERIFY(!Fenster->KilometerCD);
+        QCOMPARE(attachedLabel(Fenster->AdvEditDistanceCD)->text(), QStringLiteral("Distance [NM]"));
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Erwartet.Entfernung);
+
+        // With kilometres chosen, a new computation shows kilometres too.
+        Klicken(Fenster->AdvOfficeRadioButtonMetricCD);
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP2CD, QStringLiteral("002")));
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(),
+                 Zehn(EntfernungKursWGS84(0, 0, 0, 2).Entfernung * 1.852L));
+        QCOMPARE(Umgebung->Signaltoene, 0);
+    }
+
+    // An out-of-range value: red field, red zero results, the message, a
+    // beep per key release that reads it; a correction clears it all.
+    void ungueltigeEingabe_data() {
+        QTest::addColumn<QString>("Dezimal");
+        QTest::addColumn<QString>("Tausender");
+        QTest::addColumn<QString>("Feldname");
+        QTest::addColumn<QString>("Tasten");
+        QTest::addColumn<int>("Eintrag");
+        QTest::addColumn<int>("Signaltoene");
+        QTest::addColumn<QString>("Korrektur");
+        QTest::addColumn<int>("Korrekturtoene");   // key releases that still read the bad value
+        QTest::addColumn<QList<double>>("Winkel"); // after the correction
+        struct TFall {
+            const char* Name;
+            const char* Feld;
+            const char* Tasten;
+            int Eintrag;
+            int Signaltoene;
+            const char* Korrektur;
+            int Korrekturtoene;
+            QList<double> Winkel;
+        };
+        const TFall Faelle[] = {
+            {"Breite 91", "AdvMaskEditLatitudeP1CD", "91", 36, 1, "45", 1, {45, 0, 0, 0}},
+            {"Laenge 181", "AdvMaskEditLongitudeP2CD", "181", 37, 1, "179", 2, {0, 0, 0, 179}},
+            {"Minuten 60", "AdvMaskEditLongitudeP1CD", "00060", 38, 2, "00030", 4, {0, 0.5, 0, 0}},
+            {"Sekunden 60", "AdvMaskEditLatitudeP2CD", "000060", 39, 2, "001500", 5, {0, 0, 0.25, 0}},
+        };
+        for (const auto& T : Trenner) {
+            for (const TFall& F : Faelle) {
+                QTest::newRow(
+                    qPrintable(QString::fromLatin1(T[0]) + QLatin1Char(' ') + QString::fromLatin1(F.Name)))
+                    << T[1] << T[2] << F.Feld << F.Tasten << F.Eintrag << F.Signaltoene << F.Korrektur
+                    << F.Korrekturtoene << F.Winkel;
+            }
+        }
+    }
+    void ungueltigeEingabe() {
+        QFETCH(QString, Feldname);
+        QFETCH(QString, Tasten);
+        QFETCH(int, Eintrag);
+        QFETCH(int, Signaltoene);
+        QFETCH(QString, Korrektur);
+        QFETCH(int, Korrekturtoene);
+        QFETCH(QList<double>, Winkel);
+        Oeffnen();
+        TemplateEdit* Eingabe = Feld(Feldname);
+        QVERIFY(Eingabe != nullptr);
+        // Some result first, so that zeroing shows.
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP2CD == Eingabe ? Fenster->AdvMaskEditLatitudeP2CD
+                                                                        : Fenster->AdvMaskEditLongitudeP2CD,
+                           QStringLiteral("01")));
+        QVERIFY(Fenster->AdvEditDistanceCD->text() != Null());
+
+        QVERIFY(FeldTippen(Eingabe, Tasten));
+        QCOMPARE(Schriftfarbe(Eingabe), FarbeFehler);
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), Null());
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Null());
+        QCOMPARE(Schriftfarbe(Fenster->AdvEditCourseCD), FarbeFehler);
+        QCOMPARE(Schriftfarbe(Fenster->AdvEditDistanceCD), FarbeFehler);
+        QCOMPARE(Status(), Meldung(Eintrag));
+        QCOMPARE(Umgebung->Signaltoene, Signaltoene);
+        QVERIFY(Umgebung->Fehlerboxen.isEmpty());
+
+        // Correct the field: every earlier key release is forgotten.
+        if (Feldname.contains(QStringLiteral("P2")) && Feldname.contains(QStringLiteral("Longitude"))) {
+            QVERIFY(FeldTippen(Fenster->AdvMaskEditLatitudeP2CD, QStringLiteral("00")));
+        } else {
+            QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP2CD, QStringLiteral("000")));
+        }
+        QCOMPARE(Umgebung->Signaltoene, Signaltoene);
+        QCOMPARE(Status(), QString()); // a valid field cleared the line while this one is still red
+        QCOMPARE(Schriftfarbe(Eingabe), FarbeFehler);
+        // Every key release reads the field again: the caret key and the
+        // digits typed before the value is back in range beep once more each.
+        QVERIFY(FeldTippen(Eingabe, Korrektur));
+        QCOMPARE(Schriftfarbe(Eingabe), FarbeFenstertext());
+        QCOMPARE(Schriftfarbe(Fenster->AdvEditCourseCD), FarbeFenstertext());
+        QCOMPARE(Schriftfarbe(Fenster->AdvEditDistanceCD), FarbeFenstertext());
+        QVERIFY(Status().isEmpty());
+        QCOMPARE(Umgebung->Signaltoene, Signaltoene + Korrekturtoene);
+        const TErgebnis Erwartet = WGS84(Winkel[0], Winkel[1], Winkel[2], Winkel[3]);
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), Erwartet.Kurs);
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Erwartet.Entfernung);
+    }
+
+    // Each hemisphere button negates its angle and recomputes; a second click
+    // brings back the first result.
+    void hemisphaere_data() {
+        QTest::addColumn<QString>("Dezimal");
+        QTest::addColumn<QString>("Tausender");
+        QTest::addColumn<QString>("Feldname");
+        QTest::addColumn<QString>("Knopfname");
+        QTest::addColumn<QString>("Tasten");
+        QTest::addColumn<int>("Index");
+        QTest::addColumn<QString>("Vorher");
+        QTest::addColumn<QString>("Nachher");
+        struct TFall {
+            const char* Name;
+            const char* Feld;
+            const char* Knopf;
+            const char* Tasten;
+            int Index;
+            const char* Vorher;
+            const char* Nachher;
+        };
+        const TFall Faelle[] = {
+            {"P1 Breite", "AdvMaskEditLatitudeP1CD", "AdvGlowButtonLatitudeP1CD", "1030", 0, "N", "S"},
+            {"P1 Laenge", "AdvMaskEditLongitudeP1CD", "AdvGlowButtonLongitudeP1CD", "01015", 1, "E", "W"},
+            {"P2 Breite", "AdvMaskEditLatitudeP2CD", "AdvGlowButtonLatitudeP2CD", "20", 2, "N", "S"},
+            {"P2 Laenge", "AdvMaskEditLongitudeP2CD", "AdvGlowButtonLongitudeP2CD", "020", 3, "E", "W"},
+        };
+        for (const auto& T : Trenner) {
+            for (const TFall& F : Faelle) {
+                QTest::newRow(
+                    qPrintable(QString::fromLatin1(T[0]) + QLatin1Char(' ') + QString::fromLatin1(F.Name)))
+                    << T[1] << T[2] << F.Feld << F.Knopf << F.Tasten << F.Index << F.Vorher << F.Nachher;
+            }
+        }
+    }
+    void hemisphaere() {
+        QFETCH(QString, Feldname);
+        QFETCH(QString, Knopfname);
+        QFETCH(QString, Tasten);
+        QFETCH(int, Index);
+        QFETCH(QString, Vorher);
+        QFETCH(QString, Nachher);
+        Oeffnen();
+        // A second position away from the first, so every sign counts.
+        QVERIFY(FeldTippen(Index < 2 ? Fenster->AdvMaskEditLatitudeP2CD : Fenster->AdvMaskEditLatitudeP1CD,
+                           QStringLiteral("05")));
+        QVERIFY(FeldTippen(Feld(Feldname), Tasten));
+        auto* Knopf = Fenster->findChild<QPushButton*>(Knopfname);
+        QVERIFY(Knopf != nullptr);
+        QCOMPARE(Knopf->text(), Vorher);
+
+        long double Winkel[4] = {Fenster->LatitudeP1CD.Winkel, Fenster->LongitudeP1CD.Winkel,
+                                 Fenster->LatitudeP2CD.Winkel, Fenster->LongitudeP2CD.Winkel};
+        QVERIFY(Winkel[Index] > 0);
+        const TErgebnis Erst = WGS84(Winkel[0], Winkel[1], Winkel[2], Winkel[3]);
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), Erst.Kurs);
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Erst.Entfernung);
+
+        Klicken(Knopf);
+        QCOMPARE(Knopf->text(), Nachher);
+        Winkel[Index] = -Winkel[Index];
+        const TErgebnis Gespiegelt = WGS84(Winkel[0], Winkel[1], Winkel[2], Winkel[3]);
+        QVERIFY(Gespiegelt.Kurs != Erst.Kurs);
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), Gespiegelt.Kurs);
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Gespiegelt.Entfernung);
+
+        // A key release in the field now reads the magnitude and keeps the
+        // hemisphere of the button.
+        QVERIFY(FeldTippen(Feld(Feldname), QString()));
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), Gespiegelt.Kurs);
+
+        Klicken(Knopf);
+        QCOMPARE(Knopf->text(), Vorher);
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), Erst.Kurs);
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Erst.Entfernung);
+        QCOMPARE(Umgebung->Signaltoene, 0);
+    }
+
+    // A click computes with what is stored, even while a field is red; it
+    // does not read the field again.
+    void klickRechnetMitGespeichertemWinkel_data() { startZustand_data(); }
+    void klickRechnetMitGespeichertemWinkel() {
+        Oeffnen();
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLatitudeP1CD, QStringLiteral("91")));
+        QCOMPARE(Umgebung->Signaltoene, 1);
+        QCOMPARE(Status(), Meldung(36));
+
+        Klicken(Fenster->AdvGlowButtonLatitudeP1CD);
+        QCOMPARE(Fenster->AdvGlowButtonLatitudeP1CD->text(), QStringLiteral("S"));
+        const TErgebnis Sued = WGS84(-91, 0, 0, 0);
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), Sued.Kurs);
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Sued.Entfernung);
+        QCOMPARE(Schriftfarbe(Fenster->AdvEditCourseCD), FarbeFenstertext());
+        QCOMPARE(Schriftfarbe(Fenster->AdvMaskEditLatitudeP1CD), FarbeFehler);
+        QVERIFY(Status().isEmpty());
+
+        Klicken(Fenster->AdvOfficeRadioButtonSphericalCD);
+        const TErgebnis Kugelergebnis = Kugel(-91, 0, 0, 0);
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), Kugelergebnis.Kurs);
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Kugelergebnis.Entfernung);
+        QCOMPARE(Umgebung->Signaltoene, 1);
+        for (QLineEdit* E : {Fenster->AdvEditCourseCD, Fenster->AdvEditDistanceCD}) {
+            QVERIFY(!E->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+            QVERIFY(!E->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+        }
+    }
+
+    // The unit buttons do not recompute: a red zero result stays red with
+    // its message; only the label and the distance text follow the unit.
+    void einheitRechnetNichtNeu_data() { startZustand_data(); }
+    void einheitRechnetNichtNeu() {
+        Oeffnen();
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP1CD, QStringLiteral("190")));
+        QCOMPARE(Status(), Meldung(37));
+        Klicken(Fenster->AdvOfficeRadioButtonMetricCD);
+        QCOMPARE(attachedLabel(Fenster->AdvEditDistanceCD)->text(), QStringLiteral("Distance [km]"));
+        QCOMPARE(Status(), Meldung(37));
+        QCOMPARE(Schriftfarbe(Fenster->AdvEditCourseCD), FarbeFehler);
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Null());
+        // A click on the button already selected runs the handler again and
+        // changes nothing.
+        Klicken(Fenster->AdvOfficeRadioButtonMetricCD);
+        QVERIFY(Fenster->AdvOfficeRadioButtonMetricCD->isChecked());
+        QVERIFY(Fenster->KilometerCD);
+        QCOMPARE(Status(), Meldung(37));
+    }
+
+    void erdmodell_data() { startZustand_data(); }
+    void erdmodell() {
+        Oeffnen();
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLatitudeP1CD, QStringLiteral("42")));
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP1CD, QStringLiteral("041")));
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLatitudeP2CD, QStringLiteral("43")));
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP2CD, QStringLiteral("044")));
+        const TErgebnis Ellipsoid = WGS84(42, 41, 43, 44);
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), Ellipsoid.Kurs);
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Ellipsoid.Entfernung);
+
+        Klicken(Fenster->AdvOfficeRadioButtonSphericalCD);
+        const TErgebnis Sphaere = Kugel(42, 41, 43, 44);
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), Sphaere.Kurs);
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Sphaere.Entfernung);
+        QVERIFY(Fenster->KursCD < EntfernungKursWGS84(42, 41, 43, 44).Kurs);
+        QVERIFY(Fenster->EntfernungCD < EntfernungKursWGS84(42, 41, 43, 44).Entfernung);
+
+        Klicken(Fenster->AdvOfficeRadioButtonWGS84CD);
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), Ellipsoid.Kurs);
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Ellipsoid.Entfernung);
+        QVERIFY(Umgebung->Fehlerboxen.isEmpty());
+    }
+
+    // 45N 10E and 45S 170W on the sphere: the one error box, answered; the
+    // previous results stay and the rest of the computation runs as usual.
+    void antipodeKugel_data() { startZustand_data(); }
+    void antipodeKugel() {
+        Oeffnen();
+        Klicken(Fenster->AdvOfficeRadioButtonSphericalCD);
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLatitudeP1CD, QStringLiteral("45")));
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP1CD, QStringLiteral("010")));
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLatitudeP2CD, QStringLiteral("45")));
+        Klicken(Fenster->AdvGlowButtonLatitudeP2CD);
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP2CD, QStringLiteral("170")));
+        const TErgebnis Vorher = Kugel(45, 10, -45, 170);
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), Vorher.Kurs);
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Vorher.Entfernung);
+        QVERIFY(Umgebung->Fehlerboxen.isEmpty());
+
+        // The status line gets a message first, to see it cleared after the box.
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLatitudeP1CD, QStringLiteral("95")));
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLatitudeP1CD, QStringLiteral("45")));
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), Vorher.Kurs);
+
+        int Antworten = 0;
+        Umgebung->BeiFehlerbox = [&](const QString& Text) {
+            ++Antworten;
+            // While the box is up, the results have not been written yet.
+            QCOMPARE(Text, Meldung(40));
+            QCOMPARE(Fenster->AdvEditCourseCD->text(), Vorher.Kurs);
+        };
+        Klicken(Fenster->AdvGlowButtonLongitudeP2CD);
+        QCOMPARE(Fenster->AdvGlowButtonLongitudeP2CD->text(), QStringLiteral("W"));
+        QCOMPARE(Antworten, 1);
+        QCOMPARE(Umgebung->Fehlerboxen, QStringList{Meldung(40)});
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), Vorher.Kurs);
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Vorher.Entfernung);
+        QCOMPARE(Schriftfarbe(Fenster->AdvEditCourseCD), FarbeFenstertext());
+        QVERIFY(Status().isEmpty());
+        const int Toene = Umgebung->Signaltoene;
+
+        // 169W is not antipodal: a result, no box. On the way there the caret
+        // key and the first digit (still 170) read the antipodal point again,
+        // and each of these key releases shows the box once more.
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP2CD, QStringLiteral("169")));
+        const TErgebnis Danach = Kugel(45, 10, -45, -169);
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), Danach.Kurs);
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Danach.Entfernung);
+        QCOMPARE(Umgebung->Fehlerboxen.size(), 3);
+        QCOMPARE(Antworten, 3);
+        QCOMPARE(Umgebung->Signaltoene, Toene);
+
+        // On WGS84 the same points give a result without any box.
+        Umgebung->BeiFehlerbox = nullptr;
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP2CD, QStringLiteral("170")));
+        QCOMPARE(Umgebung->Fehlerboxen.size(), 4);
+        Klicken(Fenster->AdvOfficeRadioButtonWGS84CD);
+        QCOMPARE(Umgebung->Fehlerboxen.size(), 4);
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), WGS84(45, 10, -45, -170).Kurs);
+    }
+
+    // Leaving a field fills in its empty positions and recolours it from its
+    // valid flag; nothing is read or computed.
+    void verlassen_data() {
+        QTest::addColumn<QString>("Dezimal");
+        QTest::addColumn<QString>("Tausender");
+        QTest::addColumn<QString>("Feldname");
+        QTest::addColumn<QString>("Tasten");
+        QTest::addColumn<bool>("Gueltig");
+        QTest::addColumn<QStringList>("Gruppen"); // degrees, minutes, seconds, fraction
+        struct TFall {
+            const char* Name;
+            const char* Feld;
+            const char* Tasten;
+            bool Gueltig;
+            QStringList Gruppen;
+        };
+        const TFall Faelle[] = {
+            {"Grad 5_", "AdvMaskEditLatitudeP1CD", "5 ", true, {"05", "00", "00", "00000"}},
+            {"Laenge 12_", "AdvMaskEditLongitudeP2CD", "12 ", true, {"012", "00", "00", "00000"}},
+            {"alle Gruppen", "AdvMaskEditLatitudeP2CD", "5  7  05   ", true, {"05", "07", "00", "05000"}},
+            {"ungueltig", "AdvMaskEditLatitudeP1CD", "916 ", false, {"91", "06", "00", "00000"}},
+        };
+        for (const auto& T : Trenner) {
+            for (const TFall& F : Faelle) {
+                QTest::newRow(
+                    qPrintable(QString::fromLatin1(T[0]) + QLatin1Char(' ') + QString::fromLatin1(F.Name)))
+                    << T[1] << T[2] << F.Feld << F.Tasten << F.Gueltig << F.Gruppen;
+            }
+        }
+    }
+    void verlassen() {
+        QFETCH(QString, Feldname);
+        QFETCH(QString, Tasten);
+        QFETCH(bool, Gueltig);
+        QFETCH(QStringList, Gruppen);
+        Oeffnen();
+        TemplateEdit* Eingabe = Feld(Feldname);
+        QVERIFY(FeldTippen(Eingabe, Tasten));
+        const bool Laenge = Feldname.contains(QStringLiteral("Longitude"));
+        const QString Getippt = Eingabe->templateText();
+
+        const QString Kurs = Fenster->AdvEditCourseCD->text();
+        const QString Entfernung = Fenster->AdvEditDistanceCD->text();
+        const QColor Ergebnisfarbe = Schriftfarbe(Fenster->AdvEditCourseCD);
+        const QString Zeile = Status();
+        const int Toene = Umgebung->Signaltoene;
+        QCOMPARE(Zeile.isEmpty(), Gueltig);
+
+        // Leave to the hemisphere button beside the field (no handler there).
+        QVERIFY(
+            FokusSetzen(Laenge ? Fenster->AdvGlowButtonLongitudeP1CD : Fenster->AdvGlowButtonLatitudeP1CD));
+        const std::string G[4] = {Gruppen[0].toStdString(), Gruppen[1].toStdString(),
+                                  Gruppen[2].toStdString(), Gruppen[3].toStdString()};
+        QCOMPARE(Eingabe->templateText(),
+                 Q(KoordinateZusammensetzen(G[0], G[1], G[2], Laenge ? Laengengrad : Breitengrad, G[3])));
+        QVERIFY(Eingabe->templateText() != Getippt);
+        QCOMPARE(Schriftfarbe(Eingabe), Gueltig ? FarbeFenstertext() : FarbeFehler);
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), Kurs);
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Entfernung);
+        QCOMPARE(Schriftfarbe(Fenster->AdvEditCourseCD), Ergebnisfarbe);
+        QCOMPARE(Status(), Zeile);
+        QCOMPARE(Umgebung->Signaltoene, Toene);
+    }
+
+    void identischePositionen_data() {
+        QTest::addColumn<QString>("Dezimal");
+        QTest::addColumn<QString>("Tausender");
+        QTest::addColumn<bool>("Kugel");
+        for (const auto& T : Trenner) {
+            QTest::newRow(qPrintable(QString::fromLatin1(T[0]) + QStringLiteral(" WGS84")))
+                << T[1] << T[2] << false;
+            QTest::newRow(qPrintable(QString::fromLatin1(T[0]) + QStringLiteral(" Kugel")))
+                << T[1] << T[2] << true;
+        }
+    }
+    void identischePositionen() {
+        QFETCH(bool, Kugel);
+        Oeffnen();
+        if (Kugel) {
+            Klicken(Fenster->AdvOfficeRadioButtonSphericalCD);
+        }
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLatitudeP1CD, QStringLiteral("473015")));
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP1CD, QStringLiteral("008")));
+        QVERIFY(Fenster->AdvEditDistanceCD->text() != Null());
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLatitudeP2CD, QStringLiteral("473015")));
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP2CD, QStringLiteral("008")));
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), Null());
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Null());
+        QCOMPARE(Schriftfarbe(Fenster->AdvEditCourseCD), FarbeFenstertext());
+        QCOMPARE(Schriftfarbe(Fenster->AdvEditDistanceCD), FarbeFenstertext());
+        QVERIFY(Status().isEmpty());
+        QCOMPARE(Umgebung->Signaltoene, 0);
+        QVERIFY(Umgebung->Fehlerboxen.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestCourseDistance)
+#include "test_coursedistance.moc"
