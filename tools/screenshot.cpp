@@ -18,8 +18,8 @@
 int main(int argc, char* argv[]) {
     QApplication Anwendung(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillon"));
-    const QString Ziel = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots"))
-                             .absolutePath();
+    const QString Ziel =
+        QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots")).absolutePath();
     QDir().mkpath(Ziel);
 
     Zahlenformat.Dezimaltrenner = ".";
@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
 
     TFormBasis FormBasis;
     FormBasis.show();
-    if (!QTest::qWaitForWindowExposed(&FormBasis)) {
+    if (!QTest::qWaitForWindowActive(&FormBasis)) {
         std::fprintf(stderr, "the main window did not show\n");
         return 1;
     }
@@ -49,8 +49,8 @@ int main(int argc, char* argv[]) {
         {FormBasis.W7TaskItemBeaufort, "beaufort-scala.png"},
     };
     for (const Bild& B : Bilder) {
-        emit B.Item->activated();
-        QApplication::processEvents();
+        B.Item->setFocus(Qt::TabFocusReason);
+        QTest::qWait(50);
         const QString Pfad = Ziel + QLatin1Char('/') + QString::fromLatin1(B.Datei);
         if (!FormBasis.grab().save(Pfad)) {
             std::fprintf(stderr, "could not write %s\n", qPrintable(Pfad));

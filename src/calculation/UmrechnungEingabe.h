@@ -5,11 +5,11 @@
 #pragma once
 
 // Speed, to metre per second.
-long double BasisKMperHour(long double x);        // x * 1000 / 3600
-long double BasisKTS(long double x);              // x * 0.5144444444444444
-long double BasisMeterPerSecond(long double x);   // x
-long double BasisFeetPerSecond(long double x);    // x * 0.3048
-long double BasisFeetPerMinute(long double x);    // x * 0.3048 / 60
+long double BasisKMperHour(long double x);      // x * 1000 / 3600
+long double BasisKTS(long double x);            // x * 0.5144444444444444
+long double BasisMeterPerSecond(long double x); // x
+long double BasisFeetPerSecond(long double x);  // x * 0.3048
+long double BasisFeetPerMinute(long double x);  // x * 0.3048 / 60
 // The representative speed of a Beaufort number; x is truncated toward zero
 // first, and 12, anything above and every negative number give 40.0.
 long double BasisBeaufort(long double x);

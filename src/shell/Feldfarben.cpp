@@ -5,7 +5,9 @@
 #include <QPalette>
 #include <QWidget>
 
-QColor FarbeFenstertext() { return QApplication::palette().color(QPalette::Active, QPalette::WindowText); }
+QColor FarbeFenstertext() {
+    return QApplication::palette().color(QPalette::Active, QPalette::WindowText);
+}
 
 void SchriftfarbeSetzen(QWidget* Feld, bool Fehler) {
     QPalette Farben = Feld->palette();
@@ -18,7 +20,9 @@ void SchriftfarbeSetzen(QWidget* Feld, bool Fehler) {
     Feld->setPalette(Farben);
 }
 
-QColor Schriftfarbe(const QWidget* Feld) { return Feld->palette().color(QPalette::Active, QPalette::Text); }
+QColor Schriftfarbe(const QWidget* Feld) {
+    return Feld->palette().color(QPalette::Active, QPalette::Text);
+}
 
 void ErgebnisfeldEinrichten(QWidget* Feld) {
     if (auto* Zeile = qobject_cast<QLineEdit*>(Feld)) {

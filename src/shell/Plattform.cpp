@@ -31,9 +31,13 @@ void Fehlerbox(QWidget* Fenster, const QString& Text) {
     QMessageBox::critical(Fenster, QStringLiteral("Error"), Text, QMessageBox::Ok);
 }
 
-void SignaltonErsetzen(SignaltonFunktion Funktion) { ErsatzSignalton = std::move(Funktion); }
+void SignaltonErsetzen(SignaltonFunktion Funktion) {
+    ErsatzSignalton = std::move(Funktion);
+}
 
-void FehlerboxErsetzen(FehlerboxFunktion Funktion) { ErsatzFehlerbox = std::move(Funktion); }
+void FehlerboxErsetzen(FehlerboxFunktion Funktion) {
+    ErsatzFehlerbox = std::move(Funktion);
+}
 
 void ZahlenformatAusSystemLesen() {
     const QLocale System = QLocale::system();

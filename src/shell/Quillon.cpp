@@ -33,7 +33,9 @@ const QRect RechteckRechnerPanel(210, 0, 724, 529);
 const QRect RechteckStatusleiste(0, 529, 934, 21);
 constexpr int BreiteStatusPanel0 = 209;
 
-QString Text(const std::string& Utf8) { return QString::fromStdString(Utf8); }
+QString Text(const std::string& Utf8) {
+    return QString::fromStdString(Utf8);
+}
 
 } // namespace
 
@@ -42,7 +44,9 @@ TFormBasis::TFormBasis(QWidget* parent) : QWidget(parent) {
     FormCreate();
 }
 
-TFormBasis::~TFormBasis() { qApp->removeEventFilter(this); }
+TFormBasis::~TFormBasis() {
+    qApp->removeEventFilter(this);
+}
 
 // ---------------------------------------------------------------------------
 // Building the window
@@ -119,14 +123,14 @@ void TFormBasis::TaskListeAufbauen() {
          "Course and distance calculation between two latitude/longitude points", 130, 88,
          &TFormBasis::W7TaskItemCourseDistanceActive},
         {&W7TaskItemLatitudeLongitude, "W7TaskItemLatitudeLongitude", "Latitude and Longitude",
-         "Latitude and longitude calculation from latitude/longitude point and given course/distance", 223, 90,
-         &TFormBasis::W7TaskItemLatitudeLongitudeActive},
-        {&W7TaskItemDeadReckoning, "W7TaskItemDeadReckoning", "Dead Reckoning", "Dead Reckoning data calculation",
-         318, 63, &TFormBasis::W7TaskItemDeadReckoningActive},
+         "Latitude and longitude calculation from latitude/longitude point and given course/distance", 223,
+         90, &TFormBasis::W7TaskItemLatitudeLongitudeActive},
+        {&W7TaskItemDeadReckoning, "W7TaskItemDeadReckoning", "Dead Reckoning",
+         "Dead Reckoning data calculation", 318, 63, &TFormBasis::W7TaskItemDeadReckoningActive},
         {&W7TaskItemMETAR, "W7TaskItemMETAR", "METAR", "Creating a METAR String", 386, 63,
          &TFormBasis::W7TaskItemMETARActive},
-        {&W7TaskItemBeaufort, "W7TaskItemBeaufort", "Beaufort Scala", "Overview of the beaufort levels", 454, 63,
-         &TFormBasis::W7TaskItemBeaufortActive},
+        {&W7TaskItemBeaufort, "W7TaskItemBeaufort", "Beaufort Scala", "Overview of the beaufort levels", 454,
+         63, &TFormBasis::W7TaskItemBeaufortActive},
     };
     TaskItem* Vorheriges = nullptr;
     for (const Eintrag& E : Eintraege) {
@@ -331,12 +335,24 @@ void TFormBasis::PanelNachVorne(CaptionPanel* Panel) {
     VorderesPanel = Panel;
 }
 
-void TFormBasis::W7TaskItemUnitConversionActive() { PanelNachVorne(AdvPanelConversions); }
-void TFormBasis::W7TaskItemCourseDistanceActive() { PanelNachVorne(AdvPanelCourseDistance); }
-void TFormBasis::W7TaskItemLatitudeLongitudeActive() { PanelNachVorne(AdvPanelLatitudeLongitude); }
-void TFormBasis::W7TaskItemDeadReckoningActive() { PanelNachVorne(AdvPanelDeadReckoning); }
-void TFormBasis::W7TaskItemMETARActive() { PanelNachVorne(AdvPanelCreateMetar); }
-void TFormBasis::W7TaskItemBeaufortActive() { PanelNachVorne(AdvPanelBeaufort); }
+void TFormBasis::W7TaskItemUnitConversionActive() {
+    PanelNachVorne(AdvPanelConversions);
+}
+void TFormBasis::W7TaskItemCourseDistanceActive() {
+    PanelNachVorne(AdvPanelCourseDistance);
+}
+void TFormBasis::W7TaskItemLatitudeLongitudeActive() {
+    PanelNachVorne(AdvPanelLatitudeLongitude);
+}
+void TFormBasis::W7TaskItemDeadReckoningActive() {
+    PanelNachVorne(AdvPanelDeadReckoning);
+}
+void TFormBasis::W7TaskItemMETARActive() {
+    PanelNachVorne(AdvPanelCreateMetar);
+}
+void TFormBasis::W7TaskItemBeaufortActive() {
+    PanelNachVorne(AdvPanelBeaufort);
+}
 
 void TFormBasis::AdvGlowButtonAboutClick() {
     // The info dialog is not part of the program yet; the button stays quiet.
@@ -345,9 +361,13 @@ void TFormBasis::AdvGlowButtonAboutClick() {
 // ---------------------------------------------------------------------------
 // Status line and hints
 
-void TFormBasis::MeldungStatusZeile(const QString& Meldung) { AdvOfficeStatusBarPanel1->setText(Meldung); }
+void TFormBasis::MeldungStatusZeile(const QString& Meldung) {
+    AdvOfficeStatusBarPanel1->setText(Meldung);
+}
 
-void TFormBasis::HilfeAusgabeStatuszeile() { AdvOfficeStatusBarPanel1->setText(Hinweis); }
+void TFormBasis::HilfeAusgabeStatuszeile() {
+    AdvOfficeStatusBarPanel1->setText(Hinweis);
+}
 
 void TFormBasis::HilfetexteSetzen(int SprachID) {
     if (SprachID < 1 || SprachID > SprachenAnzahl) {
@@ -378,8 +398,7 @@ bool TFormBasis::eventFilter(QObject* watched, QEvent* event) {
         if (Steuerelement != nullptr && Steuerelement->window() == this) {
             // Entering a control shows its hint; leaving it shows the hint of
             // what lies beneath (the control entered next overrides that).
-            QWidget* Unter =
-                event->type() == QEvent::Enter ? Steuerelement : Steuerelement->parentWidget();
+            QWidget* Unter = event->type() == QEvent::Enter ? Steuerelement : Steuerelement->parentWidget();
             const QString Neu = Unter != nullptr ? HinweisVon(Unter) : QString();
             if (Neu != Hinweis || event->type() == QEvent::Enter) {
                 Hinweis = Neu;

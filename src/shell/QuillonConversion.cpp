@@ -323,11 +323,14 @@ void TFormBasis::PanelConversionsAufbauen() {
     AdvEditConvGram = NeuesZahlfeld(Box, "AdvEditConvGram", "Grams", Zeile(4), Gleitkommazeichen);
     AdvEditConvOunce = NeuesZahlfeld(Box, "AdvEditConvOunce", "Ounces", Zeile(5), Gleitkommazeichen);
 
-    // Length: three blocks of three rows, level with the stacked boxes.
+    // Length: as tall as the three stacked boxes beside it, its nine rows
+    // spread evenly over that height.
+    const int LaengenHoehe = 2 * Dreierblock + BoxHoehe(3);
     AdvGroupBoxConvLength =
-        NeueBox("AdvGroupBoxConvLength", "Length", LinkeSpalte, UntereReihe, 2 * Dreierblock + BoxHoehe(3));
+        NeueBox("AdvGroupBoxConvLength", "Length", LinkeSpalte, UntereReihe, LaengenHoehe);
     Box = AdvGroupBoxConvLength;
-    auto LaengenZeile = [&Zeile](int Index) { return (Index / 3) * Dreierblock + Zeile(Index % 3); };
+    const int LaengenRaster = (LaengenHoehe - ErsteFeldzeile - Unterrand - Feldhoehe) / 8;
+    auto LaengenZeile = [LaengenRaster](int Index) { return ErsteFeldzeile + Index * LaengenRaster; };
     AdvEditConvKilometer =
         NeuesZahlfeld(Box, "AdvEditConvKilometer", "Kilometer", LaengenZeile(0), Gleitkommazeichen);
     AdvEditConvNauticalMiles = NeuesZahlfeld(Box, "AdvEditConvNauticalMiles", "Miles (nautical)",

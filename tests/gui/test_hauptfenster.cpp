@@ -13,11 +13,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QTextStream>
+#include <QToolButton>
 
 namespace {
 
@@ -52,17 +52,26 @@ void NurDiesesPanelSichtbar(const TFormBasis& F, CaptionPanel* Erwartet) {
 // panels, which this program version does not have yet.
 bool GehoertZuSpaeteremPanel(const QString& Name) {
     static const QSet<QString> Metar = {
-        QStringLiteral("AdvMaskEditICAO"),          QStringLiteral("AdvMaskEditObserved"),
-        QStringLiteral("AdvMaskEditWindDirection"), QStringLiteral("AdvMaskEditWindVariationFrom"),
-        QStringLiteral("AdvMaskEditWindVariationTo"), QStringLiteral("AdvOfficeCheckBoxRotatingWind"),
-        QStringLiteral("AdvMaskEditWindSpeed"),     QStringLiteral("AdvMaskEditGusts"),
-        QStringLiteral("AdvMaskEditVisibilityGround"), QStringLiteral("AdvMaskEditCloudBase1"),
-        QStringLiteral("AdvMaskEditCloudBase2"),    QStringLiteral("AdvMaskEditTemerature"),
-        QStringLiteral("AdvMaskEditDewPoint"),      QStringLiteral("AdvMaskEditAirPressure"),
-        QStringLiteral("AdvMaskEditMetar"),         QStringLiteral("AdvGlowButtonMetarReset"),
+        QStringLiteral("AdvMaskEditICAO"),
+        QStringLiteral("AdvMaskEditObserved"),
+        QStringLiteral("AdvMaskEditWindDirection"),
+        QStringLiteral("AdvMaskEditWindVariationFrom"),
+        QStringLiteral("AdvMaskEditWindVariationTo"),
+        QStringLiteral("AdvOfficeCheckBoxRotatingWind"),
+        QStringLiteral("AdvMaskEditWindSpeed"),
+        QStringLiteral("AdvMaskEditGusts"),
+        QStringLiteral("AdvMaskEditVisibilityGround"),
+        QStringLiteral("AdvMaskEditCloudBase1"),
+        QStringLiteral("AdvMaskEditCloudBase2"),
+        QStringLiteral("AdvMaskEditTemerature"),
+        QStringLiteral("AdvMaskEditDewPoint"),
+        QStringLiteral("AdvMaskEditAirPressure"),
+        QStringLiteral("AdvMaskEditMetar"),
+        QStringLiteral("AdvGlowButtonMetarReset"),
         QStringLiteral("AdvGlowButtonImport"),
     };
-    return Name.startsWith(QStringLiteral("AdvEditDR")) || Name.startsWith(QStringLiteral("AdvOfficeRadioButtonDR")) ||
+    return Name.startsWith(QStringLiteral("AdvEditDR")) ||
+           Name.startsWith(QStringLiteral("AdvOfficeRadioButtonDR")) ||
            Name.startsWith(QStringLiteral("ColumnComboBox")) || Metar.contains(Name);
 }
 
@@ -127,8 +136,12 @@ void TestHauptfenster::startGibtTrennzeichenWeiter_data() {
     QTest::addColumn<QString>("Dezimal");
     QTest::addColumn<QString>("Tausender");
     QTest::addColumn<QString>("Null");
-    QTest::newRow("point") << "." << "," << "0.0000000000";
-    QTest::newRow("comma") << "," << "." << "0,0000000000";
+    QTest::newRow("point") << "."
+                           << ","
+                           << "0.0000000000";
+    QTest::newRow("comma") << ","
+                           << "."
+                           << "0,0000000000";
 }
 
 void TestHauptfenster::startGibtTrennzeichenWeiter() {
@@ -151,7 +164,8 @@ void TestHauptfenster::startGibtTrennzeichenWeiter() {
              QStringLiteral("00°   00'   00 %1 00000\"").arg(Dezimal));
     QCOMPARE(F->AdvMaskEditLongitudeP1LL->templateText(),
              QStringLiteral("000°   00'   00 %1 00000\"").arg(Dezimal));
-    QCOMPARE(F->AdvMaskEditConvCoorDegDec->templateText(), QStringLiteral("000°   00 %1 00000'").arg(Dezimal));
+    QCOMPARE(F->AdvMaskEditConvCoorDegDec->templateText(),
+             QStringLiteral("000°   00 %1 00000'").arg(Dezimal));
 }
 
 void TestHauptfenster::panelWechselPerKlick() {
@@ -222,7 +236,8 @@ void TestHauptfenster::hinweisAlsTooltipUndInStatuszeile() {
     QCOMPARE(F->AdvMaskEditLatitudeP2CD->toolTip(), QStringLiteral("Enter latitude of position 2"));
 
     QTest::mouseMove(F->AdvOfficeRadioButtonSphericalCD, F->AdvOfficeRadioButtonSphericalCD->rect().center());
-    QTRY_COMPARE(F->AdvOfficeStatusBarPanel1->text(), QStringLiteral("Spherical earth model for calculation"));
+    QTRY_COMPARE(F->AdvOfficeStatusBarPanel1->text(),
+                 QStringLiteral("Spherical earth model for calculation"));
 
     QTest::mouseMove(F->W7TaskItemMETAR, F->W7TaskItemMETAR->rect().center());
     QTRY_VERIFY(F->AdvOfficeStatusBarPanel1->text().isEmpty());
@@ -251,9 +266,9 @@ void TestHauptfenster::jedesSteuerelementTraegtSeinenHinweis() {
     }
     QVERIFY(Vorhanden > 0);
     // Containers carry no hint of their own.
-    for (QWidget* OhneHinweis : {static_cast<QWidget*>(F->AdvPanelConversions),
-                                 static_cast<QWidget*>(F->W7TaskItemBeaufort),
-                                 static_cast<QWidget*>(F->AdvGlowButtonAbout)}) {
+    for (QWidget* OhneHinweis :
+         {static_cast<QWidget*>(F->AdvPanelConversions), static_cast<QWidget*>(F->W7TaskItemBeaufort),
+          static_cast<QWidget*>(F->AdvGlowButtonAbout)}) {
         QVERIFY(OhneHinweis->toolTip().isEmpty());
     }
 }
@@ -291,7 +306,8 @@ void TestHauptfenster::schliessenSchreibtPositionUndNaechsterStartLiestSie() {
 
 void TestHauptfenster::schliessenBehaeltFremdeZeilen() {
     Testumgebung Umgebung;
-    IniSchreiben(Umgebung.IniPfad(), "; my notes\r\n[Other]\r\nKey=Value\r\n\r\n[GUI]\r\nTop=70\r\nStyle=258\r\n");
+    IniSchreiben(Umgebung.IniPfad(),
+                 "; my notes\r\n[Other]\r\nKey=Value\r\n\r\n[GUI]\r\nTop=70\r\nStyle=258\r\n");
     {
         auto F = FensterZeigen();
         QCOMPARE(F->pos(), QPoint(50, 70));

@@ -27,5 +27,5 @@ QLabel* attachedLabel(const QWidget* field) {
         return nullptr;
     }
     return field->parentWidget()->findChild<QLabel*>(field->objectName() + QStringLiteral("Label"),
-                                                      Qt::FindDirectChildrenOnly);
+                                                     Qt::FindDirectChildrenOnly);
 }

@@ -80,7 +80,8 @@ void TaskItem::mousePressEvent(QMouseEvent* event) {
 }
 
 void TaskItem::mouseReleaseEvent(QMouseEvent* event) {
-    const bool Klick = Pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool Klick =
+        Pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     Pressed = false;
     update();
     if (Klick) {

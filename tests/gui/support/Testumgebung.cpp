@@ -29,7 +29,9 @@ Testumgebung::~Testumgebung() {
     QDir::setCurrent(AltesVerzeichnis);
 }
 
-QString Testumgebung::IniPfad() const { return QDir(Temp.path()).filePath(QStringLiteral("QuillonStart.ini")); }
+QString Testumgebung::IniPfad() const {
+    return QDir(Temp.path()).filePath(QStringLiteral("QuillonStart.ini"));
+}
 
 std::unique_ptr<TFormBasis> FensterZeigen() {
     auto Fenster = std::make_unique<TFormBasis>();
