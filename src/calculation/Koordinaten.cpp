@@ -59,13 +59,21 @@ long double DezimalzahlLesen(const std::string& Text) {
     return Wert;
 }
 
-// The decimal digits of a whole, non-negative number.
+// From 2^63 on a long double no longer fits into a long long; it is a whole
+// number there.
+constexpr long double LongLongGrenze = 9223372036854775808.0L;
+
+// The decimal digits of a whole, non-negative number, all of them however
+// large the number is.
 std::string Ziffern(long double Ganzzahl) {
-    if (Ganzzahl < 9.0e18L)
+    if (Ganzzahl < LongLongGrenze)
         return std::to_string(static_cast<unsigned long long>(Ganzzahl));
-    char Puffer[64];
-    std::snprintf(Puffer, sizeof Puffer, "%.0Lf", Ganzzahl);
-    return Puffer;
+    const int Laenge = std::snprintf(nullptr, 0, "%.0Lf", Ganzzahl);
+    if (Laenge <= 0)
+        return "0";
+    std::string Text(static_cast<std::size_t>(Laenge), '\0');
+    std::snprintf(Text.data(), Text.size() + 1, "%.0Lf", Ganzzahl);
+    return Text;
 }
 
 std::string LinksAuffuellen(const std::string& Text, std::size_t Laenge) {
@@ -80,6 +88,15 @@ std::string RechtsAuffuellen(const std::string& Text, std::size_t Laenge) {
     if (Zeichen >= Laenge)
         return Text;
     return Text + std::string(Laenge - Zeichen, '0');
+}
+
+// The degrees-and-decimal-minutes text from the degree digits and the minutes
+// already rounded to five decimals.
+std::string DezimalminutenText(const std::string& GradZiffern, long double GerundeteMinuten) {
+    const std::string MinutenText =
+        TextErsetzen(ZahlMuster("00.00000", GerundeteMinuten), Zahlenformat.Dezimaltrenner,
+                     " " + Zahlenformat.Dezimaltrenner + " ");
+    return LinksAuffuellen(GradZiffern, 3) + Gradzeichen + "   " + MinutenText + "'";
 }
 
 const std::string& Meldung(int SprachID, int Eintrag) {
@@ -187,10 +204,7 @@ std::string GradDezimalminutenFormatieren(long long Grad, long double Minuten) {
         Gerundet = 0;
         ++Grad;
     }
-    const std::string MinutenText =
-        TextErsetzen(ZahlMuster("00.00000", Gerundet), Zahlenformat.Dezimaltrenner,
-                     " " + Zahlenformat.Dezimaltrenner + " ");
-    return LinksAuffuellen(std::to_string(Grad), 3) + Gradzeichen + "   " + MinutenText + "'";
+    return DezimalminutenText(std::to_string(Grad), Gerundet);
 }
 
 TKoordinateFormatiert KoordinateFormatieren(TKoordinatenFormat Format, long double Winkel) {
@@ -205,8 +219,13 @@ TKoordinateFormatiert KoordinateFormatieren(TKoordinatenFormat Format, long doub
         if (x != 0) {
             const long double Betrag = fabsl(x);
             const long double Ganz = truncl(Betrag);
-            // No coordinate comes near this; it only keeps the conversion defined.
-            Grad = Ganz < 9.0e18L ? static_cast<long long>(Ganz) : 9000000000000000000LL;
+            if (Ganz >= LongLongGrenze) {
+                // A decimal value typed far beyond any coordinate: a whole
+                // number, so no minutes, and too large for a long long.
+                Ergebnis.Text = DezimalminutenText(Ziffern(Ganz), 0.0L);
+                return Ergebnis;
+            }
+            Grad = static_cast<long long>(Ganz);
             Minuten = (Betrag - Ganz) * 60.0L;
         }
         Ergebnis.Text = GradDezimalminutenFormatieren(Grad, Minuten);

@@ -276,9 +276,18 @@ TEST(KoordinatePruefen, UnbekannteSpracheNimmtEnglisch) {
 
 TEST(KoordinateBerechnen, GradMinutenSekunden) {
     EXPECT_EQ(KoordinateBerechnen(47, 30, 0), 47.5L);
-    EXPECT_EQ(KoordinateBerechnen(10, 0, 36), 10.01L + (10.0L - 10.01L) + 36.0L / 3600.0L);
+    EXPECT_EQ(KoordinateBerechnen(10, 0, 36), 10.0L + 36.0L / 3600.0L);
     EXPECT_EQ(KoordinateBerechnen(1, 2, 3), (1.0L + 2.0L / 60.0L) + 3.0L / 3600.0L);
     EXPECT_EQ(KoordinateBerechnen(0, 0, 0), 0.0L);
+}
+
+// Degrees and minutes are added first, then the seconds. For these values
+// the other groupings end one bit apart.
+TEST(KoordinateBerechnen, ErstGradUndMinutenDannSekunden) {
+    const long double Erwartet = (7.0L + 7.0L / 60.0L) + 7.1234L / 3600.0L;
+    ASSERT_NE(Erwartet, 7.0L + (7.0L / 60.0L + 7.1234L / 3600.0L));
+    ASSERT_NE(Erwartet, (7.0L * 3600.0L + 7.0L * 60.0L + 7.1234L) / 3600.0L);
+    EXPECT_EQ(KoordinateBerechnen(7, 7, 7.1234L), Erwartet);
 }
 
 // ------------------------------------------------------------------ formatting
@@ -366,6 +375,36 @@ TEST_P(KoordinatenTest, FormatierenGibtDieStellenUndLiestZurueck) {
         EXPECT_NEAR(static_cast<double>(Gelesen.Winkel), static_cast<double>(Betrag),
                     1e-4 / 3600.0); // the fifth fraction digit is not read
         EXPECT_LE(Gelesen.Winkel, Betrag + 1e-15L);
+    }
+}
+
+// A decimal value typed far beyond any coordinate still shows every digit of
+// its whole degrees, in both notations (no cut after some dozens of digits, no
+// ceiling at the largest long long).
+TEST_P(KoordinatenTest, RiesigeWerteBehaltenAlleGradziffern) {
+    const struct {
+        long double Winkel;
+        const char* Minuten; // minutes of the degrees-and-decimal-minutes text
+    } Faelle[] = {
+        {4611686018427387904.5L, "30 | 00000'"}, // 2^62 + 0.5: still half a degree over
+        {9223372036854775808.0L, "00 | 00000'"}, // 2^63
+        {1e19L, "00 | 00000'"},
+        {-1.5e19L, "00 | 00000'"},
+        {1e70L, "00 | 00000'"},
+        {1e300L, "00 | 00000'"},
+    };
+    for (const auto& f : Faelle) {
+        // The digits of the whole degrees as the C library writes them.
+        const long double Ganz = truncl(fabsl(f.Winkel));
+        std::string GradZiffern(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.0Lf", Ganz)), '\0');
+        std::snprintf(GradZiffern.data(), GradZiffern.size() + 1, "%.0Lf", Ganz);
+        ASSERT_GT(GradZiffern.size(), 18u);
+
+        EXPECT_EQ(KoordinateFormatieren(GradDezimalminuten, f.Winkel).Text,
+                  GradZiffern + "°   " + T(f.Minuten))
+            << static_cast<double>(f.Winkel);
+        const std::string Text = KoordinateFormatieren(Laengengrad, f.Winkel).Text;
+        EXPECT_EQ(Text.substr(0, Text.find("°")), GradZiffern) << static_cast<double>(f.Winkel);
     }
 }
 
