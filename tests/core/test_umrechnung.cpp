@@ -88,6 +88,93 @@ TEST_F(UmrechnungTest, BaseValueOfOneUnitIsOneTargetUnit) {
     }
 }
 
+// Both directions compute exactly the written formula: left to right, every
+// step and every constant in extended precision. A constant taken as a double,
+// or a factor folded into another, moves the last bit for some of these
+// values; above 1e9 the text shows the unrounded value down to 1e-10, where
+// such a bit is visible.
+struct FormelFall {
+    const char* Name;
+    Basis Ein;
+    Basis EinFormel;
+    Ausgabe Aus;
+    Basis AusFormel;
+};
+
+const FormelFall Formeln[] = {
+    {"Kilometer", BasisKilometer, [](long double x) { return x * 1000.0L; }, AusgabeKilometer,
+     [](long double x) { return x / 1000.0L; }},
+    {"Meter", BasisMeter, [](long double x) { return x; }, AusgabeMeter, [](long double x) { return x; }},
+    {"Centimeter", BasisCentimeter, [](long double x) { return x / 100.0L; }, AusgabeCentimeter,
+     [](long double x) { return x * 100.0L; }},
+    {"Millimeter", BasisMillimeter, [](long double x) { return x / 1000.0L; }, AusgabeMillimeter,
+     [](long double x) { return x * 1000.0L; }},
+    {"NauticalMiles", BasisNauticalMiles, [](long double x) { return x * 1.852L * 1000.0L; },
+     AusgabeNauticalMiles, [](long double x) { return x / 1000.0L / 1.852L; }},
+    {"MilesInternational", BasisMilesInternational, [](long double x) { return x * 1.609344L * 1000.0L; },
+     AusgabeMilesInternational, [](long double x) { return x / 1000.0L / 1.609344L; }},
+    {"Yard", BasisYard, [](long double x) { return x * 0.9144L; }, AusgabeYard,
+     [](long double x) { return x / 0.9144L; }},
+    {"Foot", BasisFoot, [](long double x) { return x * 0.3048L; }, AusgabeFoot,
+     [](long double x) { return x / 0.3048L; }},
+    {"Inch", BasisInch, [](long double x) { return x * 0.3048L / 12.0L; }, AusgabeInch,
+     [](long double x) { return x / 0.0254L; }},
+    {"TonsMetric", BasisTonsMetric, [](long double x) { return x * 1000.0L; }, AusgabeTonsMetric,
+     [](long double x) { return x / 1000.0L; }},
+    {"Kilogram", BasisKilogram, [](long double x) { return x; }, AusgabeKilogram,
+     [](long double x) { return x; }},
+    {"Gram", BasisGram, [](long double x) { return x / 1000.0L; }, AusgabeGram,
+     [](long double x) { return x * 1000.0L; }},
+    {"TonsImperial", BasisTonsImperial, [](long double x) { return x * 0.90718474L * 1000.0L; },
+     AusgabeTonsImperial, [](long double x) { return x / 1000.0L / 0.90718474L; }},
+    {"Pound", BasisPound, [](long double x) { return x * 0.45359237L; }, AusgabePound,
+     [](long double x) { return x / 0.45359237L; }},
+    {"Ounce", BasisOunce, [](long double x) { return x * 0.028349523125L; }, AusgabeOunce,
+     [](long double x) { return x / 0.028349523125L; }},
+    {"KMperHour", BasisKMperHour, [](long double x) { return x * 1000.0L / 3600.0L; }, AusgabeKMperHour,
+     [](long double x) { return x * 3600.0L / 1000.0L; }},
+    {"MeterPerSecond", BasisMeterPerSecond, [](long double x) { return x; }, AusgabeMeterPerSecond,
+     [](long double x) { return x; }},
+    {"KTS", BasisKTS, [](long double x) { return x * 0.5144444444444444L; }, AusgabeKTS,
+     [](long double x) { return x / 0.5144444444444444L; }},
+    {"FeetPerSecond", BasisFeetPerSecond, [](long double x) { return x * 0.3048L; }, AusgabeFeetPerSecond,
+     [](long double x) { return x / 0.3048L; }},
+    {"FeetPerMinute", BasisFeetPerMinute, [](long double x) { return x * 0.3048L / 60.0L; },
+     AusgabeFeetPerMinute, [](long double x) { return x / 0.3048L * 60.0L; }},
+    {"Celsius", BasisCelsius, [](long double x) { return x; }, AusgabeCelsius,
+     [](long double x) { return x; }},
+    {"Fahrenheit", BasisFahrenheit, [](long double x) { return (x - 32.0L) * 5.0L / 9.0L; },
+     AusgabeFahrenheit, [](long double x) { return x * 9.0L / 5.0L + 32.0L; }},
+    {"Kelvin", BasisKelvin, [](long double x) { return x - 273.15L; }, AusgabeKelvin,
+     [](long double x) { return x + 273.15L; }},
+    {"hPA", BasishPA, [](long double x) { return x; }, AusgabehPA, [](long double x) { return x; }},
+    {"mmHG", BasismmHG, [](long double x) { return x / 0.75006L; }, AusgabemmHG,
+     [](long double x) { return x * 0.75006L; }},
+    {"inHG", BasisinHG, [](long double x) { return x / 0.02953L; }, AusgabeinHG,
+     [](long double x) { return x * 0.02953L; }},
+};
+
+TEST_F(UmrechnungTest, BaseValuesFollowTheFormulaToTheLastBit) {
+    const long double Werte[] = {1.0L, 0.1L, 7.3L, 123.456L, 98765.4321L, -2.54L, 1e-7L, 3.3e17L};
+    for (const auto& F : Formeln) {
+        for (const long double x : Werte) {
+            EXPECT_EQ(F.Ein(x), F.EinFormel(x)) << F.Name << " " << static_cast<double>(x);
+        }
+    }
+}
+
+TEST_F(UmrechnungTest, OutputFollowsTheFormulaToTheLastBit) {
+    const long double Werte[] = {123456789012345.67L, 987654321098765.4321L, 314159265358979.323L,
+                                 161803398874989.4848L, 223606797749978.9696L};
+    for (const auto& F : Formeln) {
+        for (const long double x : Werte) {
+            const long double Ziel = F.AusFormel(x);
+            ASSERT_GT(Ziel, 1e10L) << F.Name; // unrounded, and the last bit shows in ten decimals
+            EXPECT_EQ(F.Aus(-10, x), ZahlFormatieren(-10, Ziel)) << F.Name << " " << static_cast<double>(x);
+        }
+    }
+}
+
 TEST_F(UmrechnungTest, RoundTripGivesBackTheTypedValue) {
     struct Wert {
         long double Zahl;
