@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -112,6 +113,50 @@ void Eingeben(QLineEdit* Zeile, const QString& Text) {
     Tippen(Text);
 }
 
+// How many base units (m/s, kg, m) one unit of each speed, weight and length
+// field is (the Beaufort field has representative speeds instead).
+const std::map<QString, long double> Basisfaktoren = {
+    {"AdvEditConvKMperHour", 1000.0L / 3600.0L},
+    {"AdvEditConvKTS", 0.5144444444444444L},
+    {"AdvEditConvMeterPerSecond", 1.0L},
+    {"AdvEditConvFeetPerSecond", 0.3048L},
+    {"AdvEditConvFeetPerMinute", 0.3048L / 60.0L},
+    {"AdvEditConvTonsMetric", 1000.0L},
+    {"AdvEditConvTonsImperial", 0.90718474L * 1000.0L},
+    {"AdvEditConvKilogram", 1.0L},
+    {"AdvEditConvPound", 0.45359237L},
+    {"AdvEditConvGram", 0.001L},
+    {"AdvEditConvOunce", 0.028349523125L},
+    {"AdvEditConvKilometer", 1000.0L},
+    {"AdvEditConvNauticalMiles", 1852.0L},
+    {"AdvEditConvMilesInternational", 1609.344L},
+    {"AdvEditConvMeter", 1.0L},
+    {"AdvEditConvYard", 0.9144L},
+    {"AdvEditConvCentimeter", 0.01L},
+    {"AdvEditConvFoot", 0.3048L},
+    {"AdvEditConvMillimeter", 0.001L},
+    {"AdvEditConvInch", 0.0254L},
+};
+
+// The Beaufort number of a speed in m/s, from the upper bounds of the m/s
+// column of the Beaufort table.
+int BeaufortZahl(long double MeterProSekunde) {
+    const long double Obergrenzen[] = {0.3L,  1.6L,  3.4L,  5.5L,  8.0L,  10.8L,
+                                       13.9L, 17.2L, 20.8L, 24.5L, 28.5L, 32.7L};
+    int Zahl = 0;
+    while (Zahl < 12 && MeterProSekunde >= Obergrenzen[Zahl]) {
+        ++Zahl;
+    }
+    return Zahl;
+}
+
+// A number the panel wrote, thousands separators and all.
+bool Angezeigt(const QString& Text, long double& Wert) {
+    QString Ohne = Text;
+    Ohne.remove(QString::fromStdString(Zahlenformat.Tausendertrenner));
+    return ZahlLesen(Ohne.toStdString(), Wert);
+}
+
 QString NullLaenge(const QString& D) {
     return QStringLiteral("000°   00'   00 %1 00000\"").arg(D);
 }
@@ -129,12 +174,16 @@ private slots:
     void Startzustand();
     void Umrechnen_data();
     void Umrechnen();
+    void JedesFeldRechnet_data();
+    void JedesFeldRechnet();
     void Zeichenfilter_data();
     void Zeichenfilter();
     void UngueltigMarkiertGruppe_data();
     void UngueltigMarkiertGruppe();
     void FahrenheitLeeren_data();
     void FahrenheitLeeren();
+    void VerlassenPrueftNurDasFeld_data();
+    void VerlassenPrueftNurDasFeld();
     void MinusTaste_data();
     void MinusTaste();
     void Fokuswaechter_data();
@@ -353,6 +402,58 @@ void TestConversion::Umrechnen() {
 
 // ---------------------------------------------------------------------------
 
+void TestConversion::JedesFeldRechnet_data() {
+    Trennerspalten();
+    QTest::addColumn<QString>("Name");
+    for (const auto& [Dezimal, Tausender] : {std::pair{".", ","}, std::pair{",", "."}}) {
+        for (const QString& Name : Geschwindigkeit + Gewicht + Laenge) {
+            QTest::addRow("%s %s", qPrintable(Name), Dezimal) << Dezimal << Tausender << Name;
+        }
+    }
+}
+
+// Each speed, weight and length field drives its whole group through its own
+// formula: 7 typed into it shows, in every other field of the group, 7 of its
+// unit converted with the factors of the conversion table (ten decimals), and
+// the Beaufort number of that speed.
+void TestConversion::JedesFeldRechnet() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    QFETCH(QString, Name);
+    Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
+    auto Form = FensterZeigen();
+
+    Eingeben(Feld(*Form, Name), QStringLiteral("7"));
+    QCOMPARE(Feld(*Form, Name)->text(), QStringLiteral("7"));
+    // Beaufort 7 stands for its representative speed, 15.55 m/s.
+    const long double Basis =
+        Name == QStringLiteral("AdvEditConvBeaufort") ? 15.55L : 7 * Basisfaktoren.at(Name);
+
+    for (const QString& Ziel : GruppeVon(Name)) {
+        if (Ziel == Name) {
+            continue;
+        }
+        const QString Text = Feld(*Form, Ziel)->text();
+        if (Ziel == QStringLiteral("AdvEditConvBeaufort")) {
+            QCOMPARE(Text, QString::number(BeaufortZahl(Basis)));
+            continue;
+        }
+        long double Wert = 0;
+        QVERIFY2(Angezeigt(Text, Wert), qPrintable(Ziel + QStringLiteral(": ") + Text));
+        const long double Erwartet = Basis / Basisfaktoren.at(Ziel);
+        QVERIFY2(std::fabs(double(Wert - Erwartet)) <= 6e-11 + 1e-16 * std::fabs(double(Erwartet)),
+                 qPrintable(QStringLiteral("%1 shows %2, expected %3")
+                                .arg(Ziel, Text)
+                                .arg(double(Erwartet), 0, 'g', 17)));
+        // At most ten decimals.
+        QVERIFY2(Text.section(Dezimal, 1).size() <= 10, qPrintable(Ziel + QStringLiteral(": ") + Text));
+    }
+    QCOMPARE(Form->AdvOfficeStatusBarPanel1->text(), QString());
+    QCOMPARE(Umgebung.Signaltoene, 0);
+}
+
+// ---------------------------------------------------------------------------
+
 void TestConversion::Zeichenfilter_data() {
     Trennerspalten();
     QTest::addColumn<QString>("Name");
@@ -532,6 +633,51 @@ void TestConversion::FahrenheitLeeren() {
     QVERIFY(!IstRot(Form->AdvEditConvKelvin));
 }
 
+void TestConversion::VerlassenPrueftNurDasFeld_data() {
+    Trennerspalten();
+    QTest::addColumn<QString>("Name");
+    for (const auto& [Dezimal, Tausender] : {std::pair{".", ","}, std::pair{",", "."}}) {
+        for (const QString& Name : Temperatur + Luftdruck) {
+            QTest::addRow("%s %s", qPrintable(Name), Dezimal) << Dezimal << Tausender << Name;
+        }
+    }
+}
+
+// Each temperature and air pressure field checks its own text when it is
+// left: empty marks that field alone red, a number leaves it in the
+// window-text colour; no message, no beep, no other field touched.
+void TestConversion::VerlassenPrueftNurDasFeld() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    QFETCH(QString, Name);
+    Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
+    auto Form = FensterZeigen();
+    QLineEdit* Zeile = Feld(*Form, Name);
+    QStringList Andere = GruppeVon(Name);
+    Andere.removeAll(Name);
+
+    Eingeben(Zeile, QString());
+    QCOMPARE(Zeile->text(), QString());
+    QStringList Stand;
+    for (const QString& Mitglied : Andere) {
+        Stand << Feld(*Form, Mitglied)->text();
+    }
+    QVERIFY(!IstRot(Zeile));
+    // Away to a field of another group.
+    QVERIFY(FokusSetzen(Form->AdvEditConvKMperHour));
+    QVERIFY(IstRot(Zeile));
+    for (int i = 0; i < Andere.size(); ++i) {
+        QVERIFY2(!IstRot(Feld(*Form, Andere[i])), qPrintable(Andere[i]));
+        QCOMPARE(Feld(*Form, Andere[i])->text(), Stand[i]);
+    }
+    QCOMPARE(Form->AdvOfficeStatusBarPanel1->text(), QString());
+
+    Eingeben(Zeile, QStringLiteral("5"));
+    QVERIFY(FokusSetzen(Form->AdvEditConvKMperHour));
+    QVERIFY(!IstRot(Zeile));
+    QCOMPARE(Umgebung.Signaltoene, 0);
+}
+
 // ---------------------------------------------------------------------------
 
 void TestConversion::MinusTaste_data() {
@@ -689,7 +835,15 @@ void TestConversion::Fokuswaechter() {
 }
 
 void TestConversion::OhneFokusLaufenHandler_data() {
-    Startzustand_data();
+    Trennerspalten();
+    QTest::addColumn<QString>("Fokus");
+    for (const auto& [Dezimal, Tausender] : {std::pair{".", ","}, std::pair{",", "."}}) {
+        // The focus outside the panel, or in a field of another group: the
+        // guard looks only within its own group.
+        for (const char* Fokus : {"W7TaskItemUnitConversion", "AdvEditConvhPA", "AdvEditConvKMperHour"}) {
+            QTest::addRow("%s %s", Fokus, Dezimal) << Dezimal << Tausender << Fokus;
+        }
+    }
 }
 
 // While no field of a group has the focus (as during the window's creation),
@@ -698,9 +852,10 @@ void TestConversion::OhneFokusLaufenHandler_data() {
 void TestConversion::OhneFokusLaufenHandler() {
     QFETCH(QString, Dezimal);
     QFETCH(QString, Tausender);
+    QFETCH(QString, Fokus);
     Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
     auto Form = FensterZeigen();
-    QVERIFY(FokusSetzen(Form->W7TaskItemUnitConversion));
+    QVERIFY(FokusSetzen(Form->findChild<QWidget*>(Fokus)));
 
     Form->AdvEditConvCelsius->setText(QString());
     QCOMPARE(Form->AdvEditConvFahrenheit->text(), QStringLiteral("32"));

@@ -193,17 +193,18 @@ private slots:
             const char* Eltern;
             QRect Rechteck;
             const char* Beschriftung; // caption, or the attached label's text
+            int Marge = 0;            // label margin of a field
         };
         const TPlatz Plaetze[] = {
             {"AdvGroupBoxP1CD", "AdvPanelCourseDistance", {75, 105, 274, 89}, "Position 1"},
-            {"AdvMaskEditLatitudeP1CD", "AdvGroupBoxP1CD", {76, 30, 135, 19}, "Latitude"},
+            {"AdvMaskEditLatitudeP1CD", "AdvGroupBoxP1CD", {76, 30, 135, 19}, "Latitude", 60},
             {"AdvGlowButtonLatitudeP1CD", "AdvGroupBoxP1CD", {217, 30, 39, 19}, "N"},
-            {"AdvMaskEditLongitudeP1CD", "AdvGroupBoxP1CD", {76, 55, 135, 19}, "Longitude"},
+            {"AdvMaskEditLongitudeP1CD", "AdvGroupBoxP1CD", {76, 55, 135, 19}, "Longitude", 60},
             {"AdvGlowButtonLongitudeP1CD", "AdvGroupBoxP1CD", {217, 55, 39, 19}, "E"},
             {"AdvGroupBoxP2CD", "AdvPanelCourseDistance", {75, 202, 274, 89}, "Position 2"},
-            {"AdvMaskEditLatitudeP2CD", "AdvGroupBoxP2CD", {77, 29, 134, 19}, "Latitude"},
+            {"AdvMaskEditLatitudeP2CD", "AdvGroupBoxP2CD", {77, 29, 134, 19}, "Latitude", 60},
             {"AdvGlowButtonLatitudeP2CD", "AdvGroupBoxP2CD", {217, 29, 39, 19}, "N"},
-            {"AdvMaskEditLongitudeP2CD", "AdvGroupBoxP2CD", {77, 55, 134, 19}, "Longitude"},
+            {"AdvMaskEditLongitudeP2CD", "AdvGroupBoxP2CD", {77, 55, 134, 19}, "Longitude", 60},
             {"AdvGlowButtonLongitudeP2CD", "AdvGroupBoxP2CD", {217, 54, 39, 19}, "E"},
             {"AdvGroupBoxEarthModelCD", "AdvPanelCourseDistance", {359, 105, 134, 91}, "Earth Model"},
             {"AdvOfficeRadioButtonWGS84CD", "AdvGroupBoxEarthModelCD", {15, 28, 93, 20}, "WGS84"},
@@ -212,8 +213,8 @@ private slots:
             {"AdvOfficeRadioButtonImperialCD", "AdvGroupBoxDistanceUnitsCD", {15, 28, 93, 20}, "Imperial"},
             {"AdvOfficeRadioButtonMetricCD", "AdvGroupBoxDistanceUnitsCD", {15, 52, 93, 20}, "Metric"},
             {"AdvGroupBoxResultCD", "AdvPanelCourseDistance", {359, 202, 271, 89}, "Result"},
-            {"AdvEditCourseCD", "AdvGroupBoxResultCD", {100, 29, 136, 19}, "Course [°]"},
-            {"AdvEditDistanceCD", "AdvGroupBoxResultCD", {100, 55, 136, 19}, "Distance [NM]"},
+            {"AdvEditCourseCD", "AdvGroupBoxResultCD", {100, 29, 136, 19}, "Course [°]", 85},
+            {"AdvEditDistanceCD", "AdvGroupBoxResultCD", {100, 55, 136, 19}, "Distance [NM]", 85},
         };
         const QColor Hervorgehoben = QApplication::palette().color(QPalette::Link);
         for (const TPlatz& P : Plaetze) {
@@ -240,9 +241,15 @@ private slots:
                 QVERIFY(Label->font().bold());
                 QCOMPARE(Label->palette().color(QPalette::WindowText),
                          QApplication::palette().color(QPalette::WindowText));
-                // Left of the field, centred on it, not clipped.
+                // Left of the field, centred on it, not clipped; its left edge
+                // the margin away from the field (further when the text is
+                // wider than the margin).
                 QVERIFY2(Label->width() >= Label->sizeHint().width(), P.Name);
                 QVERIFY2(Label->x() >= 0, P.Name);
+                QVERIFY2(Label->x() <= W->x() - P.Marge, P.Name);
+                if (Label->sizeHint().width() < P.Marge - 8) {
+                    QCOMPARE(Label->x(), W->x() - P.Marge);
+                }
                 QVERIFY2(Label->geometry().right() < W->x(), P.Name);
                 QCOMPARE(Label->geometry().center().y(), W->geometry().center().y());
                 auto* Zeile = qobject_cast<QLineEdit*>(W);
@@ -646,6 +653,7 @@ private slots:
         const TFall Faelle[] = {
             {"Grad 5_", "AdvMaskEditLatitudeP1CD", "5 ", true, {"05", "00", "00", "00000"}},
             {"Laenge 12_", "AdvMaskEditLongitudeP2CD", "12 ", true, {"012", "00", "00", "00000"}},
+            {"Laenge P1 7_", "AdvMaskEditLongitudeP1CD", "7 ", true, {"007", "00", "00", "00000"}},
             {"alle Gruppen", "AdvMaskEditLatitudeP2CD", "5  7  05   ", true, {"05", "07", "00", "05000"}},
             {"ungueltig", "AdvMaskEditLatitudeP1CD", "916 ", false, {"91", "06", "00", "00000"}},
         };

@@ -254,12 +254,13 @@ private slots:
             const char* Eltern;
             QRect Rechteck;
             const char* Beschriftung;
+            int Marge = 0; // label margin of a field
         };
         const TPlatz Plaetze[] = {
             {"AdvGroupBoxP1LL", "AdvPanelLatitudeLongitude", {75, 105, 274, 89}, "Position 1"},
-            {"AdvMaskEditLatitudeP1LL", "AdvGroupBoxP1LL", {76, 30, 135, 19}, "Latitude"},
+            {"AdvMaskEditLatitudeP1LL", "AdvGroupBoxP1LL", {76, 30, 135, 19}, "Latitude", 60},
             {"AdvGlowButtonLatitudeP1LL", "AdvGroupBoxP1LL", {217, 30, 39, 19}, "N"},
-            {"AdvMaskEditLongitudeP1LL", "AdvGroupBoxP1LL", {76, 55, 135, 19}, "Longitude"},
+            {"AdvMaskEditLongitudeP1LL", "AdvGroupBoxP1LL", {76, 55, 135, 19}, "Longitude", 60},
             {"AdvGlowButtonLongitudeP1LL", "AdvGroupBoxP1LL", {217, 55, 39, 19}, "E"},
             {"AdvGroupBoxEathModelLL", "AdvPanelLatitudeLongitude", {359, 105, 134, 91}, "Earth Model"},
             {"AdvOfficeRadioButtonWGS84LL", "AdvGroupBoxEathModelLL", {15, 28, 93, 20}, "WGS84"},
@@ -271,11 +272,11 @@ private slots:
             {"AdvOfficeRadioButtonImperialLL", "AdvGroupBoxDistanceUnitsLL", {15, 28, 93, 20}, "Imperial"},
             {"AdvOfficeRadioButtonMetricLL", "AdvGroupBoxDistanceUnitsLL", {15, 52, 93, 20}, "Metric"},
             {"AdvGroupBoxCDLL", "AdvPanelLatitudeLongitude", {75, 202, 274, 89}, "Course and Distance"},
-            {"AdvEditCourseLL", "AdvGroupBoxCDLL", {104, 28, 135, 19}, "Course [°]"},
-            {"AdvEditDistanceLL", "AdvGroupBoxCDLL", {104, 53, 135, 19}, "Distance [NM]"},
+            {"AdvEditCourseLL", "AdvGroupBoxCDLL", {104, 28, 135, 19}, "Course [°]", 85},
+            {"AdvEditDistanceLL", "AdvGroupBoxCDLL", {104, 53, 135, 19}, "Distance [NM]", 85},
             {"AdvGroupBoxResultLL", "AdvPanelLatitudeLongitude", {359, 202, 271, 89}, "Result"},
-            {"AdvEditLatitudeLL", "AdvGroupBoxResultLL", {76, 28, 135, 19}, "Latitude"},
-            {"AdvEditLongitudeLL", "AdvGroupBoxResultLL", {76, 53, 135, 19}, "Longitude"},
+            {"AdvEditLatitudeLL", "AdvGroupBoxResultLL", {76, 28, 135, 19}, "Latitude", 60},
+            {"AdvEditLongitudeLL", "AdvGroupBoxResultLL", {76, 53, 135, 19}, "Longitude", 60},
             {"AdvGlowButtonLatitudeLLOrientation", "AdvGroupBoxResultLL", {218, 28, 29, 19}, nullptr},
             {"AdvGlowButtonLongtitudeLLOrientation", "AdvGroupBoxResultLL", {218, 53, 29, 19}, nullptr},
         };
@@ -305,6 +306,12 @@ private slots:
                 QCOMPARE(Label->palette().color(QPalette::WindowText), Normal);
                 QVERIFY2(Label->width() >= Label->sizeHint().width(), P.Name);
                 QVERIFY2(Label->x() >= 0, P.Name);
+                // The left edge the margin away from the field (further when
+                // the text is wider than the margin).
+                QVERIFY2(Label->x() <= W->x() - P.Marge, P.Name);
+                if (Label->sizeHint().width() < P.Marge - 8) {
+                    QCOMPARE(Label->x(), W->x() - P.Marge);
+                }
                 QVERIFY2(Label->geometry().right() < W->x(), P.Name);
                 QCOMPARE(Label->geometry().center().y(), W->geometry().center().y());
             }
