@@ -233,7 +233,6 @@ void TFormBasis::UmrechnungZeichensatzSetzen() {
 void TFormBasis::KoordinatenVorlagenSetzen() {
     const QString Breite = Text(KoordinatenVorlage(Breitengrad));
     const QString Laenge = Text(KoordinatenVorlage(Laengengrad));
-    const QString Null = QStringLiteral("0");
     const QString BreiteNull = Text(KoordinateZusammensetzen("00", "00", "00", Breitengrad, "00000"));
     const QString LaengeNull = Text(KoordinateZusammensetzen("000", "00", "00", Laengengrad, "00000"));
 
@@ -253,7 +252,6 @@ void TFormBasis::KoordinatenVorlagenSetzen() {
     }
     AdvMaskEditConvCoorDegDec->setTemplate(Text(KoordinatenVorlage(GradDezimalminuten)));
     AdvMaskEditConvCoorDegDec->setTemplateText(Text(GradDezimalminutenFormatieren(0, 0)));
-    Q_UNUSED(Null);
 }
 
 void TFormBasis::KursEntfernungstexteLokalisieren() {
