@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace {
 
 struct TBeaufortSpalte {
@@ -104,6 +106,16 @@ void TFormBasis::BeaufortTabelleFuellen() {
     }
 
     // Heights fitted to the texts, plus some space; the header keeps its 22.
+    // The table is still hidden here, so its stretched last column has not
+    // taken its width yet: give it that width first, or the land conditions
+    // would wrap for a narrower column than the one shown.
+    int FesteBreite = 0;
+    for (int Spalte = 0; Spalte < BeaufortSpalten - 1; ++Spalte) {
+        FesteBreite += Tabelle->columnWidth(Spalte);
+    }
+    const int Sichtbar = Tabelle->width() - 2 * Tabelle->frameWidth() - FesteBreite;
+    Tabelle->setColumnWidth(BeaufortSpalten - 1,
+                            std::max(BeaufortSpaltenkoepfe[BeaufortSpalten - 1].Breite, Sichtbar));
     Tabelle->resizeRowsToContents();
     for (int Zeile = 0; Zeile < Tabelle->rowCount(); ++Zeile) {
         Tabelle->setRowHeight(Zeile, Tabelle->rowHeight(Zeile) + ZusatzZeilenhoehe);
