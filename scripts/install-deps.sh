@@ -9,6 +9,7 @@ packages=(
   libgeographiclib-dev
   googletest libgtest-dev
   fonts-wine fonts-dejavu-core
+  locales
 )
 
 missing=()
