@@ -94,6 +94,8 @@ private slots:
     void unschreibbareEinstellungenSchliessenTrotzdem();
     void positionAufKeinemBildschirmWirdZurueckgesetzt();
     void stilDerCaptions();
+    void taskItemTexteNichtAbgeschnitten_data();
+    void taskItemTexteNichtAbgeschnitten();
 };
 
 void TestHauptfenster::startOhneEinstellungen() {
@@ -364,6 +366,35 @@ void TestHauptfenster::stilDerCaptions() {
         QCOMPARE(Panel->captionHeight(), 30);
         QCOMPARE(Panel->raisedBevel(), Panel != F->AdvPanelBeaufort);
         QCOMPARE(Panel->captionColor(), QApplication::palette().color(QPalette::Link));
+    }
+}
+
+void TestHauptfenster::taskItemTexteNichtAbgeschnitten_data() {
+    QTest::addColumn<QString>("Familie");
+    QTest::newRow("Tahoma") << "Tahoma";
+    QTest::newRow("DejaVu Sans") << "DejaVu Sans";
+}
+
+// The caption line and the wrapped description of every task item fit into
+// its tile in both fonts the program may run with.
+void TestHauptfenster::taskItemTexteNichtAbgeschnitten() {
+    QFETCH(QString, Familie);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    QFont Caption(Familie);
+    Caption.setPixelSize(16);
+    QFont Beschreibung(Familie);
+    Beschreibung.setPixelSize(12);
+    const QFontMetrics CaptionMass(Caption);
+    const QFontMetrics BeschreibungMass(Beschreibung);
+    for (TaskItem* Item : F->AdvPanelCalculators->findChildren<TaskItem*>()) {
+        const int Innen = Item->width() - 12;
+        QVERIFY2(CaptionMass.horizontalAdvance(Item->caption()) <= Innen, qPrintable(Item->caption()));
+        const int Hoehe =
+            CaptionMass.height() + 3 +
+            BeschreibungMass.boundingRect(QRect(0, 0, Innen, 1000), Qt::TextWordWrap, Item->description())
+                .height();
+        QVERIFY2(Hoehe <= Item->height() - 6, qPrintable(Item->caption()));
     }
 }
 
