@@ -58,13 +58,12 @@ QString SchriftenRegistrieren() {
     if (!Familie.isEmpty()) {
         return Familie;
     }
-    Familie = QStringLiteral("DejaVu Sans");
-    for (const char* Datei : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-        if (QFile::exists(QString::fromLatin1(Datei)) &&
-            QFontDatabase::addApplicationFont(QString::fromLatin1(Datei)) >= 0) {
-            Familie = QStringLiteral("Tahoma");
-        }
-    }
+    // Only the regular face: the bold face of this Tahoma draws regular-weight
+    // strokes, while Qt emboldens the regular face into a clearly bold text.
+    const QString Tahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    Familie = QFile::exists(Tahoma) && QFontDatabase::addApplicationFont(Tahoma) >= 0
+                  ? QStringLiteral("Tahoma")
+                  : QStringLiteral("DejaVu Sans");
     return Familie;
 }
 

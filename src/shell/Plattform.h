@@ -28,7 +28,7 @@ void FehlerboxErsetzen(FehlerboxFunktion Funktion);
 // program's number format. Called once at start.
 void ZahlenformatAusSystemLesen();
 
-// Registers the Tahoma fonts shipped by fonts-wine when present; returns the
+// Registers the Tahoma font shipped by fonts-wine when present; returns the
 // family the windows use ("Tahoma", or "DejaVu Sans" as fallback).
 QString SchriftenRegistrieren();
 
