@@ -394,15 +394,27 @@ bool TFormBasis::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
         auto* Steuerelement = qobject_cast<QWidget*>(watched);
         if (Steuerelement != nullptr && Steuerelement->window() == this) {
-            // Entering a control shows its hint; leaving it shows the hint of
-            // what lies beneath (the control entered next overrides that).
-            QWidget* Unter = event->type() == QEvent::Enter ? Steuerelement : Steuerelement->parentWidget();
-            const QString Neu = Unter != nullptr ? HinweisVon(Unter) : QString();
-            if (Neu != Hinweis || event->type() == QEvent::Enter) {
-                Hinweis = Neu;
-                HilfeAusgabeStatuszeile();
+            // Entering a control puts it under the pointer; leaving it puts
+            // back what lies beneath (the control entered next overrides
+            // that). The hint is looked at once the pointer has settled, so
+            // a move between two controls with the same hint changes nothing.
+            HinweisUnterZeiger =
+                event->type() == QEvent::Enter ? Steuerelement : Steuerelement->parentWidget();
+            if (!HinweisPruefungAnstehend) {
+                HinweisPruefungAnstehend = true;
+                QMetaObject::invokeMethod(this, &TFormBasis::HinweisPruefen, Qt::QueuedConnection);
             }
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TFormBasis::HinweisPruefen() {
+    HinweisPruefungAnstehend = false;
+    // The hint event fires only when the current hint changes.
+    const QString Neu = HinweisUnterZeiger ? HinweisVon(HinweisUnterZeiger) : QString();
+    if (Neu != Hinweis) {
+        Hinweis = Neu;
+        HilfeAusgabeStatuszeile();
+    }
 }

@@ -20,6 +20,7 @@
 #include "shell/widgets/TaskItem.h"
 #include "shell/widgets/TemplateEdit.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QGroupBox;
@@ -304,8 +305,11 @@ private:
     void PanelNachVorne(CaptionPanel* Panel);
     void FensterPlatzieren();
     QString HinweisVon(QWidget* Steuerelement) const;
+    void HinweisPruefen();
 
     CaptionPanel* VorderesPanel = nullptr;
     QString Hinweis;
+    QPointer<QWidget> HinweisUnterZeiger;
+    bool HinweisPruefungAnstehend = false;
     bool Gezeigt = false;
 };

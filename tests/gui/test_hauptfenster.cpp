@@ -250,6 +250,15 @@ void TestHauptfenster::hinweisAlsTooltipUndInStatuszeile() {
     QCOMPARE(F->AdvOfficeStatusBarPanel1->text(), QStringLiteral("message"));
     QTest::mouseMove(F->AdvGlowButtonLatitudeP1CD, F->AdvGlowButtonLatitudeP1CD->rect().center());
     QTRY_COMPARE(F->AdvOfficeStatusBarPanel1->text(), QStringLiteral("Change hemisphere"));
+
+    // Moving onto another control with the same hint is no change of the
+    // hint: a message shown meanwhile stays.
+    F->MeldungStatusZeile(QStringLiteral("message"));
+    QTest::mouseMove(F->AdvGlowButtonLatitudeP2CD, F->AdvGlowButtonLatitudeP2CD->rect().center());
+    QTest::qWait(50);
+    QCOMPARE(F->AdvOfficeStatusBarPanel1->text(), QStringLiteral("message"));
+    QTest::mouseMove(F->AdvMaskEditLongitudeP2CD, F->AdvMaskEditLongitudeP2CD->rect().center());
+    QTRY_COMPARE(F->AdvOfficeStatusBarPanel1->text(), QStringLiteral("Enter longitude of position 2"));
 }
 
 void TestHauptfenster::jedesSteuerelementTraegtSeinenHinweis() {
