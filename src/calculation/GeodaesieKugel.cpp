@@ -3,22 +3,46 @@
 // west-positive longitudes internally and converts at both ends.
 
 #include "calculation/Geodaesie.h"
-#include "calculation/GeodaesieWGS84Detail.h"
+#include "calculation/Winkel.h"
 
 #include <cmath>
 
 namespace {
 
-using GeodaesieWGS84Detail::Pi;
-
 // 10800 / pi: nautical miles per radian.
 constexpr long double Erdradius = 3437.7467707849392526L;
 
+// Degrees to radians. Beyond about 3.8e4931 degrees the product with pi
+// overflows; such an angle is first taken modulo a full turn, which fmodl
+// does exactly, so it still has a sine and a cosine.
 long double InBogenmass(long double Grad) {
-    return Grad * Pi / 180.0L;
+    const long double Bogen = GradZuBogen(Grad);
+    if (std::isfinite(Bogen) || !std::isfinite(Grad))
+        return Bogen;
+    return GradZuBogen(fmodl(Grad, 360.0L));
 }
-long double InGrad(long double Bogen) {
-    return Bogen * 180.0L / Pi;
+
+// Lambda1 - lambda2 in degrees; when the difference of two huge longitudes
+// overflows, the difference of their remainders modulo a full turn, which is
+// the same angle.
+long double Laengendifferenz(long double Laenge1, long double Laenge2) {
+    const long double Differenz = Laenge1 - Laenge2;
+    if (std::isfinite(Differenz))
+        return Differenz;
+    return fmodl(Laenge1, 360.0L) - fmodl(Laenge2, 360.0L);
+}
+
+// A longitude in degrees into (-180, 180]. Only astronomically large inputs
+// leave the remainder of the direct problem inexact enough to need it.
+long double LaengeInBereich(long double Laenge) {
+    if (Laenge > -180.0L && Laenge <= 180.0L)
+        return Laenge;
+    Laenge = fmodl(Laenge, 360.0L);
+    if (Laenge > 180.0L)
+        Laenge -= 360.0L;
+    else if (Laenge <= -180.0L)
+        Laenge += 360.0L;
+    return Laenge + 0.0L;
 }
 
 // Rounding can push the argument of an arc sine or arc cosine a hair outside
@@ -39,7 +63,13 @@ bool AlleEndlich(long double w, long double x, long double y, long double z) {
 } // namespace
 
 long double GleitkommaRest(long double y, long double x) {
-    return y - x * truncl(y / x);
+    const long double Rest = y - x * truncl(y / x);
+    if (std::isfinite(Rest))
+        return Rest;
+    // The quotient overflowed, or x is 0 or infinite: the exact truncated
+    // remainder where there is one (y itself for an infinite x), else 0.
+    const long double Exakt = fmodl(y, x);
+    return std::isfinite(Exakt) ? Exakt : 0.0L;
 }
 
 bool EntfernungKursKugel(long double Breite1, long double Laenge1, long double Breite2, long double Laenge2,
@@ -56,7 +86,7 @@ bool EntfernungKursKugel(long double Breite1, long double Laenge1, long double B
 
     const long double phi1 = InBogenmass(Breite1);
     const long double phi2 = InBogenmass(Breite2);
-    const long double Delta = InBogenmass(Laenge1 - Laenge2);
+    const long double Delta = InBogenmass(Laengendifferenz(Laenge1, Laenge2));
 
     // For identical positions the cosine of the central angle is exactly 1,
     // but its rounding can come out a hair below 1 and give a few millimetres
@@ -81,11 +111,11 @@ bool EntfernungKursKugel(long double Breite1, long double Laenge1, long double B
         if (sinl(InBogenmass(Laenge2) - InBogenmass(Laenge1)) >= 0.0L)
             Kurs = acosl(A);
         else
-            Kurs = 2.0L * Pi - acosl(A);
+            Kurs = ZweiPi - acosl(A);
     }
 
-    Ergebnis.Entfernung = d * 180.0L / Pi * 60.0L;
-    long double KursGrad = InGrad(Kurs);
+    Ergebnis.Entfernung = BogenZuGrad(d) * 60.0L;
+    long double KursGrad = BogenZuGrad(Kurs);
     if (KursGrad >= 360.0L)
         KursGrad -= 360.0L; // a full turn west of north is north
     Ergebnis.Kurs = KursGrad + 0.0L;
@@ -106,15 +136,27 @@ TPosition PositionKugel(long double Breite1, long double Laenge1, long double En
 
     long double w2 = 0.0L;
     if (!(fabsl(cosl(phi2)) < 5e-11L)) {
-        const long double Delta =
-            ArcTanVollkreis(sinl(tc) * sinl(d) * cosl(phi1), cosl(d) - sinl(phi1) * sinl(phi2));
-        w2 = GleitkommaRest(w1 - Delta + Pi, 2.0L * Pi) - Pi;
+        long double Delta = 0.0L;
+        if (fabsl(cosl(phi1)) < 5e-11L) {
+            // Leaving a pole, both arguments of the general formula shrink to
+            // rounding noise (a course of 180 from the north pole came out
+            // as 90 degrees east). Divided by cos phi1 first, the formula
+            // holds at the pole itself: the course counts from the meridian
+            // of the start longitude, so from the north pole the track runs
+            // down longitude lon1 + 180 - course, from the south pole up
+            // lon1 + course, and beyond the far pole on the opposite meridian.
+            const long double sinPhi1 = phi1 > 0.0L ? 1.0L : -1.0L;
+            Delta = ArcTanVollkreis(sinl(tc) * sinl(d), -sinPhi1 * sinl(d) * cosl(tc));
+        } else {
+            Delta = ArcTanVollkreis(sinl(tc) * sinl(d) * cosl(phi1), cosl(d) - sinl(phi1) * sinl(phi2));
+        }
+        w2 = GleitkommaRest(w1 - Delta + Pi, ZweiPi) - Pi;
     }
 
-    Ergebnis.Breite = InGrad(phi2) + 0.0L;
-    long double w2Grad = InGrad(w2);
+    Ergebnis.Breite = BogenZuGrad(phi2) + 0.0L;
+    long double w2Grad = BogenZuGrad(w2);
     if (w2Grad < -180.0L)
         w2Grad += 360.0L;
-    Ergebnis.Laenge = -w2Grad + 0.0L; // back to east positive
+    Ergebnis.Laenge = LaengeInBereich(-w2Grad + 0.0L); // back to east positive
     return Ergebnis;
 }

@@ -6,6 +6,7 @@
 
 #include "calculation/Geodaesie.h"
 #include "calculation/GeodaesieWGS84Detail.h"
+#include "calculation/Winkel.h"
 
 #include <GeographicLib/Geodesic.hpp>
 
@@ -15,15 +16,6 @@
 using namespace GeodaesieWGS84Detail;
 
 namespace {
-
-constexpr long double ZweiPi = 2.0L * Pi;
-
-long double InBogenmass(long double Grad) {
-    return Grad * Pi / 180.0L;
-}
-long double InGrad(long double Bogen) {
-    return Bogen * 180.0L / Pi;
-}
 
 bool AlleEndlich(long double w, long double x, long double y, long double z) {
     return std::isfinite(w) && std::isfinite(x) && std::isfinite(y) && std::isfinite(z);
@@ -78,7 +70,7 @@ long double WinkelNormalisieren(long double Winkel) {
 // tangent therefore takes the sign of the latitude; everywhere else it is the
 // plain tangent.
 long double TangensBreite(long double Breite) {
-    const long double t = tanl(InBogenmass(Breite));
+    const long double t = tanl(GradZuBogen(Breite));
     if (fabsl(Breite) <= 90.0L && Breite != 0.0L)
         return copysignl(fabsl(t), Breite);
     return t;
@@ -117,7 +109,7 @@ TEntfernungKurs EntfernungKursGeographicLib(long double Breite1, long double Lae
     const long double s = s12;
     const long double Kurs = azi1;
     if (std::isfinite(s) && std::isfinite(Kurs)) {
-        Ergebnis.Entfernung = s / 1000.0L / 1.852L;
+        Ergebnis.Entfernung = s / 1000.0L / KilometerJeSeemeile;
         Ergebnis.Kurs = KursNormalisieren(Kurs);
     }
     return Ergebnis;
@@ -126,7 +118,7 @@ TEntfernungKurs EntfernungKursGeographicLib(long double Breite1, long double Lae
 TPosition PositionGeographicLib(long double Breite1, long double Laenge1, long double Entfernung,
                                 long double Kurs) {
     TPosition Ergebnis;
-    const long double s = Entfernung * 1000.0L * 1.852L;
+    const long double s = Entfernung * 1000.0L * KilometerJeSeemeile;
     if (!(fabsl(s) <= static_cast<long double>(std::numeric_limits<double>::max())))
         return Ergebnis; // beyond what GeographicLib's double can take
     double lat2 = 0.0;
@@ -175,7 +167,7 @@ TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long do
     const long double sinU2 = sinl(U2);
     const long double cosU2 = cosl(U2);
 
-    const long double L = InBogenmass(Laenge2 - Laenge1);
+    const long double L = GradZuBogen(Laenge2 - Laenge1);
     long double lambda = L;
     int k = 0;
 
@@ -228,9 +220,9 @@ TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long do
     const TReihe r = Reihe(cos2Alpha);
     const long double dSigma = DeltaSigma(r.B, sinSigma, cosSigma, cos2SigmaM);
     const long double s = b * r.A * (sigma - dSigma);
-    Ausgabe.Ergebnis.Entfernung = s / 1000.0L / 1.852L;
+    Ausgabe.Ergebnis.Entfernung = s / 1000.0L / KilometerJeSeemeile;
     Ausgabe.Ergebnis.Kurs = KursNormalisieren(
-        InGrad(ArcTanVollkreis(cosU2 * sinLambda, cosU1 * sinU2 - sinU1 * cosU2 * cosLambda)));
+        BogenZuGrad(ArcTanVollkreis(cosU2 * sinLambda, cosU1 * sinU2 - sinU1 * cosU2 * cosLambda)));
     Ausgabe.Ausgang = TVincentyAusgang::Konvergiert;
     return Ausgabe;
 }
@@ -239,8 +231,8 @@ TVincentyDirekt VincentyDirekt(long double Breite1, long double Laenge1, long do
                                long double Kurs) {
     TVincentyDirekt Ausgabe;
 
-    const long double s = Entfernung * 1000.0L * 1.852L;
-    const long double alpha1 = InBogenmass(Kurs);
+    const long double s = Entfernung * 1000.0L * KilometerJeSeemeile;
+    const long double alpha1 = GradZuBogen(Kurs);
     const long double sinAlpha1 = sinl(alpha1);
     const long double cosAlpha1 = cosl(alpha1);
 
@@ -285,8 +277,14 @@ TVincentyDirekt VincentyDirekt(long double Breite1, long double Laenge1, long do
         (1.0L - C) * f * sinAlpha *
             (sigma + C * sinSigma * (cos2SigmaM + C * cosSigma * (2.0L * cos2SigmaM * cos2SigmaM - 1.0L)));
 
-    Ausgabe.Ergebnis.Breite = WinkelNormalisieren(InGrad(phi2));
-    Ausgabe.Ergebnis.Laenge = WinkelNormalisieren(InGrad(InBogenmass(Laenge1) + L));
+    const long double Breite2 = WinkelNormalisieren(BogenZuGrad(phi2));
+    const long double Laenge2 = WinkelNormalisieren(BogenZuGrad(GradZuBogen(Laenge1) + L));
+    // A distance or angle near the largest long double overflows on the way
+    // (the sigma test is then never even made); that is no answer either.
+    if (!std::isfinite(Breite2) || !std::isfinite(Laenge2))
+        return Ausgabe;
+    Ausgabe.Ergebnis.Breite = Breite2;
+    Ausgabe.Ergebnis.Laenge = Laenge2;
     Ausgabe.Konvergiert = true;
     return Ausgabe;
 }
@@ -308,7 +306,7 @@ TEntfernungKurs EntfernungKursWGS84(long double Breite1, long double Laenge1, lo
 TPosition PositionWGS84(long double Breite1, long double Laenge1, long double Entfernung, long double Kurs) {
     if (!AlleEndlich(Breite1, Laenge1, Entfernung, Kurs))
         return TPosition{};
-    if (!std::isfinite(Entfernung * 1000.0L * 1.852L))
+    if (!std::isfinite(Entfernung * 1000.0L * KilometerJeSeemeile))
         return TPosition{};
     const TVincentyDirekt Vincenty = VincentyDirekt(Breite1, Laenge1, Entfernung, Kurs);
     if (Vincenty.Konvergiert && std::isfinite(Vincenty.Ergebnis.Breite) &&

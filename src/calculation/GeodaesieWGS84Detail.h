@@ -4,13 +4,13 @@
 #pragma once
 
 #include "calculation/Geodaesie.h"
+#include "calculation/Winkel.h"
 
 namespace GeodaesieWGS84Detail {
 
 constexpr long double a = 6378137.0L;              // semi-major axis, metres
 constexpr long double b = 6356752.3142L;           // semi-minor axis, metres
 constexpr long double f = 0.00335281066474748072L; // flattening, 1/298.257223563
-constexpr long double Pi = 3.14159265358979323846264338327950288L;
 
 // How the Vincenty iteration of the inverse problem ended.
 enum class TVincentyAusgang {
@@ -36,10 +36,12 @@ constexpr int PositionMaxDurchlaeufe = 1000;
 struct TVincentyDirekt {
     TPosition Ergebnis;       // 0 and 0 unless the iteration converged
     bool Konvergiert = false; // the sigma test was met within PositionMaxDurchlaeufe passes
+                              // and a finite position came out
 };
 
 // Vincenty's direct solution alone, with the pass limit but without the
-// fallback. Inputs must be finite.
+// fallback. Any inputs; for inputs that are not finite, or so large that the
+// computation overflows, Konvergiert is false.
 TVincentyDirekt VincentyDirekt(long double Breite1, long double Laenge1, long double Entfernung,
                                long double Kurs);
 

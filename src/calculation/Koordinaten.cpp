@@ -8,12 +8,14 @@
 
 #include "calculation/Koordinaten.h"
 
+#include "calculation/Endlich.h"
 #include "calculation/Textwerkzeuge.h"
 #include "calculation/Zahlentexte.h"
 #include "definitions/TextDefinitionen.h"
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -122,7 +124,7 @@ std::string KoordinatenVorlage(TKoordinatenFormat Format) {
 }
 
 long double KoordinateBerechnen(int Grad, long double Minuten, long double Sekunden) {
-    return (static_cast<long double>(Grad) + Minuten / 60.0L) + Sekunden / 3600.0L;
+    return Endlich((static_cast<long double>(Grad) + Minuten / 60.0L) + Sekunden / 3600.0L);
 }
 
 TKoordinateGeprueft KoordinatePruefen(TKoordinatenFormat Format, int SprachID, int Grad, long double Minuten,
@@ -130,13 +132,14 @@ TKoordinateGeprueft KoordinatePruefen(TKoordinatenFormat Format, int SprachID, i
     TKoordinateGeprueft Ergebnis;
     const bool Breite = Format == Breitengrad;
     const long double Grenze = Breite ? 90.0L : 180.0L;
-    if (Grad < 0 || Winkel > Grenze) {
+    // Written as "not within" so that a value that is not a number fails too.
+    if (Grad < 0 || !(Winkel <= Grenze)) {
         Ergebnis.Gueltig = false;
         Ergebnis.Meldung = Meldung(SprachID, Breite ? MeldungBreite : MeldungLaenge);
-    } else if (Minuten < 0 || Minuten > 59) {
+    } else if (!(Minuten >= 0 && Minuten <= 59)) {
         Ergebnis.Gueltig = false;
         Ergebnis.Meldung = Meldung(SprachID, MeldungMinuten);
-    } else if (Sekunden < 0 || Sekunden > 59.9999L) {
+    } else if (!(Sekunden >= 0 && Sekunden <= 59.9999L)) {
         Ergebnis.Gueltig = false;
         Ergebnis.Meldung = Meldung(SprachID, MeldungSekunden);
     }
@@ -198,13 +201,32 @@ std::string KoordinateZusammensetzen(const std::string& Grad, const std::string&
 }
 
 std::string GradDezimalminutenFormatieren(long long Grad, long double Minuten) {
-    long double Gerundet = ZahlRunden(Minuten, -5);
-    // Minutes that round to a full 60 are one more degree.
+    // Minutes that are not a number show as none rather than as "nan".
+    long double Gerundet = std::isfinite(Minuten) ? ZahlRunden(Minuten, -5) : 0.0L;
+    // Minutes that round to a full 60 are one more degree. The degrees are
+    // counted as an unsigned magnitude, where the largest long long plus one
+    // (and the magnitude of the smallest) still fits.
+    unsigned long long Betrag =
+        Grad < 0 ? 0ULL - static_cast<unsigned long long>(Grad) : static_cast<unsigned long long>(Grad);
     if (Gerundet == 60.0L) {
         Gerundet = 0;
-        ++Grad;
+        ++Betrag;
     }
-    return DezimalminutenText(std::to_string(Grad), Gerundet);
+    const std::string Ziffern = std::to_string(Betrag);
+    return DezimalminutenText(Grad < 0 ? "-" + LinksAuffuellen(Ziffern, 3) : Ziffern, Gerundet);
+}
+
+bool GradPassenInVorlage(long double DezimalGrad) {
+    if (!std::isfinite(DezimalGrad) || fabsl(DezimalGrad) >= 1000.0L)
+        return false;
+    // Below 1000 only the carry of rounded seconds or minutes can reach a
+    // fourth digit, and the two notations carry at different distances from
+    // it; the value fits when neither text grows one.
+    for (const TKoordinatenFormat Format : {Laengengrad, GradDezimalminuten}) {
+        if (KoordinateFormatieren(Format, DezimalGrad).Text.find(Gradzeichen) > 3)
+            return false;
+    }
+    return true;
 }
 
 TKoordinateFormatiert KoordinateFormatieren(TKoordinatenFormat Format, long double Winkel) {

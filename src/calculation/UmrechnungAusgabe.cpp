@@ -5,6 +5,7 @@
 #include "calculation/UmrechnungAusgabe.h"
 
 #include "calculation/Textwerkzeuge.h"
+#include "calculation/Winkel.h"
 #include "calculation/Zahlentexte.h"
 
 namespace {
@@ -34,7 +35,7 @@ std::string AusgabeMillimeter(signed char Digits, long double Value) {
     return ZahlFormatieren(Digits, Value * 1000.0L);
 }
 std::string AusgabeNauticalMiles(signed char Digits, long double Value) {
-    return ZahlFormatieren(Digits, Value / 1000.0L / 1.852L);
+    return ZahlFormatieren(Digits, Value / 1000.0L / KilometerJeSeemeile);
 }
 std::string AusgabeMilesInternational(signed char Digits, long double Value) {
     return ZahlFormatieren(Digits, Value / 1000.0L / 1.609344L);

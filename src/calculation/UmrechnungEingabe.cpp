@@ -1,24 +1,29 @@
 // Unit conversion, input direction: the number typed into a field turned into
 // its quantity's base unit, each step in extended precision, left to right.
+// A result that leaves the finite range (only for inputs near the largest
+// long double, or not numbers at all) is brought back by Endlich.
 #include "calculation/UmrechnungEingabe.h"
+
+#include "calculation/Endlich.h"
+#include "calculation/Winkel.h"
 
 #include <cmath>
 
 // Speed, to metre per second.
 long double BasisKMperHour(long double x) {
-    return x * 1000.0L / 3600.0L;
+    return Endlich(x * 1000.0L / 3600.0L);
 }
 long double BasisKTS(long double x) {
-    return x * 0.5144444444444444L;
+    return Endlich(x * 0.5144444444444444L);
 }
 long double BasisMeterPerSecond(long double x) {
-    return x;
+    return Endlich(x);
 }
 long double BasisFeetPerSecond(long double x) {
-    return x * 0.3048L;
+    return Endlich(x * 0.3048L);
 }
 long double BasisFeetPerMinute(long double x) {
-    return x * 0.3048L / 60.0L;
+    return Endlich(x * 0.3048L / 60.0L);
 }
 
 long double BasisBeaufort(long double x) {
@@ -36,71 +41,71 @@ long double BasisBeaufort(long double x) {
 
 // Weight, to kilogram.
 long double BasisTonsMetric(long double x) {
-    return x * 1000.0L;
+    return Endlich(x * 1000.0L);
 }
 long double BasisTonsImperial(long double x) {
-    return x * 0.90718474L * 1000.0L;
+    return Endlich(x * 0.90718474L * 1000.0L);
 }
 long double BasisKilogram(long double x) {
-    return x;
+    return Endlich(x);
 }
 long double BasisPound(long double x) {
-    return x * 0.45359237L;
+    return Endlich(x * 0.45359237L);
 }
 long double BasisGram(long double x) {
-    return x / 1000.0L;
+    return Endlich(x / 1000.0L);
 }
 long double BasisOunce(long double x) {
-    return x * 0.028349523125L;
+    return Endlich(x * 0.028349523125L);
 }
 
 // Length, to metre.
 long double BasisKilometer(long double x) {
-    return x * 1000.0L;
+    return Endlich(x * 1000.0L);
 }
 long double BasisNauticalMiles(long double x) {
-    return x * 1.852L * 1000.0L;
+    return Endlich(x * KilometerJeSeemeile * 1000.0L);
 }
 long double BasisMilesInternational(long double x) {
-    return x * 1.609344L * 1000.0L;
+    return Endlich(x * 1.609344L * 1000.0L);
 }
 long double BasisMeter(long double x) {
-    return x;
+    return Endlich(x);
 }
 long double BasisYard(long double x) {
-    return x * 0.9144L;
+    return Endlich(x * 0.9144L);
 }
 long double BasisCentimeter(long double x) {
-    return x / 100.0L;
+    return Endlich(x / 100.0L);
 }
 long double BasisFoot(long double x) {
-    return x * 0.3048L;
+    return Endlich(x * 0.3048L);
 }
 long double BasisMillimeter(long double x) {
-    return x / 1000.0L;
+    return Endlich(x / 1000.0L);
 }
 long double BasisInch(long double x) {
-    return x * 0.3048L / 12.0L;
+    return Endlich(x * 0.3048L / 12.0L);
 }
 
 // Temperature, to degree Celsius.
 long double BasisCelsius(long double x) {
-    return x;
+    return Endlich(x);
 }
 long double BasisFahrenheit(long double x) {
-    return (x - 32.0L) * 5.0L / 9.0L;
+    return Endlich((x - 32.0L) * 5.0L / 9.0L);
 }
 long double BasisKelvin(long double x) {
-    return x - 273.15L;
+    return Endlich(x - 273.15L);
 }
 
 // Air pressure, to hectopascal.
 long double BasishPA(long double x) {
-    return x;
+    return Endlich(x);
 }
 long double BasismmHG(long double x) {
-    return x / 0.75006L;
+    return Endlich(x / 0.75006L);
 }
 long double BasisinHG(long double x) {
-    return x / 0.02953L;
+    return Endlich(x / 0.02953L);
 }

@@ -1,7 +1,9 @@
 // The input direction of the unit conversion panel: the value a field holds,
 // turned into its quantity's base unit (metre, kilogram, metre per second,
 // degree Celsius, hectopascal). Constants stored as written; the output
-// direction (UmrechnungAusgabe.h) uses the reverse factors.
+// direction (UmrechnungAusgabe.h) uses the reverse factors. Every function
+// takes any long double and returns a finite one: NaN gives 0, an infinity or
+// an overflow the largest finite value of its sign.
 #pragma once
 
 // Speed, to metre per second.

@@ -306,3 +306,87 @@ bool ZahlLesen(const std::string& Text, long double& Wert) {
         return false;
     }
 }
+
+bool ZahlLesenMitTausendern(const std::string& Text, long double& Wert) {
+    const std::string& Tausender = Zahlenformat.Tausendertrenner;
+    if (Tausender.empty() || Tausender == Zahlenformat.Dezimaltrenner || Text.find(Tausender) == std::string::npos) {
+        return ZahlLesen(Text, Wert);
+    }
+    // The integer part without its separators: blanks and a sign, then
+    // digits, each separator right after a digit.
+    std::size_t i = 0;
+    const std::size_t Ende = Text.size();
+    while (i < Ende && IstLeerzeichen(Text[i])) {
+        ++i;
+    }
+    if (i < Ende && (Text[i] == '+' || Text[i] == '-')) {
+        ++i;
+    }
+    std::string OhneTrenner = Text.substr(0, i);
+    bool NachZiffer = false;
+    while (i < Ende) {
+        if (IstZiffer(Text[i])) {
+            OhneTrenner += Text[i];
+            NachZiffer = true;
+            ++i;
+        } else if (Text.compare(i, Tausender.size(), Tausender) == 0) {
+            if (!NachZiffer) {
+                return false;
+            }
+            NachZiffer = false;
+            i += Tausender.size();
+        } else {
+            break;
+        }
+    }
+    // Whatever follows the integer part may hold no further separator.
+    const std::string Rest = Text.substr(i);
+    if (Rest.find(Tausender) != std::string::npos) {
+        return false;
+    }
+    return ZahlLesen(OhneTrenner + Rest, Wert);
+}
+
+bool ZahlAnfang(const std::string& Text) {
+    const std::string& Trenner = Zahlenformat.Dezimaltrenner;
+    std::size_t i = 0;
+    const std::size_t Ende = Text.size();
+    while (i < Ende && IstLeerzeichen(Text[i])) {
+        ++i;
+    }
+    if (i < Ende && (Text[i] == '+' || Text[i] == '-')) {
+        ++i;
+    }
+    std::size_t Mantissenziffern = 0;
+    while (i < Ende && IstZiffer(Text[i])) {
+        ++i;
+        ++Mantissenziffern;
+    }
+    if (!Trenner.empty() && Ende - i >= Trenner.size() && Text.compare(i, Trenner.size(), Trenner) == 0) {
+        i += Trenner.size();
+        while (i < Ende && IstZiffer(Text[i])) {
+            ++i;
+            ++Mantissenziffern;
+        }
+    }
+    bool Vollstaendig = Mantissenziffern > 0;
+    if (i < Ende && Mantissenziffern > 0 && (Text[i] == 'e' || Text[i] == 'E')) {
+        ++i;
+        if (i < Ende && (Text[i] == '+' || Text[i] == '-')) {
+            ++i;
+        }
+        std::size_t Exponentenziffern = 0;
+        while (i < Ende && IstZiffer(Text[i])) {
+            ++i;
+            ++Exponentenziffern;
+        }
+        Vollstaendig = Exponentenziffern > 0;
+    }
+    if (i == Ende && !Vollstaendig) {
+        return true;
+    }
+    // A complete number (perhaps with blanks after it) that does not read,
+    // such as "1e5000", only grows out of range as the user goes on.
+    long double Wert = 0;
+    return ZahlLesen(Text, Wert);
+}

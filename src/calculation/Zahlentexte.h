@@ -43,3 +43,19 @@ std::string ZahlMuster(const std::string& Muster, long double Wert);
 // beyond the range Quillon can carry through its conversions (magnitude
 // above 1e4900), and never throws.
 bool ZahlLesen(const std::string& Text, long double& Wert);
+
+// Reads a number as ZahlLesen does, and also as the program writes it with
+// the pattern "#,##0.##########": the locale's thousands separator may follow
+// any digit of the integer part and is ignored there ("12,345.5",
+// "1.234.567,25" under a German locale), so that a number the program wrote
+// stays a number while the user edits it ("1,83" after a Backspace on
+// "1,832"). A separator before any digit, twice in a row or after the
+// decimal separator makes the text not a number.
+bool ZahlLesenMitTausendern(const std::string& Text, long double& Wert);
+
+// True when Text is the beginning of a number ZahlLesen would read, so that
+// typing on can still make it one: "", "-", ".", "-.", "1e", "1e-", " 2."
+// (and every complete number). False for a text no continuation can save
+// ("e5", "1e5e", "--", "1 2", "- ") and for a complete number out of the
+// readable range ("1e5000").
+bool ZahlAnfang(const std::string& Text);

@@ -53,6 +53,32 @@ void FehlermeldungenDefinieren() {
     M[38] = "The value for minutes ist only allowed between 0 an 59!";
     M[39] = "The value for seconds ist only allowed between 0 an 59,9999!";
     M[40] = "Course between antipodal points is undefined";
+    M[41] = "The degrees of this value do not fit into the coordinate fields!";
+}
+
+namespace {
+
+template <std::size_t Anzahl>
+const std::string& Nachschlagen(const std::array<std::array<std::string, Anzahl>, SprachenAnzahl + 1>& Katalog,
+                                int SprachID, int Eintrag) {
+    static const std::string Leer;
+    if (SprachID < 1 || SprachID > SprachenAnzahl || Eintrag < 0 || Eintrag >= static_cast<int>(Anzahl))
+        return Leer;
+    return Katalog[static_cast<std::size_t>(SprachID)][static_cast<std::size_t>(Eintrag)];
+}
+
+} // namespace
+
+const std::string& Fehlermeldung(int SprachID, int Eintrag) {
+    return Nachschlagen(Fehlermeldungen, SprachID, Eintrag);
+}
+
+const std::string& Fehlermeldung(int SprachID, TMeldung Eintrag) {
+    return Fehlermeldung(SprachID, static_cast<int>(Eintrag));
+}
+
+const std::string& Hilfetext(int SprachID, int Eintrag) {
+    return Nachschlagen(Hilfetexte, SprachID, Eintrag);
 }
 
 void HilfetexteDefinieren() {

@@ -19,13 +19,21 @@ struct TIniDaten {
 std::string IniDateiPfad(const std::string& Verzeichnis);
 
 // Fills Left, Top and GUIStyle from the file (defaults 50, 50, 2 for a
-// missing file, section or key, or a value that is not an integer; Style
-// keeps its lowest byte) and sets SprachID to 1. Fills EXEVerzeichnis with
-// the current working directory first if it is empty.
+// missing file, section or key, or a value that is not an integer; a value in
+// matching single or double quotes counts without them; Style keeps its lowest
+// byte) and sets SprachID to 1. Fills EXEVerzeichnis with the current working
+// directory first if it is empty; when that cannot be had either (a deleted
+// working directory), the defaults apply. A UTF-16 file with a byte order mark
+// is read as such. Never throws.
 void IniDateiLesen(TIniDaten& IniDaten);
 
 // Writes Left, Top and the style number into section [GUI], keeping every
-// other line of the file byte for byte. The file is replaced atomically
-// (temporary file, then rename). Returns false with a message naming the
-// file when it cannot be written.
+// other line of the file byte for byte, and the file's encoding (UTF-8 with or
+// without byte order mark, UTF-16 LE or BE with it), owner, group and mode.
+// The file is replaced atomically (temporary file, then rename); a symbolic
+// link is followed and its target written. Where the file cannot be replaced
+// (a read-only folder, further hard links) it is rewritten in place. Returns
+// false with a message naming the file when it cannot be written: no
+// directory, no permission, or a file without any write permission bit, which
+// is left alone even for root. Never throws.
 bool IniDateiSchreiben(TIniDaten IniDaten, std::string& Fehlermeldung);

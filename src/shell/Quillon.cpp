@@ -8,6 +8,7 @@
 #include "calculation/Zahlentexte.h"
 #include "definitions/TextDefinitionen.h"
 #include "shell/Plattform.h"
+#include "shell/Textumwandlung.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,10 +33,6 @@ const QRect RechteckTaskListe(0, 0, 210, 529);
 const QRect RechteckRechnerPanel(210, 0, 724, 529);
 const QRect RechteckStatusleiste(0, 529, 934, 21);
 constexpr int BreiteStatusPanel0 = 209;
-
-QString Text(const std::string& Utf8) {
-    return QString::fromStdString(Utf8);
-}
 
 } // namespace
 
@@ -87,9 +84,38 @@ void TFormBasis::FensterAufbauen() {
     PanelConversionsAufbauen();
     PanelCourseDistanceAufbauen();
     PanelLatitudeLongitudeAufbauen();
+    PanelDeadReckoningAufbauen();
     PanelBeaufortAufbauen();
 
     StatusleisteAufbauen();
+    TabreihenfolgeSetzen();
+}
+
+void TFormBasis::TabfolgeFestlegen(CaptionPanel* Panel, std::initializer_list<QWidget*> Folge) {
+    Tabfolgen[Panel] = Folge;
+}
+
+void TFormBasis::TabreihenfolgeSetzen() {
+    const std::pair<TaskItem*, CaptionPanel*> Aufgaben[] = {
+        {W7TaskItemUnitConversion, AdvPanelConversions},
+        {W7TaskItemCourseDistance, AdvPanelCourseDistance},
+        {W7TaskItemLatitudeLongitude, AdvPanelLatitudeLongitude},
+        {W7TaskItemDeadReckoning, AdvPanelDeadReckoning},
+        {W7TaskItemMETAR, AdvPanelCreateMetar},
+        {W7TaskItemBeaufort, AdvPanelBeaufort},
+    };
+    std::vector<QWidget*> Kette;
+    for (const auto& [Item, Panel] : Aufgaben) {
+        Kette.push_back(Item);
+        const auto Folge = Tabfolgen.find(Panel);
+        if (Folge != Tabfolgen.end()) {
+            Kette.insert(Kette.end(), Folge->second.begin(), Folge->second.end());
+        }
+    }
+    Kette.push_back(AdvGlowButtonAbout);
+    for (std::size_t i = 1; i < Kette.size(); ++i) {
+        setTabOrder(Kette[i - 1], Kette[i]);
+    }
 }
 
 void TFormBasis::TaskListeAufbauen() {
@@ -132,7 +158,6 @@ void TFormBasis::TaskListeAufbauen() {
         {&W7TaskItemBeaufort, "W7TaskItemBeaufort", "Beaufort Scala", "Overview of the beaufort levels", 454,
          63, &TFormBasis::W7TaskItemBeaufortActive},
     };
-    TaskItem* Vorheriges = nullptr;
     for (const Eintrag& E : Eintraege) {
         auto* Item = new TaskItem(AdvPanelCalculators);
         Item->setObjectName(QString::fromLatin1(E.Name));
@@ -142,10 +167,6 @@ void TFormBasis::TaskListeAufbauen() {
         Item->setDescriptionFont(BeschreibungSchrift, BeschreibungFarbe);
         Item->setGeometry(4, E.Top, 200, E.Hoehe);
         connect(Item, &TaskItem::activated, this, E.Handler);
-        if (Vorheriges != nullptr) {
-            setTabOrder(Vorheriges, Item);
-        }
-        Vorheriges = Item;
         *E.Ziel = Item;
     }
 }
@@ -190,8 +211,11 @@ void TFormBasis::StatusleisteAufbauen() {
 // Start and stop
 
 void TFormBasis::FormCreate() {
-    // Settings from the working directory at start.
-    IniDaten.EXEVerzeichnis = std::filesystem::current_path().string();
+    // Settings from the working directory at start. A working directory that
+    // has been deleted leaves the directory empty: the defaults apply, and the
+    // close reports that the settings cannot be saved.
+    std::error_code KeinArbeitsverzeichnis;
+    IniDaten.EXEVerzeichnis = std::filesystem::current_path(KeinArbeitsverzeichnis).string();
     IniDateiLesen(IniDaten);
 
     // The hint of the control under the mouse goes to the status line.
@@ -268,6 +292,9 @@ void TFormBasis::FormShow() {
     // on its task item.
     W7TaskItemUnitConversion->setFocus(Qt::OtherFocusReason);
     PanelNachVorne(AdvPanelConversions);
+
+    DRDatenInitialisieren(DRDaten);
+    DRDatenEintragen();
 
     BeaufortTexteDefinieren();
     BeaufortTabelleFuellen();
@@ -374,7 +401,7 @@ void TFormBasis::HilfetexteSetzen(int SprachID) {
     for (const THilfetextZuordnung& Zuordnung : HilfetextZuordnungen) {
         auto* Steuerelement = findChild<QWidget*>(QString::fromLatin1(Zuordnung.Steuerelement));
         if (Steuerelement != nullptr) {
-            Steuerelement->setToolTip(Text(Hilfetexte[SprachID][Zuordnung.Eintrag]));
+            Steuerelement->setToolTip(Text(Hilfetext(SprachID, Zuordnung.Eintrag)));
         }
     }
 }

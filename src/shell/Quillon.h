@@ -10,17 +10,23 @@
 //   QuillonStil.cpp               visual styles
 //   QuillonCourseDistance.cpp     "Course and Distance"
 //   QuillonLatitudeLongitude.cpp  "Latitude and Longitude"
+//   QuillonDeadReckoning.cpp      "Dead Reckoning"
 //   QuillonConversion.cpp         "Unit Conversion"
 //   QuillonBeaufort.cpp           "Beaufort Scala"
 #pragma once
 
+#include "shell/Gruppensperre.h"
 #include "shell/IniDatei.h"
+#include "definitions/KoppelnavigationDaten.h"
+#include "shell/Positionsfelder.h"
 #include "shell/widgets/CaptionPanel.h"
 #include "shell/widgets/CharsetEdit.h"
 #include "shell/widgets/TaskItem.h"
 #include "shell/widgets/TemplateEdit.h"
 
 #include <QPointer>
+#include <map>
+#include <vector>
 #include <QWidget>
 
 class QGroupBox;
@@ -30,15 +36,6 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class QToolButton;
-
-// One coordinate input field's state: its value as last read (signed,
-// negative for south or west), whether its text passed the range check, and
-// its hemisphere (true for north or east, always matching its button).
-struct TKoordinatenfeld {
-    long double Winkel = 0;
-    bool Gueltig = true;
-    bool NordOderOst = true;
-};
 
 class TFormBasis : public QWidget {
     Q_OBJECT
@@ -114,6 +111,28 @@ public:
     QLineEdit* AdvEditLongitudeLL = nullptr;
     QPushButton* AdvGlowButtonLatitudeLLOrientation = nullptr;
     QPushButton* AdvGlowButtonLongtitudeLLOrientation = nullptr;
+
+    // ---- Dead reckoning
+    TDRDaten DRDaten;
+    QGroupBox* AdvGroupBoxDeadReckoningData = nullptr;
+    CharsetEdit* AdvEditDRWinddirection = nullptr;
+    CharsetEdit* AdvEditDRWindspeedSmall = nullptr;
+    CharsetEdit* AdvEditDRWindspeedLarge = nullptr;
+    CharsetEdit* AdvEditDRBeaufort = nullptr;
+    CharsetEdit* AdvEditDRTrueCourse = nullptr;
+    CharsetEdit* AdvEditDRAltitude = nullptr;
+    CharsetEdit* AdvEditDRIAS = nullptr;
+    CharsetEdit* AdvEditDRDistance = nullptr;
+    CharsetEdit* AdvEditDRWCA = nullptr;
+    CharsetEdit* AdvEditDRHeading = nullptr;
+    CharsetEdit* AdvEditDRTAS = nullptr;
+    CharsetEdit* AdvEditDRGS = nullptr;
+    CharsetEdit* AdvEditDRHWC = nullptr;
+    CharsetEdit* AdvEditDRXWC = nullptr;
+    CharsetEdit* AdvEditDRFlightTime = nullptr;
+    QGroupBox* AdvGroupBoxDROptionsUnits = nullptr;
+    QRadioButton* AdvOfficeRadioButtonDRMetric = nullptr;
+    QRadioButton* AdvOfficeRadioButtonDRImperial = nullptr;
 
     // ---- Unit conversion
     QGroupBox* AdvGroupBoxConvSpeed = nullptr;
@@ -195,24 +214,7 @@ public:
     void AdvGlowButtonLongitudeP2CDClick();
     void EarthModelChangeCD();
     void AdvOfficeRadioButtonCDClick();
-    void DatenBerechnungAusgabeCD(const QString& Fehlermeldung);
-
-    // Shared by both position panels (QuillonCourseDistance.cpp): building
-    // their controls, and what a coordinate field does on a key release, on
-    // losing the focus and on a click of its hemisphere button.
-    QGroupBox* PositionsgruppeAufbauen(QWidget* Panel, const char* Name, const char* Titel, int Links,
-                                       int Oben, int Breite, int Hoehe);
-    TemplateEdit* KoordinatenfeldAufbauen(QGroupBox* Gruppe, const char* Name, const char* Beschriftung,
-                                          int Links, int Oben, int Breite);
-    QPushButton* HemisphaerenknopfAufbauen(QGroupBox* Gruppe, const char* Name, const char* Beschriftung,
-                                           int Links, int Oben, int Breite);
-    QRadioButton* AuswahlknopfAufbauen(QGroupBox* Gruppe, const char* Name, const char* Beschriftung,
-                                       int Oben);
-    QLineEdit* ZahlenfeldAufbauen(QGroupBox* Gruppe, const char* Name, const char* Beschriftung, int Marge,
-                                  int Links, int Oben, int Breite);
-    QString KoordinatenfeldLesen(TemplateEdit* Feld, bool Laengenfeld, TKoordinatenfeld& Zustand);
-    void KoordinatenfeldVerlassen(TemplateEdit* Feld, bool Laengenfeld, const TKoordinatenfeld& Zustand);
-    void HemisphaereWechseln(QPushButton* Knopf, bool Laengenfeld, TKoordinatenfeld& Zustand);
+    void DatenBerechnungAusgabeCD(const QString& Feldmeldung);
 
     // ---- Latitude and longitude handlers
     void AdvMaskEditLatitudeP1LLKeyUp();
@@ -225,7 +227,21 @@ public:
     void AdvEditCourseLLChange();
     void AdvEditDistanceLLChange();
     void AdvOfficeRadioButtonLLClick();
-    void DatenBerechnungAusgabeLL(const QString& Fehlermeldung);
+    void DatenBerechnungAusgabeLL(const QString& Feldmeldung);
+
+    // ---- Dead reckoning handlers
+    void AdvEditDRWinddirectionChange();
+    void AdvEditDRWindspeedSmallChange();
+    void AdvEditDRWindspeedLargeChange();
+    void AdvEditDRTrueCourseChange();
+    void AdvEditDRAltitudeChange();
+    void AdvEditDRIASChange();
+    void AdvEditDRDistanceChange();
+    void AdvEditDRTASChange();
+    void AdvOfficeRadioButtonDRUnitClick();
+    void EinheitenSetzenKoppelNavigation();
+    void DRDatenEintragen();
+    void WinkelGroundSpeedBerechnen();
 
     // ---- Unit conversion handlers
     void AdvEditConvKMperHourChange();
@@ -271,12 +287,16 @@ public:
     // ---- Beaufort scale
     void BeaufortTabelleFuellen();
 
+    // Linked groups being written by the program (conversion, dead reckoning).
+    TGruppensperre Gruppensperre;
+
     // State of the position panels, readable by tests.
     TKoordinatenfeld LatitudeP1CD, LongitudeP1CD, LatitudeP2CD, LongitudeP2CD;
     TKoordinatenfeld LatitudeP1LL, LongitudeP1LL;
     long double EntfernungCD = 0; // nautical miles
     long double KursCD = 0;
     bool KilometerCD = false;
+    bool AntipodenCD = false; // the positions were antipodal on the sphere at the last computation
     long double KursLL = 0;
     long double EntfernungLL = 0; // nautical miles
     long double ErgebnisBreiteLL = 0;
@@ -296,11 +316,21 @@ private:
     void PanelLatitudeLongitudeAufbauen();
     void PanelConversionsAufbauen();
     void PanelBeaufortAufbauen();
+    void PanelDeadReckoningAufbauen();
 
     // Start-sequence steps owned by the panels.
     void KoordinatenVorlagenSetzen();
     void KursEntfernungstexteLokalisieren();
     void UmrechnungZeichensatzSetzen();
+
+    // The keyboard path: each task item is followed by the controls of its
+    // panel, so Tab from a task item enters the panel in front and Tab from
+    // its last control goes on to the next task item (whose panel then comes
+    // forward); Shift+Tab walks back the same way. Controls of the panels
+    // behind are hidden and so skipped.
+    void TabfolgeFestlegen(CaptionPanel* Panel, std::initializer_list<QWidget*> Folge);
+    void TabreihenfolgeSetzen();
+    std::map<const CaptionPanel*, std::vector<QWidget*>> Tabfolgen;
 
     void PanelNachVorne(CaptionPanel* Panel);
     void FensterPlatzieren();

@@ -52,6 +52,10 @@ void TFormBasis::PanelBeaufortAufbauen() {
 
     // Read-only, whole rows selected one at a time, multi-line cells.
     Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the grid like any other control; the arrow keys move the
+    // selection inside it.
+    Tabelle->setTabKeyNavigation(false);
+    TabfolgeFestlegen(AdvPanelBeaufort, {Tabelle});
     Tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     Tabelle->setSelectionMode(QAbstractItemView::SingleSelection);
     Tabelle->setWordWrap(true);

@@ -17,6 +17,7 @@
 #include "definitions/TextDefinitionen.h"
 #include "shell/Feldfarben.h"
 #include "shell/Plattform.h"
+#include "shell/Textumwandlung.h"
 #include "shell/widgets/AttachedLabel.h"
 
 #include <QEvent>
@@ -55,13 +56,6 @@ constexpr int BoxHoehe(int Zeilen) {
     return ErsteFeldzeile + Zeilenraster * (Zeilen - 1) + Feldhoehe + Unterrand;
 }
 
-QString Text(const std::string& Utf8) {
-    return QString::fromStdString(Utf8);
-}
-std::string Text(const QString& Qt) {
-    return Qt.toStdString();
-}
-
 // ---- The groups of linked number fields
 
 using TBasisFunktion = long double (*)(long double);
@@ -74,7 +68,7 @@ struct TUmrechnungsfeld {
     CharsetEdit* TFormBasis::*Feld;
     TBasisFunktion Basis;
     TAusgabeFunktion Ausgabe;
-    int Meldung = 0;
+    TMeldung Meldung = TMeldung::METARFehler; // only the checked groups use theirs
 };
 
 // The Beaufort field shows the number, whatever the digits.
@@ -113,15 +107,15 @@ const TUmrechnungsfeld GruppeLaenge[] = {
 };
 
 const TUmrechnungsfeld GruppeTemperatur[] = {
-    {&TFormBasis::AdvEditConvCelsius, BasisCelsius, AusgabeCelsius, 1},
-    {&TFormBasis::AdvEditConvFahrenheit, BasisFahrenheit, AusgabeFahrenheit, 2},
-    {&TFormBasis::AdvEditConvKelvin, BasisKelvin, AusgabeKelvin, 3},
+    {&TFormBasis::AdvEditConvCelsius, BasisCelsius, AusgabeCelsius, TMeldung::TemperaturCelsius},
+    {&TFormBasis::AdvEditConvFahrenheit, BasisFahrenheit, AusgabeFahrenheit, TMeldung::TemperaturFahrenheit},
+    {&TFormBasis::AdvEditConvKelvin, BasisKelvin, AusgabeKelvin, TMeldung::TemperaturKelvin},
 };
 
 const TUmrechnungsfeld GruppeLuftdruck[] = {
-    {&TFormBasis::AdvEditConvhPA, BasishPA, AusgabehPA, 4},
-    {&TFormBasis::AdvEditConvmmHG, BasismmHG, AusgabemmHG, 6},
-    {&TFormBasis::AdvEditConvinHG, BasisinHG, AusgabeinHG, 5},
+    {&TFormBasis::AdvEditConvhPA, BasishPA, AusgabehPA, TMeldung::LuftdruckHPa},
+    {&TFormBasis::AdvEditConvmmHG, BasismmHG, AusgabemmHG, TMeldung::LuftdruckMmHG},
+    {&TFormBasis::AdvEditConvinHG, BasisinHG, AusgabeinHG, TMeldung::LuftdruckInHG},
 };
 
 using TGruppe = std::span<const TUmrechnungsfeld>;
@@ -148,11 +142,12 @@ bool AndererFeldHatFokus(const TFormBasis& Form, TGruppe Gruppe, CharsetEdit* TF
 
 // Speed, weight and length: a text that is not a number counts as 0.
 void GruppeUmrechnen(TFormBasis& Form, TGruppe Gruppe, CharsetEdit* TFormBasis::*Feld) {
-    if (AndererFeldHatFokus(Form, Gruppe, Feld)) {
+    if (AndererFeldHatFokus(Form, Gruppe, Feld) || Form.Gruppensperre.Gesperrt(Gruppe.data())) {
         return;
     }
+    const TGruppensperre::TSchreiben Schreiben(Form.Gruppensperre, Gruppe.data());
     long double Zahl = 0;
-    if (!ZahlLesen(Text((Form.*Feld)->text()), Zahl)) {
+    if (!ZahlLesenMitTausendern(Text((Form.*Feld)->text()), Zahl)) {
         Zahl = 0;
     }
     const long double Basiswert = FeldEintrag(Gruppe, Feld).Basis(Zahl);
@@ -163,34 +158,27 @@ void GruppeUmrechnen(TFormBasis& Form, TGruppe Gruppe, CharsetEdit* TFormBasis::
     }
 }
 
-QString Fehlermeldung(const TFormBasis& Form, int Eintrag) {
-    const int Sprache = Form.IniDaten.SprachID;
-    if (Sprache < 1 || Sprache > SprachenAnzahl || Eintrag < 0 || Eintrag >= FehlermeldungenAnzahl) {
-        return QString();
-    }
-    return Text(Fehlermeldungen[Sprache][Eintrag]);
-}
-
 // Temperature and air pressure: an empty field stands for 0 (°C or hPa,
 // whichever field it is); a text that is not a number marks the group red,
 // shows the field's message, zeroes the other two fields and beeps. No range
 // is checked.
 void GruppePruefenUmrechnen(TFormBasis& Form, TGruppe Gruppe, CharsetEdit* TFormBasis::*Feld) {
-    if (AndererFeldHatFokus(Form, Gruppe, Feld)) {
+    if (AndererFeldHatFokus(Form, Gruppe, Feld) || Form.Gruppensperre.Gesperrt(Gruppe.data())) {
         return;
     }
+    const TGruppensperre::TSchreiben Schreiben(Form.Gruppensperre, Gruppe.data());
     const TUmrechnungsfeld& Eintrag = FeldEintrag(Gruppe, Feld);
     const QString Eingabe = (Form.*Feld)->text();
     const bool Leer = Eingabe.trimmed().isEmpty();
     long double Zahl = 0;
-    const bool Gueltig = Leer || ZahlLesen(Text(Eingabe), Zahl);
+    const bool Gueltig = Leer || ZahlLesenMitTausendern(Text(Eingabe), Zahl);
     long double Basiswert = Eintrag.Basis(Zahl);
 
     if (!Gueltig) {
         for (const TUmrechnungsfeld& Ziel : Gruppe) {
             SchriftfarbeSetzen(Form.*Ziel.Feld, true);
         }
-        Form.MeldungStatusZeile(Fehlermeldung(Form, Eintrag.Meldung));
+        Form.MeldungStatusZeile(Text(Fehlermeldung(Form.IniDaten.SprachID, Eintrag.Meldung)));
         for (const TUmrechnungsfeld& Ziel : Gruppe) {
             if (Ziel.Feld != Feld) {
                 (Form.*Ziel.Feld)->setText(QStringLiteral("0"));
@@ -218,7 +206,7 @@ void GruppePruefenUmrechnen(TFormBasis& Form, TGruppe Gruppe, CharsetEdit* TForm
 // (an empty field counts as not a number here).
 void FeldVerlassen(CharsetEdit* Feld) {
     long double Zahl = 0;
-    SchriftfarbeSetzen(Feld, !ZahlLesen(Text(Feld->text()), Zahl));
+    SchriftfarbeSetzen(Feld, !ZahlLesenMitTausendern(Text(Feld->text()), Zahl));
 }
 
 // The minus key of a temperature field puts one minus sign at the front of
@@ -232,6 +220,57 @@ void MinusTaste(CharsetEdit* Feld, QChar& Key) {
         Feld->setText(Text(Inhalt));
     }
     Key = Zeichen == 0 ? QChar() : QChar(static_cast<char16_t>(Zeichen));
+}
+
+// The coordinate group: the field Quelle the user changed is read and the
+// other two rewritten. A value whose degrees the three-digit templates
+// cannot hold (1000 degrees and more) leaves both template fields blank and
+// says why in the status line, rather than showing shifted digits.
+void KoordinatengruppeUmrechnen(TFormBasis& Form, QWidget* Quelle) {
+    QWidget* const Felder[] = {Form.AdvMaskEditConvCoorDegree, Form.AdvMaskEditConvCoorDegDec,
+                               Form.AdvEditConvCoorDecimal};
+    for (QWidget* Feld : Felder) {
+        if (Feld != Quelle && Feld->hasFocus()) {
+            return;
+        }
+    }
+    if (Form.Gruppensperre.Gesperrt(Form.AdvGroupBoxConvCoordinate)) {
+        return;
+    }
+    const TGruppensperre::TSchreiben Schreiben(Form.Gruppensperre, Form.AdvGroupBoxConvCoordinate);
+
+    long double Winkel = 0;
+    if (Quelle == Form.AdvMaskEditConvCoorDegree) {
+        Winkel = KoordinateLesen(Laengengrad, Text(Form.AdvMaskEditConvCoorDegree->templateText()),
+                                 Form.IniDaten.SprachID)
+                     .Winkel;
+    } else if (Quelle == Form.AdvMaskEditConvCoorDegDec) {
+        Winkel = KoordinateLesen(GradDezimalminuten, Text(Form.AdvMaskEditConvCoorDegDec->templateText()),
+                                 Form.IniDaten.SprachID)
+                     .Winkel;
+    } else if (!ZahlLesenMitTausendern(Text(Form.AdvEditConvCoorDecimal->text()), Winkel)) {
+        Winkel = 0;
+    }
+
+    const bool Passt = GradPassenInVorlage(Winkel);
+    if (Quelle != Form.AdvMaskEditConvCoorDegree) {
+        Form.AdvMaskEditConvCoorDegree->setTemplateText(
+            Passt ? Text(KoordinateFormatieren(Laengengrad, Winkel).Text) : QString());
+    }
+    if (Quelle != Form.AdvMaskEditConvCoorDegDec) {
+        Form.AdvMaskEditConvCoorDegDec->setTemplateText(
+            Passt ? Text(KoordinateFormatieren(GradDezimalminuten, Winkel).Text) : QString());
+    }
+    if (Quelle != Form.AdvEditConvCoorDecimal) {
+        Form.AdvEditConvCoorDecimal->setText(Text(ZahlFormatieren(Nachkommastellen, Winkel)));
+    }
+
+    const QString Meldung = Text(Fehlermeldung(Form.IniDaten.SprachID, TMeldung::GradZuGross));
+    if (!Passt) {
+        Form.MeldungStatusZeile(Meldung);
+    } else if (Form.AdvOfficeStatusBarPanel1->text() == Meldung) {
+        Form.MeldungStatusZeile(QString());
+    }
 }
 
 // Runs a handler when the field loses the focus to another control of the
@@ -374,7 +413,7 @@ void TFormBasis::PanelConversionsAufbauen() {
     AdvEditConvCoorDecimal = NeuesZahlfeld(Box, "AdvEditConvCoorDecimal", "Decimal", Zeile(2), QString());
 
     // Tab order: the groups one after the other, each in the order above.
-    QWidget* const Reihenfolge[] = {
+    TabfolgeFestlegen(AdvPanelConversions, {
         AdvEditConvKMperHour,
         AdvEditConvKTS,
         AdvEditConvMeterPerSecond,
@@ -405,10 +444,7 @@ void TFormBasis::PanelConversionsAufbauen() {
         AdvMaskEditConvCoorDegree,
         AdvMaskEditConvCoorDegDec,
         AdvEditConvCoorDecimal,
-    };
-    for (std::size_t i = 1; i < std::size(Reihenfolge); ++i) {
-        setTabOrder(Reihenfolge[i - 1], Reihenfolge[i]);
-    }
+    });
 
     // Change handlers.
     struct TVerbindung {
@@ -612,36 +648,13 @@ void TFormBasis::AdvEditConvinHGExit() {
 // range is converted as it reads, without a mark.
 
 void TFormBasis::AdvMaskEditConvCoorDegreeChange() {
-    if (AdvMaskEditConvCoorDegDec->hasFocus() || AdvEditConvCoorDecimal->hasFocus()) {
-        return;
-    }
-    const long double Winkel =
-        KoordinateLesen(Laengengrad, Text(AdvMaskEditConvCoorDegree->templateText()), IniDaten.SprachID)
-            .Winkel;
-    AdvMaskEditConvCoorDegDec->setTemplateText(Text(KoordinateFormatieren(GradDezimalminuten, Winkel).Text));
-    AdvEditConvCoorDecimal->setText(Text(ZahlFormatieren(Nachkommastellen, Winkel)));
+    KoordinatengruppeUmrechnen(*this, AdvMaskEditConvCoorDegree);
 }
 
 void TFormBasis::AdvMaskEditConvCoorDegDecChange() {
-    if (AdvMaskEditConvCoorDegree->hasFocus() || AdvEditConvCoorDecimal->hasFocus()) {
-        return;
-    }
-    const long double Winkel =
-        KoordinateLesen(GradDezimalminuten, Text(AdvMaskEditConvCoorDegDec->templateText()),
-                        IniDaten.SprachID)
-            .Winkel;
-    AdvMaskEditConvCoorDegree->setTemplateText(Text(KoordinateFormatieren(Laengengrad, Winkel).Text));
-    AdvEditConvCoorDecimal->setText(Text(ZahlFormatieren(Nachkommastellen, Winkel)));
+    KoordinatengruppeUmrechnen(*this, AdvMaskEditConvCoorDegDec);
 }
 
 void TFormBasis::AdvEditConvCoorDecimalChange() {
-    if (AdvMaskEditConvCoorDegree->hasFocus() || AdvMaskEditConvCoorDegDec->hasFocus()) {
-        return;
-    }
-    long double Winkel = 0;
-    if (!ZahlLesen(Text(AdvEditConvCoorDecimal->text()), Winkel)) {
-        Winkel = 0;
-    }
-    AdvMaskEditConvCoorDegree->setTemplateText(Text(KoordinateFormatieren(Laengengrad, Winkel).Text));
-    AdvMaskEditConvCoorDegDec->setTemplateText(Text(KoordinateFormatieren(GradDezimalminuten, Winkel).Text));
+    KoordinatengruppeUmrechnen(*this, AdvEditConvCoorDecimal);
 }

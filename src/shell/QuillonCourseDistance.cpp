@@ -3,8 +3,6 @@
 // nautical miles or kilometres. Every key release in a coordinate field and
 // every click on a hemisphere or earth-model button recomputes.
 //
-// The building blocks and the coordinate field behaviour shared with the
-// "Latitude and Longitude" panel live here as well.
 
 #include "shell/Quillon.h"
 
@@ -14,6 +12,8 @@
 #include "definitions/TextDefinitionen.h"
 #include "shell/Feldfarben.h"
 #include "shell/Plattform.h"
+#include "shell/Textumwandlung.h"
+#include "calculation/Winkel.h"
 #include "shell/widgets/AttachedLabel.h"
 
 #include <QApplication>
@@ -27,17 +27,6 @@
 
 namespace {
 
-// Label margins: coordinate fields and the course, distance and result fields.
-constexpr int MargeKoordinate = 60;
-constexpr int MargeZahl = 85;
-
-// Kilometres per nautical mile.
-constexpr long double KilometerJeSeemeile = 1.852L;
-
-QString Text(const std::string& Utf8) {
-    return QString::fromStdString(Utf8);
-}
-
 // A number with exactly ten decimals in the locale's notation. A value that
 // is not a finite number (no geodesic should ever give one) shows as 0.
 QString ZehnNachkommastellen(long double Wert) {
@@ -47,136 +36,11 @@ QString ZehnNachkommastellen(long double Wert) {
     return Text(ZahlMuster(NachkommaFormat(10), ZahlRunden(Wert, -10)));
 }
 
-// The texts inside a group box keep the normal colours: the box itself
-// carries the caption colour, which its children would otherwise inherit.
-void NormaleTextfarben(QWidget* Steuerelement) {
-    const QPalette Anwendung = QApplication::palette();
-    QPalette Farben = Steuerelement->palette();
-    for (const auto Gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        Farben.setColor(Gruppe, QPalette::WindowText, Anwendung.color(Gruppe, QPalette::WindowText));
-        Farben.setColor(Gruppe, QPalette::Text, Anwendung.color(Gruppe, QPalette::Text));
-    }
-    Steuerelement->setPalette(Farben);
-}
-
-QLabel* Beschriften(QWidget* Feld, const char* Beschriftung, int Marge) {
-    QLabel* Label = attachLabel(Feld, QString::fromUtf8(Beschriftung), Marge);
-    NormaleTextfarben(Label);
-    return Label;
-}
-
-// The distance label follows the unit.
-void EntfernungsbeschriftungSetzen(QLineEdit* Feld, bool Imperial) {
-    if (QLabel* Label = attachedLabel(Feld)) {
-        Label->setText(Imperial ? QStringLiteral("Distance [NM]") : QStringLiteral("Distance [km]"));
-        placeAttachedLabel(Feld, Label, MargeZahl);
-    }
-}
+// Antipodal points on the sphere lie half a great circle apart: 180 degrees
+// of arc, 60 nautical miles each.
+constexpr long double AntipodenEntfernungKugel = 180.0L * 60.0L;
 
 } // namespace
-
-// ---------------------------------------------------------------------------
-// Building blocks of both position panels
-
-QGroupBox* TFormBasis::PositionsgruppeAufbauen(QWidget* Panel, const char* Name, const char* Titel, int Links,
-                                               int Oben, int Breite, int Hoehe) {
-    auto* Gruppe = new QGroupBox(QString::fromUtf8(Titel), Panel);
-    Gruppe->setObjectName(QString::fromLatin1(Name));
-    Gruppe->setGeometry(Links, Oben, Breite, Hoehe);
-
-    // Every text of the panel is bold; the caption takes the hot-light colour.
-    QFont Schrift = Gruppe->font();
-    Schrift.setBold(true);
-    Gruppe->setFont(Schrift);
-    QPalette Farben = Gruppe->palette();
-    const QColor Hervorgehoben = QApplication::palette().color(QPalette::Link);
-    for (const auto Farbgruppe : {QPalette::Active, QPalette::Inactive}) {
-        Farben.setColor(Farbgruppe, QPalette::WindowText, Hervorgehoben);
-        Farben.setColor(Farbgruppe, QPalette::Text, Hervorgehoben);
-    }
-    Gruppe->setPalette(Farben);
-    return Gruppe;
-}
-
-TemplateEdit* TFormBasis::KoordinatenfeldAufbauen(QGroupBox* Gruppe, const char* Name,
-                                                  const char* Beschriftung, int Links, int Oben, int Breite) {
-    auto* Feld = new TemplateEdit(Gruppe);
-    Feld->setObjectName(QString::fromLatin1(Name));
-    Feld->setGeometry(Links, Oben, Breite, 19);
-    Feld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    NormaleTextfarben(Feld);
-    SchriftfarbeSetzen(Feld, false);
-    Beschriften(Feld, Beschriftung, MargeKoordinate);
-    return Feld;
-}
-
-QPushButton* TFormBasis::HemisphaerenknopfAufbauen(QGroupBox* Gruppe, const char* Name,
-                                                   const char* Beschriftung, int Links, int Oben,
-                                                   int Breite) {
-    auto* Knopf = new QPushButton(QString::fromLatin1(Beschriftung), Gruppe);
-    Knopf->setObjectName(QString::fromLatin1(Name));
-    Knopf->setGeometry(Links, Oben, Breite, 19);
-    Knopf->setAutoDefault(false);
-    NormaleTextfarben(Knopf);
-    return Knopf;
-}
-
-QRadioButton* TFormBasis::AuswahlknopfAufbauen(QGroupBox* Gruppe, const char* Name, const char* Beschriftung,
-                                               int Oben) {
-    // The two buttons of a group box exclude each other (same parent).
-    auto* Knopf = new QRadioButton(QString::fromLatin1(Beschriftung), Gruppe);
-    Knopf->setObjectName(QString::fromLatin1(Name));
-    Knopf->setGeometry(15, Oben, 93, 20);
-    NormaleTextfarben(Knopf);
-    return Knopf;
-}
-
-QLineEdit* TFormBasis::ZahlenfeldAufbauen(QGroupBox* Gruppe, const char* Name, const char* Beschriftung,
-                                          int Marge, int Links, int Oben, int Breite) {
-    auto* Feld = new QLineEdit(Gruppe);
-    Feld->setObjectName(QString::fromLatin1(Name));
-    Feld->setGeometry(Links, Oben, Breite, 19);
-    Feld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    NormaleTextfarben(Feld);
-    SchriftfarbeSetzen(Feld, false);
-    Beschriften(Feld, Beschriftung, Marge);
-    return Feld;
-}
-
-// ---------------------------------------------------------------------------
-// Coordinate field behaviour of both position panels
-
-QString TFormBasis::KoordinatenfeldLesen(TemplateEdit* Feld, bool Laengenfeld, TKoordinatenfeld& Zustand) {
-    const TKoordinateGelesen Gelesen = KoordinateLesen(Laengenfeld ? Laengengrad : Breitengrad,
-                                                       Feld->templateText().toStdString(), IniDaten.SprachID);
-    // The angle is kept also when it is out of range: a hemisphere or
-    // earth-model click later computes with it.
-    Zustand.Winkel = Gelesen.Winkel;
-    Zustand.Gueltig = Gelesen.Gueltig;
-    SchriftfarbeSetzen(Feld, !Gelesen.Gueltig);
-    if (!Zustand.NordOderOst) {
-        Zustand.Winkel = -Zustand.Winkel;
-    }
-    return Text(Gelesen.Meldung);
-}
-
-void TFormBasis::KoordinatenfeldVerlassen(TemplateEdit* Feld, bool Laengenfeld,
-                                          const TKoordinatenfeld& Zustand) {
-    // Fills in the empty positions; the value itself is not read again.
-    Feld->setTemplateText(Text(KoordinateNormalisieren(Laengenfeld ? Laengengrad : Breitengrad,
-                                                       Feld->templateText().toStdString())));
-    SchriftfarbeSetzen(Feld, !Zustand.Gueltig);
-}
-
-void TFormBasis::HemisphaereWechseln(QPushButton* Knopf, bool Laengenfeld, TKoordinatenfeld& Zustand) {
-    if (Laengenfeld) {
-        Knopf->setText(Knopf->text() == QStringLiteral("E") ? QStringLiteral("W") : QStringLiteral("E"));
-    } else {
-        Knopf->setText(Knopf->text() == QStringLiteral("N") ? QStringLiteral("S") : QStringLiteral("N"));
-    }
-    Zustand.NordOderOst = !Zustand.NordOderOst;
-    Zustand.Winkel = -Zustand.Winkel;
-}
 
 // ---------------------------------------------------------------------------
 // The panel
@@ -231,13 +95,14 @@ void TFormBasis::PanelCourseDistanceAufbauen() {
         ErgebnisfeldEinrichten(Feld);
     }
 
-    // Within each position: latitude, its button, longitude, its button.
-    setTabOrder(AdvMaskEditLatitudeP1CD, AdvGlowButtonLatitudeP1CD);
-    setTabOrder(AdvGlowButtonLatitudeP1CD, AdvMaskEditLongitudeP1CD);
-    setTabOrder(AdvMaskEditLongitudeP1CD, AdvGlowButtonLongitudeP1CD);
-    setTabOrder(AdvMaskEditLatitudeP2CD, AdvGlowButtonLatitudeP2CD);
-    setTabOrder(AdvGlowButtonLatitudeP2CD, AdvMaskEditLongitudeP2CD);
-    setTabOrder(AdvMaskEditLongitudeP2CD, AdvGlowButtonLongitudeP2CD);
+    // Position 1, position 2, earth model, distance units, result; within
+    // each position: latitude, its button, longitude, its button.
+    TabfolgeFestlegen(AdvPanelCourseDistance,
+                      {AdvMaskEditLatitudeP1CD, AdvGlowButtonLatitudeP1CD, AdvMaskEditLongitudeP1CD,
+                       AdvGlowButtonLongitudeP1CD, AdvMaskEditLatitudeP2CD, AdvGlowButtonLatitudeP2CD,
+                       AdvMaskEditLongitudeP2CD, AdvGlowButtonLongitudeP2CD, AdvOfficeRadioButtonWGS84CD,
+                       AdvOfficeRadioButtonSphericalCD, AdvOfficeRadioButtonImperialCD,
+                       AdvOfficeRadioButtonMetricCD, AdvEditCourseCD, AdvEditDistanceCD});
 
     connect(AdvMaskEditLatitudeP1CD, &TemplateEdit::keyReleased, this,
             &TFormBasis::AdvMaskEditLatitudeP1CDKeyUp);
@@ -246,6 +111,15 @@ void TFormBasis::PanelCourseDistanceAufbauen() {
     connect(AdvMaskEditLatitudeP2CD, &TemplateEdit::keyReleased, this,
             &TFormBasis::AdvMaskEditLatitudeP2CDKeyUp);
     connect(AdvMaskEditLongitudeP2CD, &TemplateEdit::keyReleased, this,
+            &TFormBasis::AdvMaskEditLongitudeP2CDKeyUp);
+    // A change without a key (a paste by mouse) reads the field as a key release does.
+    connect(AdvMaskEditLatitudeP1CD, &TemplateEdit::changedWithoutKey, this,
+            &TFormBasis::AdvMaskEditLatitudeP1CDKeyUp);
+    connect(AdvMaskEditLongitudeP1CD, &TemplateEdit::changedWithoutKey, this,
+            &TFormBasis::AdvMaskEditLongitudeP1CDKeyUp);
+    connect(AdvMaskEditLatitudeP2CD, &TemplateEdit::changedWithoutKey, this,
+            &TFormBasis::AdvMaskEditLatitudeP2CDKeyUp);
+    connect(AdvMaskEditLongitudeP2CD, &TemplateEdit::changedWithoutKey, this,
             &TFormBasis::AdvMaskEditLongitudeP2CDKeyUp);
     connect(AdvMaskEditLatitudeP1CD, &TemplateEdit::exited, this, &TFormBasis::AdvMaskEditLatitudeP1CDExit);
     connect(AdvMaskEditLongitudeP1CD, &TemplateEdit::exited, this, &TFormBasis::AdvMaskEditLongitudeP1CDExit);
@@ -272,19 +146,19 @@ void TFormBasis::PanelCourseDistanceAufbauen() {
 // Handlers
 
 void TFormBasis::AdvMaskEditLatitudeP1CDKeyUp() {
-    DatenBerechnungAusgabeCD(KoordinatenfeldLesen(AdvMaskEditLatitudeP1CD, false, LatitudeP1CD));
+    DatenBerechnungAusgabeCD(KoordinatenfeldLesen(AdvMaskEditLatitudeP1CD, false, IniDaten.SprachID, LatitudeP1CD));
 }
 
 void TFormBasis::AdvMaskEditLongitudeP1CDKeyUp() {
-    DatenBerechnungAusgabeCD(KoordinatenfeldLesen(AdvMaskEditLongitudeP1CD, true, LongitudeP1CD));
+    DatenBerechnungAusgabeCD(KoordinatenfeldLesen(AdvMaskEditLongitudeP1CD, true, IniDaten.SprachID, LongitudeP1CD));
 }
 
 void TFormBasis::AdvMaskEditLatitudeP2CDKeyUp() {
-    DatenBerechnungAusgabeCD(KoordinatenfeldLesen(AdvMaskEditLatitudeP2CD, false, LatitudeP2CD));
+    DatenBerechnungAusgabeCD(KoordinatenfeldLesen(AdvMaskEditLatitudeP2CD, false, IniDaten.SprachID, LatitudeP2CD));
 }
 
 void TFormBasis::AdvMaskEditLongitudeP2CDKeyUp() {
-    DatenBerechnungAusgabeCD(KoordinatenfeldLesen(AdvMaskEditLongitudeP2CD, true, LongitudeP2CD));
+    DatenBerechnungAusgabeCD(KoordinatenfeldLesen(AdvMaskEditLongitudeP2CD, true, IniDaten.SprachID, LongitudeP2CD));
 }
 
 void TFormBasis::AdvMaskEditLatitudeP1CDExit() {
@@ -303,8 +177,6 @@ void TFormBasis::AdvMaskEditLongitudeP2CDExit() {
     KoordinatenfeldVerlassen(AdvMaskEditLongitudeP2CD, true, LongitudeP2CD);
 }
 
-// A hemisphere click neither reads the field nor looks at its valid flag: an
-// out-of-range value is computed with as it stands.
 void TFormBasis::AdvGlowButtonLatitudeP1CDClick() {
     HemisphaereWechseln(AdvGlowButtonLatitudeP1CD, false, LatitudeP1CD);
     DatenBerechnungAusgabeCD(QString());
@@ -342,37 +214,55 @@ void TFormBasis::AdvOfficeRadioButtonCDClick() {
     AdvEditDistanceCD->setText(Text(ZahlMuster(NachkommaFormat(10), Wert)));
 }
 
-void TFormBasis::DatenBerechnungAusgabeCD(const QString& Fehlermeldung) {
-    if (!Fehlermeldung.isEmpty()) {
+// Feldmeldung is the range message of the field just read (empty when it
+// is valid, or when a button was clicked). While any position field holds an
+// out-of-range value nothing is computed: the results stay zero and red and
+// the field's message stays in the status line.
+void TFormBasis::DatenBerechnungAusgabeCD(const QString& Feldmeldung) {
+    const QString Meldung =
+        Feldmeldung.isEmpty()
+            ? UngueltigePosition({&LatitudeP1CD, &LongitudeP1CD, &LatitudeP2CD, &LongitudeP2CD})
+            : Feldmeldung;
+    bool Antipoden = false;
+    if (!Meldung.isEmpty()) {
         EntfernungCD = 0;
         KursCD = 0;
         SchriftfarbeSetzen(AdvEditCourseCD, true);
         SchriftfarbeSetzen(AdvEditDistanceCD, true);
-        MeldungStatusZeile(Fehlermeldung);
-        Plattform::Signalton();
-    } else {
-        if (AdvOfficeRadioButtonWGS84CD->isChecked()) {
-            const TEntfernungKurs Ergebnis = EntfernungKursWGS84(LatitudeP1CD.Winkel, LongitudeP1CD.Winkel,
-                                                                 LatitudeP2CD.Winkel, LongitudeP2CD.Winkel);
-            EntfernungCD = Ergebnis.Entfernung;
-            KursCD = Ergebnis.Kurs;
-        } else if (AdvOfficeRadioButtonSphericalCD->isChecked()) {
-            TEntfernungKurs Ergebnis;
-            if (EntfernungKursKugel(LatitudeP1CD.Winkel, LongitudeP1CD.Winkel, LatitudeP2CD.Winkel,
-                                    LongitudeP2CD.Winkel, Ergebnis)) {
-                EntfernungCD = Ergebnis.Entfernung;
-                KursCD = Ergebnis.Kurs;
-            } else {
-                // Antipodal points: the course is undefined; the previous
-                // results stay.
-                Plattform::Fehlerbox(this, Text(Fehlermeldungen[IniDaten.SprachID][40]));
-            }
+        MeldungStatusZeile(Meldung);
+        if (!Feldmeldung.isEmpty()) {
+            Plattform::Signalton();
         }
+    } else {
+        TEntfernungKurs Ergebnis;
+        if (AdvOfficeRadioButtonSphericalCD->isChecked()) {
+            Antipoden = !EntfernungKursKugel(LatitudeP1CD.Winkel, LongitudeP1CD.Winkel, LatitudeP2CD.Winkel,
+                                             LongitudeP2CD.Winkel, Ergebnis);
+            if (Antipoden) {
+                // Every great circle through the two points has the same
+                // length; only the course is undefined.
+                Ergebnis.Entfernung = AntipodenEntfernungKugel;
+                Ergebnis.Kurs = 0;
+            }
+        } else {
+            Ergebnis = EntfernungKursWGS84(LatitudeP1CD.Winkel, LongitudeP1CD.Winkel, LatitudeP2CD.Winkel,
+                                           LongitudeP2CD.Winkel);
+        }
+        EntfernungCD = Ergebnis.Entfernung;
+        KursCD = Ergebnis.Kurs;
         SchriftfarbeSetzen(AdvEditCourseCD, false);
         SchriftfarbeSetzen(AdvEditDistanceCD, false);
         MeldungStatusZeile(QString());
     }
-    AdvEditCourseCD->setText(ZehnNachkommastellen(KursCD));
+    AdvEditCourseCD->setText(Antipoden ? QString() : ZehnNachkommastellen(KursCD));
     AdvEditDistanceCD->setText(
         ZehnNachkommastellen(KilometerCD ? EntfernungCD * KilometerJeSeemeile : EntfernungCD));
+
+    // The box comes once per change into the antipodal state: the key that
+    // dismisses it reaches the field again and must not raise it anew.
+    const bool NeuAntipodal = Antipoden && !AntipodenCD;
+    AntipodenCD = Antipoden;
+    if (NeuAntipodal) {
+        Plattform::Fehlerbox(this, Text(Fehlermeldung(IniDaten.SprachID, TMeldung::AntipodenKurs)));
+    }
 }

@@ -15,6 +15,8 @@
 #include "calculation/Zahlentexte.h"
 #include "shell/Feldfarben.h"
 #include "shell/Plattform.h"
+#include "shell/Textumwandlung.h"
+#include "calculation/Winkel.h"
 #include "shell/widgets/AttachedLabel.h"
 
 #include <QGroupBox>
@@ -26,14 +28,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int MargeKoordinate = 60;
-constexpr int MargeZahl = 85;
-constexpr long double KilometerJeSeemeile = 1.852L;
-
-QString Text(const std::string& Utf8) {
-    return QString::fromStdString(Utf8);
-}
 
 // A result angle that is not a finite number (no geodesic should ever give
 // one) is shown as 0 rather than as a text no one can read.
@@ -113,7 +107,7 @@ void TFormBasis::PanelLatitudeLongitudeAufbauen() {
 
     // Position 1, earth model, distance units, course and distance, result;
     // within position 1: latitude, its button, longitude, its button.
-    QWidget* Reihenfolge[] = {AdvMaskEditLatitudeP1LL,
+    TabfolgeFestlegen(AdvPanelLatitudeLongitude, {AdvMaskEditLatitudeP1LL,
                               AdvGlowButtonLatitudeP1LL,
                               AdvMaskEditLongitudeP1LL,
                               AdvGlowButtonLongitudeP1LL,
@@ -124,14 +118,16 @@ void TFormBasis::PanelLatitudeLongitudeAufbauen() {
                               AdvEditCourseLL,
                               AdvEditDistanceLL,
                               AdvEditLatitudeLL,
-                              AdvEditLongitudeLL};
-    for (std::size_t i = 1; i < std::size(Reihenfolge); ++i) {
-        setTabOrder(Reihenfolge[i - 1], Reihenfolge[i]);
-    }
+                              AdvEditLongitudeLL});
 
     connect(AdvMaskEditLatitudeP1LL, &TemplateEdit::keyReleased, this,
             &TFormBasis::AdvMaskEditLatitudeP1LLKeyUp);
     connect(AdvMaskEditLongitudeP1LL, &TemplateEdit::keyReleased, this,
+            &TFormBasis::AdvMaskEditLongitudeP1LLKeyUp);
+    // A change without a key (a paste by mouse) reads the field as a key release does.
+    connect(AdvMaskEditLatitudeP1LL, &TemplateEdit::changedWithoutKey, this,
+            &TFormBasis::AdvMaskEditLatitudeP1LLKeyUp);
+    connect(AdvMaskEditLongitudeP1LL, &TemplateEdit::changedWithoutKey, this,
             &TFormBasis::AdvMaskEditLongitudeP1LLKeyUp);
     connect(AdvMaskEditLatitudeP1LL, &TemplateEdit::exited, this, &TFormBasis::AdvMaskEditLatitudeP1LLExit);
     connect(AdvMaskEditLongitudeP1LL, &TemplateEdit::exited, this, &TFormBasis::AdvMaskEditLongitudeP1LLExit);
@@ -154,11 +150,11 @@ void TFormBasis::PanelLatitudeLongitudeAufbauen() {
 // Handlers
 
 void TFormBasis::AdvMaskEditLatitudeP1LLKeyUp() {
-    DatenBerechnungAusgabeLL(KoordinatenfeldLesen(AdvMaskEditLatitudeP1LL, false, LatitudeP1LL));
+    DatenBerechnungAusgabeLL(KoordinatenfeldLesen(AdvMaskEditLatitudeP1LL, false, IniDaten.SprachID, LatitudeP1LL));
 }
 
 void TFormBasis::AdvMaskEditLongitudeP1LLKeyUp() {
-    DatenBerechnungAusgabeLL(KoordinatenfeldLesen(AdvMaskEditLongitudeP1LL, true, LongitudeP1LL));
+    DatenBerechnungAusgabeLL(KoordinatenfeldLesen(AdvMaskEditLongitudeP1LL, true, IniDaten.SprachID, LongitudeP1LL));
 }
 
 void TFormBasis::AdvMaskEditLatitudeP1LLExit() {
@@ -183,10 +179,16 @@ void TFormBasis::EarthModelChangeLL() {
     DatenBerechnungAusgabeLL(QString());
 }
 
+// A text the user is still typing towards a number ("-", ".", "1e") counts
+// as 0 and stays as typed; only a text that can never become a number is
+// replaced by "0".
 void TFormBasis::AdvEditCourseLLChange() {
     long double Wert = 0;
-    if (ZahlLesen(AdvEditCourseLL->text().toStdString(), Wert)) {
+    const std::string Eingabe = Text(AdvEditCourseLL->text());
+    if (ZahlLesen(Eingabe, Wert)) {
         KursLL = Wert;
+    } else if (ZahlAnfang(Eingabe)) {
+        KursLL = 0;
     } else {
         // Runs this handler again, which sets the course to 0.
         AdvEditCourseLL->setText(QStringLiteral("0"));
@@ -201,8 +203,11 @@ void TFormBasis::AdvEditCourseLLChange() {
 
 void TFormBasis::AdvEditDistanceLLChange() {
     long double Wert = 0;
-    if (ZahlLesen(AdvEditDistanceLL->text().toStdString(), Wert)) {
+    const std::string Eingabe = Text(AdvEditDistanceLL->text());
+    if (ZahlLesen(Eingabe, Wert)) {
         EntfernungLL = Wert;
+    } else if (ZahlAnfang(Eingabe)) {
+        EntfernungLL = 0;
     } else {
         AdvEditDistanceLL->setText(QStringLiteral("0"));
     }
@@ -218,22 +223,27 @@ void TFormBasis::AdvEditDistanceLLChange() {
 // so takes the rounding to ten decimals of the unit shown.
 void TFormBasis::AdvOfficeRadioButtonLLClick() {
     const bool Imperial = AdvOfficeRadioButtonImperialLL->isChecked();
-    if (QLabel* Label = attachedLabel(AdvEditDistanceLL)) {
-        Label->setText(Imperial ? QStringLiteral("Distance [NM]") : QStringLiteral("Distance [km]"));
-        placeAttachedLabel(AdvEditDistanceLL, Label, MargeZahl);
-    }
+    EntfernungsbeschriftungSetzen(AdvEditDistanceLL, Imperial);
     const long double Wert = Imperial ? EntfernungLL : EntfernungLL * KilometerJeSeemeile;
     AdvEditDistanceLL->setText(Text(ZahlMuster(NachkommaFormat(10), std::isfinite(Wert) ? Wert : 0)));
 }
 
-void TFormBasis::DatenBerechnungAusgabeLL(const QString& Fehlermeldung) {
-    if (!Fehlermeldung.isEmpty()) {
+// Feldmeldung is the range message of the field just read (empty when it
+// is valid, or for any other change). While a position field holds an
+// out-of-range value nothing is computed: the results stay zero and red and
+// the field's message stays in the status line.
+void TFormBasis::DatenBerechnungAusgabeLL(const QString& Feldmeldung) {
+    const QString Meldung =
+        Feldmeldung.isEmpty() ? UngueltigePosition({&LatitudeP1LL, &LongitudeP1LL}) : Feldmeldung;
+    if (!Meldung.isEmpty()) {
         ErgebnisBreiteLL = 0;
         ErgebnisLaengeLL = 0;
         SchriftfarbeSetzen(AdvEditLatitudeLL, true);
         SchriftfarbeSetzen(AdvEditLongitudeLL, true);
-        MeldungStatusZeile(Fehlermeldung);
-        Plattform::Signalton();
+        MeldungStatusZeile(Meldung);
+        if (!Feldmeldung.isEmpty()) {
+            Plattform::Signalton();
+        }
     } else {
         if (AdvOfficeRadioButtonWGS84LL->isChecked()) {
             const TPosition Ziel =

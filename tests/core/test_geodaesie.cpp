@@ -3,6 +3,9 @@
 
 #include "calculation/Geodaesie.h"
 #include "calculation/GeodaesieWGS84Detail.h"
+#include "calculation/Winkel.h"
+
+#include "Extremwerte.h"
 
 #include <GeographicLib/Geodesic.hpp>
 #include <gtest/gtest.h>
@@ -12,11 +15,10 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <ostream>
 #include <random>
 
 namespace {
-
-using GeodaesieWGS84Detail::Pi;
 
 constexpr long double NaN = std::numeric_limits<long double>::quiet_NaN();
 constexpr long double Unendlich = std::numeric_limits<long double>::infinity();
@@ -549,6 +551,174 @@ TEST(PositionKugel, GrenzfaelleGebenNieNaN) {
     EXPECT_EQ(n.Breite, 0.0L);
     EXPECT_EQ(n.Laenge, 0.0L);
     EXPECT_LT(Sekunden(Start), 0.5);
+}
+
+// Leaving a pole the course counts from the meridian of the start longitude,
+// as on the ellipsoid: from the north pole down lon1 + 180 - course, from the
+// south pole up lon1 + course, beyond the far pole on the opposite meridian.
+// (From 90 N with course 180 the longitude used to come out as rounding
+// noise, 90 E.)
+struct PolFall {
+    long double Breite1, Laenge1, Entfernung, Kurs;
+    long double Breite2, Laenge2;
+    bool WieWGS84; // the ellipsoid agrees on the longitude
+};
+
+void PrintTo(const PolFall& f, std::ostream* os) {
+    *os << static_cast<double>(f.Breite1) << " " << static_cast<double>(f.Laenge1) << " "
+        << static_cast<double>(f.Entfernung) << " NM course " << static_cast<double>(f.Kurs);
+}
+
+class PositionKugelVomPolTest : public ::testing::TestWithParam<PolFall> {};
+
+TEST_P(PositionKugelVomPolTest, KursVomMeridianDerStartlaenge) {
+    const PolFall& f = GetParam();
+    const TPosition p = PositionKugel(f.Breite1, f.Laenge1, f.Entfernung, f.Kurs);
+    EXPECT_NEAR(static_cast<double>(p.Breite), static_cast<double>(f.Breite2), 1e-9);
+    EXPECT_NEAR(static_cast<double>(p.Laenge), static_cast<double>(f.Laenge2), 1e-9);
+    EXPECT_GT(p.Laenge, -180.0L);
+    EXPECT_LE(p.Laenge, 180.0L);
+    if (f.WieWGS84) {
+        const TPosition w = PositionWGS84(f.Breite1, f.Laenge1, f.Entfernung, f.Kurs);
+        EXPECT_LT(WinkelAbstand(p.Laenge, w.Laenge), 1e-9L) << static_cast<double>(w.Laenge);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, PositionKugelVomPolTest,
+    ::testing::Values(PolFall{90, 0, 100, 180, 90 - 100 / 60.0L, 0, true}, // the reported fault
+                      PolFall{90, 0, 100, 90, 90 - 100 / 60.0L, 90, true},
+                      PolFall{90, 0, 100, 0, 90 - 100 / 60.0L, 180, true}, // lands on +180, never -180
+                      PolFall{90, 30, 100, 0, 90 - 100 / 60.0L, -150, true},
+                      PolFall{90, 30, 100, 270, 90 - 100 / 60.0L, -60, true},
+                      PolFall{90, 170, 100, 0, 90 - 100 / 60.0L, -10, true},
+                      PolFall{90, -45, 600, 180, 80, -45, true},
+                      PolFall{-90, 30, 100, 0, -90 + 100 / 60.0L, 30, true},
+                      PolFall{-90, 30, 100, 200, -90 + 100 / 60.0L, -130, true},
+                      PolFall{-90, -170, 100, 20, -90 + 100 / 60.0L, -150, true},
+                      PolFall{-90, 0, 100, 180, -90 + 100 / 60.0L, 180, true},
+                      // Over the south pole and up the opposite meridian.
+                      PolFall{90, 0, 12000, 180, -70, 180, false},
+                      PolFall{90, 40, 12000, 90, -70, -50, false},
+                      // A negative distance runs the other way round.
+                      PolFall{90, 0, -100, 90, 90 - 100 / 60.0L, -90, false}));
+
+// The reported fault, directly: 90 N 0 E, course 180, 100 NM is on the
+// meridian of Greenwich.
+TEST(PositionKugel, VomNordpolNachSuedenBleibtAufDemMeridian) {
+    const TPosition p = PositionKugel(90, 0, 100, 180);
+    EXPECT_LT(fabsl(p.Laenge), 1e-12L);
+    EXPECT_NEAR(static_cast<double>(p.Breite), static_cast<double>(90 - 100 / 60.0L), 1e-12);
+}
+
+// ---------------------------------------------------------------- extreme inputs
+
+// Every routine gives finite results in range for any long double in any
+// argument: huge latitudes used to give no number on the sphere once the
+// degrees times pi overflowed.
+class GeodaesieExtremTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(GeodaesieExtremTest, EndlicheErgebnisseImBereich) {
+    const int Stelle = GetParam();
+    for (const long double w : Extremwerte::Werte) {
+        long double p[4] = {10, 20, 300, 40};
+        p[Stelle] = w;
+        const TEntfernungKurs e = EntfernungKursWGS84(p[0], p[1], p[2], p[3]);
+        EXPECT_TRUE(std::isfinite(e.Entfernung) && std::isfinite(e.Kurs)) << Stelle << " " << static_cast<double>(w);
+        EXPECT_GE(e.Kurs, 0.0L);
+        EXPECT_LT(e.Kurs, 360.0L);
+
+        TEntfernungKurs k;
+        EntfernungKursKugel(p[0], p[1], p[2], p[3], k);
+        EXPECT_TRUE(std::isfinite(k.Entfernung) && std::isfinite(k.Kurs)) << Stelle << " " << static_cast<double>(w);
+        EXPECT_GE(k.Kurs, 0.0L);
+        EXPECT_LT(k.Kurs, 360.0L);
+
+        for (const TPosition& q : {PositionWGS84(p[0], p[1], p[2], p[3]), PositionKugel(p[0], p[1], p[2], p[3])}) {
+            EXPECT_TRUE(std::isfinite(q.Breite) && std::isfinite(q.Laenge)) << Stelle << " " << static_cast<double>(w);
+            EXPECT_GE(q.Breite, -90.0L);
+            EXPECT_LE(q.Breite, 90.0L);
+            EXPECT_GT(q.Laenge, -180.0L);
+            EXPECT_LE(q.Laenge, 180.0L);
+        }
+
+        const auto v = GeodaesieWGS84Detail::VincentyDirekt(p[0], p[1], p[2], p[3]);
+        if (v.Konvergiert) {
+            EXPECT_TRUE(std::isfinite(v.Ergebnis.Breite) && std::isfinite(v.Ergebnis.Laenge));
+        }
+        const auto i = GeodaesieWGS84Detail::VincentyInvers(p[0], p[1], p[2], p[3]);
+        EXPECT_TRUE(std::isfinite(i.Ergebnis.Entfernung) && std::isfinite(i.Ergebnis.Kurs));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Argument, GeodaesieExtremTest, ::testing::Values(0, 1, 2, 3));
+
+// All four arguments extreme at once, in every combination of the table.
+TEST(GeodaesieExtrem, AlleArgumenteZugleich) {
+    for (const long double a : Extremwerte::Werte) {
+        for (const long double b : Extremwerte::Werte) {
+            const TEntfernungKurs e = EntfernungKursWGS84(a, b, b, a);
+            TEntfernungKurs k;
+            EntfernungKursKugel(a, b, a, b, k);
+            const TPosition w = PositionWGS84(a, b, a, b);
+            const TPosition s = PositionKugel(a, b, b, a);
+            EXPECT_TRUE(std::isfinite(e.Entfernung) && std::isfinite(e.Kurs) && std::isfinite(k.Entfernung) &&
+                        std::isfinite(k.Kurs) && std::isfinite(w.Breite) && std::isfinite(w.Laenge) &&
+                        std::isfinite(s.Breite) && std::isfinite(s.Laenge))
+                << static_cast<double>(a) << " " << static_cast<double>(b);
+            EXPECT_GT(s.Laenge, -180.0L);
+            EXPECT_LE(s.Laenge, 180.0L);
+        }
+    }
+}
+
+// Latitudes of 1e4931 degrees and more: the sphere now reduces them by whole
+// turns before the conversion to radians and gives the same as the reduced
+// angle.
+TEST(GeodaesieExtrem, RiesigeBreiteAufDerKugelWieIhrRestInEinerUmdrehung) {
+    for (const long double Breite : {LDBL_MAX, -LDBL_MAX, 1e4932L, -4e4931L}) {
+        const long double Rest = fmodl(Breite, 360.0L);
+        const TPosition Riesig = PositionKugel(Breite, 20, 300, 40);
+        const TPosition Reduziert = PositionKugel(Rest, 20, 300, 40);
+        EXPECT_EQ(Riesig.Breite, Reduziert.Breite) << static_cast<double>(Breite);
+        EXPECT_EQ(Riesig.Laenge, Reduziert.Laenge) << static_cast<double>(Breite);
+        TEntfernungKurs a, b;
+        ASSERT_TRUE(EntfernungKursKugel(Breite, 20, 30, 40, a));
+        ASSERT_TRUE(EntfernungKursKugel(Rest, 20, 30, 40, b));
+        EXPECT_EQ(a.Entfernung, b.Entfernung);
+        EXPECT_EQ(a.Kurs, b.Kurs);
+    }
+}
+
+struct RestFall {
+    long double y, x, Erwartet;
+};
+
+class GleitkommaRestExtremTest : public ::testing::TestWithParam<RestFall> {};
+
+TEST_P(GleitkommaRestExtremTest, EndlichUndMitVorzeichenDesDividenden) {
+    const RestFall& f = GetParam();
+    EXPECT_EQ(GleitkommaRest(f.y, f.x), f.Erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, GleitkommaRestExtremTest,
+    ::testing::Values(RestFall{7.5L, 0.0L, 0.0L},                               // no remainder by 0
+                      RestFall{Extremwerte::Unendlich, 2.0L, 0.0L},            // nor of infinity
+                      RestFall{Extremwerte::NaN, 2.0L, 0.0L},                  // nor of no number
+                      RestFall{7.5L, Extremwerte::NaN, 0.0L},                  //
+                      RestFall{-7.5L, Extremwerte::Unendlich, -7.5L},          // y itself
+                      RestFall{LDBL_MAX, LDBL_TRUE_MIN, 0.0L},                 // quotient overflows: exact
+                      RestFall{-7.0L, 2.0L * Pi, -7.0L + 2.0L * Pi}));         // unchanged where finite
+
+TEST(ArcTanVollkreisExtrem, ImmerImVollkreis) {
+    for (const long double y : Extremwerte::Werte) {
+        for (const long double x : Extremwerte::Werte) {
+            const long double w = ArcTanVollkreis(y, x);
+            EXPECT_GE(w, 0.0L) << static_cast<double>(y) << " " << static_cast<double>(x);
+            EXPECT_LT(w, ZweiPi) << static_cast<double>(y) << " " << static_cast<double>(x);
+        }
+    }
 }
 
 } // namespace

@@ -9,10 +9,13 @@
 #include "calculation/Zahlentexte.h"
 #include "definitions/TextDefinitionen.h"
 
+#include "Extremwerte.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <ostream>
 #include <random>
 #include <string>
@@ -247,6 +250,13 @@ const PruefFall PruefFaelle[] = {
     {GradDezimalminuten, 180, 0, 0, 180.5L, 37},
     {static_cast<TKoordinatenFormat>(5), 100, 0, 0, 100.0L, KeineMeldung}, // limit 180, longitude message
     {static_cast<TKoordinatenFormat>(5), 181, 0, 0, 181.0L, 37},
+    // A value that is not a number fails its rule instead of passing every
+    // comparison.
+    {Breitengrad, 10, 0, 0, std::numeric_limits<long double>::quiet_NaN(), 36},
+    {Laengengrad, 10, 0, 0, std::numeric_limits<long double>::infinity(), 37},
+    {Breitengrad, 10, std::numeric_limits<long double>::quiet_NaN(), 0, 10.0L, 38},
+    {Breitengrad, 10, 0, std::numeric_limits<long double>::quiet_NaN(), 10.0L, 39},
+    {Breitengrad, 10, 0, -std::numeric_limits<long double>::infinity(), 10.0L, 39},
 };
 
 void PrintTo(const PruefFall& f, std::ostream* os) {
@@ -437,6 +447,17 @@ const DezimalminutenFall DezimalminutenFaelle[] = {
     {9, 60.0L, "010°   00 | 00000'"},
     {1234, 1.5L, "1234°   01 | 50000'"},
     {47, 0.000004L, "047°   00 | 00000'"},
+    // The carry past the largest long long (it used to overflow the degrees).
+    {std::numeric_limits<long long>::max(), 59.999996L, "9223372036854775808°   00 | 00000'"},
+    {std::numeric_limits<long long>::max(), 1.5L, "9223372036854775807°   01 | 50000'"},
+    // Negative degrees keep their sign in front of the padded digits.
+    {-5, 7.5L, "-005°   07 | 50000'"},
+    {std::numeric_limits<long long>::min(), 0.0L, "-9223372036854775808°   00 | 00000'"},
+    {std::numeric_limits<long long>::min(), 59.999996L, "-9223372036854775809°   00 | 00000'"},
+    // Minutes that are not a number show as none.
+    {5, std::numeric_limits<long double>::quiet_NaN(), "005°   00 | 00000'"},
+    {5, std::numeric_limits<long double>::infinity(), "005°   00 | 00000'"},
+    {5, -std::numeric_limits<long double>::infinity(), "005°   00 | 00000'"},
 };
 
 void PrintTo(const DezimalminutenFall& f, std::ostream* os) {
@@ -548,6 +569,113 @@ TEST(NachkommaFormat, NullPunktUndNStellen) {
     EXPECT_EQ(NachkommaFormat(15), "0.000000000000000");
     EXPECT_EQ(NachkommaFormat(-3), "0.");
     EXPECT_EQ(NachkommaFormat(20), "0.000000000000000");
+}
+
+// ------------------------------------------------------------------ fitting the template
+
+struct VorlageFall {
+    long double Grad;
+    bool Passt;
+};
+
+void PrintTo(const VorlageFall& f, std::ostream* os) {
+    char Puffer[64];
+    std::snprintf(Puffer, sizeof Puffer, "%.12Lg", f.Grad);
+    *os << Puffer;
+}
+
+const VorlageFall VorlageFaelle[] = {
+    {0.0L, true},
+    {180.0L, true},
+    {-180.0L, true},
+    {999.0L, true},
+    {999.99999L, true},        // minutes 59.9994: no carry in either notation
+    {-999.99999L, true},       // the sign is not a digit
+    {999.999999999L, false},   // carries to 1000 in both notations
+    {999.99999999L, false},    // carries only in degrees and decimal minutes
+    {999.9999999L, true},      // minutes 59.999994 still round to 59.99999
+    {999.999999L, true},       // minutes 59.99994: no carry
+    {1000.0L, false},
+    {-1000.0L, false},
+    {1234.5L, false},
+    {1e4930L, false},
+    {LDBL_TRUE_MIN, true},
+    {-LDBL_MIN / 3.0L, true},
+    {Extremwerte::Unendlich, false},
+    {-Extremwerte::Unendlich, false},
+    {Extremwerte::NaN, false},
+};
+
+using GradPassenInVorlageTest = MitTrennerTest<VorlageFall>;
+
+TEST_P(GradPassenInVorlageTest, HoechstensDreiGradziffern) {
+    const VorlageFall& f = F();
+    EXPECT_EQ(GradPassenInVorlage(f.Grad), f.Passt);
+    // For every finite value the answer is what the two texts show.
+    if (std::isfinite(f.Grad)) {
+        const std::string Laenge = KoordinateFormatieren(Laengengrad, f.Grad).Text;
+        const std::string Minuten = KoordinateFormatieren(GradDezimalminuten, f.Grad).Text;
+        EXPECT_EQ(f.Passt, Laenge.find("°") <= 3 && Minuten.find("°") <= 3) << Laenge << " / " << Minuten;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, GradPassenInVorlageTest,
+                         ::testing::Combine(::testing::Values(Punkt, Komma), ::testing::ValuesIn(VorlageFaelle)),
+                         FallName<VorlageFall>);
+
+// ------------------------------------------------------------------ extreme inputs
+
+TEST_P(KoordinatenTest, ExtremeWinkelGebenTexteOhneNaNUndInf) {
+    for (const long double w : Extremwerte::Werte) {
+        for (const TKoordinatenFormat Format : {Breitengrad, Laengengrad, GradDezimalminuten}) {
+            const std::string Text = KoordinateFormatieren(Format, w).Text;
+            EXPECT_TRUE(Extremwerte::TextEndlich(Text)) << Text;
+            EXPECT_NE(Text.find("°"), std::string::npos) << Text;
+            // Whatever was written reads back without a non-number.
+            EXPECT_TRUE(std::isfinite(KoordinateLesen(Format, Text, Englisch).Winkel)) << Text;
+        }
+    }
+    // Non-numbers show as 0; the rest of the table keeps its magnitude.
+    EXPECT_EQ(KoordinateFormatieren(Laengengrad, Extremwerte::NaN).Text, T("000°   00'   00 | 00000\""));
+    EXPECT_EQ(KoordinateFormatieren(GradDezimalminuten, -Extremwerte::Unendlich).Text, T("000°   00 | 00000'"));
+}
+
+TEST_P(KoordinatenTest, GradDezimalminutenExtremGibtTexteOhneNaNUndInf) {
+    for (const long long Grad :
+         {std::numeric_limits<long long>::min(), -1LL, 0LL, 999LL, std::numeric_limits<long long>::max()}) {
+        for (const long double Minuten : Extremwerte::Werte) {
+            const std::string Text = GradDezimalminutenFormatieren(Grad, Minuten);
+            EXPECT_TRUE(Extremwerte::TextEndlich(Text)) << Grad << " " << static_cast<double>(Minuten);
+        }
+    }
+}
+
+TEST(KoordinateBerechnen, ExtremeEingabenGebenEndlicheWinkel) {
+    for (const int Grad : {std::numeric_limits<int>::min(), 0, std::numeric_limits<int>::max()}) {
+        for (const long double Minuten : Extremwerte::Werte) {
+            for (const long double Sekunden : Extremwerte::Werte) {
+                const long double w = KoordinateBerechnen(Grad, Minuten, Sekunden);
+                EXPECT_TRUE(std::isfinite(w))
+                    << Grad << " " << static_cast<double>(Minuten) << " " << static_cast<double>(Sekunden);
+            }
+        }
+    }
+    EXPECT_EQ(KoordinateBerechnen(1, Extremwerte::NaN, 0), 0.0L);
+    EXPECT_EQ(KoordinateBerechnen(1, Extremwerte::Unendlich, 0), LDBL_MAX);
+    EXPECT_EQ(KoordinateBerechnen(1, 0, -Extremwerte::Unendlich), -LDBL_MAX);
+    // Finite sums are untouched, even at the top of the range.
+    EXPECT_EQ(KoordinateBerechnen(0, LDBL_MAX, 0), LDBL_MAX / 60.0L);
+}
+
+TEST(KoordinatePruefen, ExtremeEingabenSindUngueltigOderGueltigAberDefiniert) {
+    FehlermeldungenDefinieren();
+    for (const long double w : Extremwerte::Werte) {
+        const TKoordinateGeprueft p = KoordinatePruefen(Laengengrad, Englisch, 1, w, w, w);
+        // Only the zeros and denormals are coordinates at all.
+        const bool Klein = std::isfinite(w) && fabsl(w) < 1.0L && w >= 0.0L;
+        EXPECT_EQ(p.Gueltig, Klein) << static_cast<double>(w);
+        EXPECT_EQ(p.Meldung.empty(), Klein) << static_cast<double>(w);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Trenner, KoordinatenTest, ::testing::Values(Punkt, Komma),

@@ -5,9 +5,13 @@
 #include "calculation/UmrechnungEingabe.h"
 #include "calculation/Zahlentexte.h"
 
+#include "Extremwerte.h"
+
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string>
 
@@ -389,6 +393,49 @@ TEST_F(UmrechnungTest, MinusKeyOnEmptyCelsiusFieldGivesFreezingPoint) {
     ASSERT_TRUE(ZahlLesen(Text, Celsius));
     EXPECT_EQ(AusgabeFahrenheit(-10, BasisCelsius(Celsius)), "32");
     EXPECT_EQ(AusgabeKelvin(-10, BasisCelsius(Celsius)), "273.15");
+}
+
+// Any long double into any conversion: the base values stay finite (a
+// non-number is 0, an overflow the largest value of its sign) and no text
+// shows a non-number.
+TEST_F(UmrechnungTest, ExtremeWerteBleibenEndlich) {
+    for (const auto& E : Einheiten) {
+        for (const long double w : Extremwerte::Werte) {
+            const long double Basiswert = E.Ein(w);
+            EXPECT_TRUE(std::isfinite(Basiswert)) << E.Name << " " << static_cast<double>(w);
+            for (const signed char Digits : {static_cast<signed char>(-10), static_cast<signed char>(0),
+                                             static_cast<signed char>(-128), static_cast<signed char>(127)}) {
+                EXPECT_TRUE(Extremwerte::TextEndlich(E.Aus(Digits, w))) << E.Name << " " << static_cast<double>(w);
+                EXPECT_TRUE(Extremwerte::TextEndlich(E.Aus(Digits, Basiswert))) << E.Name;
+            }
+        }
+    }
+    for (const long double w : Extremwerte::Werte) {
+        EXPECT_TRUE(Extremwerte::TextEndlich(ZahlFormatieren(-2, w))) << static_cast<double>(w);
+        EXPECT_TRUE(Extremwerte::TextEndlich(AusgabeBeaufort(w))) << static_cast<double>(w);
+        EXPECT_TRUE(std::isfinite(BasisBeaufort(w))) << static_cast<double>(w);
+    }
+}
+
+TEST_F(UmrechnungTest, BasiswerteOhneZahlSindNullUndUeberlaufBegrenzt) {
+    const struct {
+        const char* Name;
+        long double Ergebnis;
+        long double Erwartet;
+    } Faelle[] = {
+        {"NaN m", BasisMeter(Extremwerte::NaN), 0.0L},
+        {"NaN F", BasisFahrenheit(Extremwerte::NaN), 0.0L},
+        {"inf km", BasisKilometer(Extremwerte::Unendlich), LDBL_MAX},
+        {"-inf kn", BasisKTS(-Extremwerte::Unendlich), -LDBL_MAX},
+        {"max km overflows", BasisKilometer(LDBL_MAX), LDBL_MAX},
+        {"-max NM overflows", BasisNauticalMiles(-LDBL_MAX), -LDBL_MAX},
+        {"-inf F", BasisFahrenheit(-Extremwerte::Unendlich), -LDBL_MAX},
+        {"max mm stays", BasisMillimeter(LDBL_MAX), LDBL_MAX / 1000.0L},
+        {"1e4900 NM", BasisNauticalMiles(1e4900L), 1e4900L * 1.852L * 1000.0L},
+    };
+    for (const auto& Fall : Faelle) {
+        EXPECT_EQ(Fall.Ergebnis, Fall.Erwartet) << Fall.Name;
+    }
 }
 
 } // namespace

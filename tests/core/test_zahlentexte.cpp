@@ -372,3 +372,71 @@ TEST(Zahlentexte, UnabhaengigVomProzessLocale) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// Reading back what the program wrote, thousands separators included
+
+using ZahlLesenMitTausendernTest = NotationTest<TLeseFall>;
+
+TEST_P(ZahlLesenMitTausendernTest, UeberliestTausendertrenner) {
+    long double Wert = 42.0L;
+    const bool Gelesen = ZahlLesenMitTausendern(InNotation(Fall().Text, Notation()), Wert);
+    EXPECT_EQ(Gelesen, Fall().Gueltig);
+    EXPECT_EQ(Wert, Fall().Gueltig ? Fall().Erwartet : 42.0L) << "got " << static_cast<double>(Wert);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, ZahlLesenMitTausendernTest,
+    ::testing::Combine(
+        ::testing::Values(
+            // What "#,##0.##########" writes, and shorter edits of it.
+            TLeseFall{"5,468.0664916885", true, 5468.0664916885L},
+            TLeseFall{"5,468.066491688", true, 5468.066491688L}, TLeseFall{"1,000", true, 1000.0L},
+            TLeseFall{"-1,234,567.25", true, -1234567.25L}, TLeseFall{" 12,345 ", true, 12345.0L},
+            TLeseFall{"1,000e3", true, 1000000.0L},
+            // Without separators it reads as ZahlLesen does.
+            TLeseFall{"1234.5", true, 1234.5L}, TLeseFall{"-.5", true, -0.5L}, TLeseFall{"1e3", true, 1000.0L},
+            // Edits of such a text stay numbers: the separators are ignored.
+            TLeseFall{"1,83", true, 183.0L}, TLeseFall{"12,34,567", true, 1234567.0L},
+            TLeseFall{"1,", true, 1.0L}, TLeseFall{"1,.5", true, 1.5L},
+            // A separator before any digit, doubled, or after the decimal separator.
+            TLeseFall{",123", false, 0}, TLeseFall{"1,,000", false, 0}, TLeseFall{"1,000.000,5", false, 0},
+            TLeseFall{"1.5,000", false, 0}, TLeseFall{"-,5", false, 0},
+            TLeseFall{",", false, 0}, TLeseFall{"1,000x", false, 0}),
+        ::testing::Values(Punkt, Komma)));
+
+// ---------------------------------------------------------------------------
+// Texts on the way to a number
+
+struct TAnfangFall {
+    const char* Text;
+    bool Anfang;
+};
+
+void PrintTo(const TAnfangFall& Fall, std::ostream* Aus) {
+    *Aus << '"' << Fall.Text << '"';
+}
+
+using ZahlAnfangTest = NotationTest<TAnfangFall>;
+
+TEST_P(ZahlAnfangTest, ErkenntTexteAufDemWegZurZahl) {
+    EXPECT_EQ(ZahlAnfang(InNotation(Fall().Text, Notation())), Fall().Anfang);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, ZahlAnfangTest,
+    ::testing::Combine(
+        ::testing::Values(
+            // Still to be completed.
+            TAnfangFall{"", true}, TAnfangFall{" ", true}, TAnfangFall{"-", true}, TAnfangFall{"+", true},
+            TAnfangFall{".", true}, TAnfangFall{"-.", true}, TAnfangFall{" -", true}, TAnfangFall{"1e", true},
+            TAnfangFall{"1e-", true}, TAnfangFall{"1.5E+", true}, TAnfangFall{".5e", true},
+            // Complete numbers.
+            TAnfangFall{"12", true}, TAnfangFall{"5.", true}, TAnfangFall{"1e5", true},
+            TAnfangFall{" 2.5 ", true},
+            // Nothing can make these a number.
+            TAnfangFall{"e5", false}, TAnfangFall{".e", false}, TAnfangFall{"1e5e", false},
+            TAnfangFall{"--", false}, TAnfangFall{"1 2", false}, TAnfangFall{"- ", false},
+            TAnfangFall{"1-", false}, TAnfangFall{"x", false}, TAnfangFall{"1.2.", false},
+            TAnfangFall{"1e5000", false}, TAnfangFall{"1,000", false}),
+        ::testing::Values(Punkt, Komma)));

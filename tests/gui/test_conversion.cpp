@@ -4,6 +4,9 @@
 
 #include "support/Testumgebung.h"
 
+#include "calculation/UmrechnungAusgabe.h"
+#include "calculation/UmrechnungEingabe.h"
+#include "calculation/Zahlentexte.h"
 #include "shell/Feldfarben.h"
 #include "shell/Quillon.h"
 #include "shell/widgets/AttachedLabel.h"
@@ -88,17 +91,6 @@ QString Inhalt(QLineEdit* Zeile) {
         return Vorlage->templateText();
     }
     return Zeile->text();
-}
-
-bool IstRot(QLineEdit* Zeile) {
-    return Schriftfarbe(Zeile) == FarbeFehler;
-}
-
-// Empties the focused number field with keys: select to the start, delete.
-void Leeren(QLineEdit* Zeile) {
-    QTest::keyClick(Zeile, Qt::Key_End);
-    QTest::keyClick(Zeile, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClick(Zeile, Qt::Key_Backspace);
 }
 
 // Focuses a field and types into it: number fields are emptied first,
@@ -197,12 +189,13 @@ private slots:
     void Tabreihenfolge();
     void Anordnung_data();
     void Anordnung();
+    void GeschriebeneZahlBearbeiten_data();
+    void GeschriebeneZahlBearbeiten();
+    void KoordinateZuGross_data();
+    void KoordinateZuGross();
+    void FallenLassenOhneFokus_data();
+    void FallenLassenOhneFokus();
 };
-
-static void Trennerspalten() {
-    QTest::addColumn<QString>("Dezimal");
-    QTest::addColumn<QString>("Tausender");
-}
 
 // ---------------------------------------------------------------------------
 
@@ -847,8 +840,8 @@ void TestConversion::OhneFokusLaufenHandler_data() {
 }
 
 // While no field of a group has the focus (as during the window's creation),
-// a program write starts the field's handler like typing does, and the
-// handlers it sets off in turn leave the group consistent.
+// a program write starts the field's handler like typing does; the writes
+// that handler makes into its group start no handler of the group again.
 void TestConversion::OhneFokusLaufenHandler() {
     QFETCH(QString, Dezimal);
     QFETCH(QString, Tausender);
@@ -860,8 +853,8 @@ void TestConversion::OhneFokusLaufenHandler() {
     Form->AdvEditConvCelsius->setText(QString());
     QCOMPARE(Form->AdvEditConvFahrenheit->text(), QStringLiteral("32"));
     QCOMPARE(Form->AdvEditConvKelvin->text(), Notation(QStringLiteral("273.15"), Dezimal));
-    // The Fahrenheit handler ran on its write and put 0 °C back.
-    QCOMPARE(Form->AdvEditConvCelsius->text(), QStringLiteral("0"));
+    // The field written keeps its text: no handler of the group wrote back.
+    QCOMPARE(Form->AdvEditConvCelsius->text(), QString());
 
     Form->AdvEditConvCelsius->setText(QStringLiteral("100"));
     QCOMPARE(Form->AdvEditConvFahrenheit->text(), QStringLiteral("212"));
@@ -1087,6 +1080,160 @@ void TestConversion::Anordnung() {
             Spalte = Beschriftung->x();
         }
         QCOMPARE(Beschriftung->x(), Spalte);
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// A field the program writes with thousands separators, edited by the user:
+// typed into Getippt, then one Backspace at the end of Bearbeitet, whose
+// number (read through Basis) the group shows in Ziel (through Ausgabe).
+struct TBearbeitung {
+    const char* Name;
+    const char* Getippt;
+    const char* Eingabe; // "." notation
+    const char* Bearbeitet;
+    long double (*Basis)(long double);
+    const char* Ziel;
+    std::string (*Ausgabe)(signed char, long double);
+};
+
+const TBearbeitung Bearbeitungen[] = {
+    {"Geschwindigkeit", "AdvEditConvKMperHour", "10000", "AdvEditConvFeetPerMinute", BasisFeetPerMinute,
+     "AdvEditConvKTS", AusgabeKTS},
+    {"Gewicht", "AdvEditConvTonsMetric", "2", "AdvEditConvKilogram", BasisKilogram, "AdvEditConvGram",
+     AusgabeGram},
+    {"Laenge", "AdvEditConvNauticalMiles", "0.9", "AdvEditConvFoot", BasisFoot, "AdvEditConvMeter",
+     AusgabeMeter},
+    {"Temperatur", "AdvEditConvCelsius", "1000", "AdvEditConvFahrenheit", BasisFahrenheit, "AdvEditConvCelsius",
+     AusgabeCelsius},
+    {"Luftdruck", "AdvEditConvhPA", "2000", "AdvEditConvmmHG", BasismmHG, "AdvEditConvhPA", AusgabehPA},
+};
+
+} // namespace
+
+void TestConversion::GeschriebeneZahlBearbeiten_data() {
+    Trennerspalten();
+    QTest::addColumn<int>("Fall");
+    for (const auto& T : Trenner) {
+        for (std::size_t i = 0; i < std::size(Bearbeitungen); ++i) {
+            QTest::addRow("%s %s", Bearbeitungen[i].Name, T[0]) << T[1] << T[2] << int(i);
+        }
+    }
+}
+
+// A number the program wrote carries the locale's thousands separators; an
+// edit of it (one Backspace) still reads as a number and converts the group,
+// instead of zeroing it or turning it red with a beep.
+void TestConversion::GeschriebeneZahlBearbeiten() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    QFETCH(int, Fall);
+    const TBearbeitung& B = Bearbeitungen[Fall];
+    Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
+    auto Form = FensterZeigen();
+    Eingeben(Feld(*Form, B.Getippt), Notation(B.Eingabe, Dezimal));
+    QLineEdit* Zeile = Feld(*Form, B.Bearbeitet);
+    const QString Geschrieben = Zeile->text();
+    QVERIFY2(Geschrieben.contains(Tausender), qPrintable(Geschrieben));
+
+    QVERIFY(FokusSetzen(Zeile));
+    QTest::keyClick(Zeile, Qt::Key_End);
+    QTest::keyClick(Zeile, Qt::Key_Backspace);
+    QCOMPARE(Zeile->text(), Geschrieben.chopped(1));
+    QString Ohne = Geschrieben.chopped(1);
+    Ohne.remove(Tausender);
+    long double Wert = 0;
+    QVERIFY(ZahlLesen(Ohne.toStdString(), Wert));
+    QCOMPARE(Feld(*Form, B.Ziel)->text(), QString::fromStdString(B.Ausgabe(-10, B.Basis(Wert))));
+    QVERIFY(Wert != 0);
+    QVERIFY(!IstRot(Zeile));
+    QCOMPARE(Umgebung.Signaltoene, 0);
+    QVERIFY(Form->AdvOfficeStatusBarPanel1->text().isEmpty());
+}
+
+void TestConversion::KoordinateZuGross_data() {
+    Trennerspalten();
+    QTest::addColumn<QString>("Eingabe");
+    for (const auto& T : Trenner) {
+        for (const char* Eingabe : {"1234.5", "-1000", "999.9999999999"}) {
+            QTest::addRow("%s %s", Eingabe, T[0]) << T[1] << T[2] << Notation(Eingabe, T[1]);
+        }
+    }
+}
+
+// A decimal coordinate whose degrees the three-digit templates cannot hold
+// leaves both template fields blank and says why; a value that fits again
+// fills them and clears the message.
+void TestConversion::KoordinateZuGross() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    QFETCH(QString, Eingabe);
+    Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
+    auto Form = FensterZeigen();
+    Eingeben(Form->AdvEditConvCoorDecimal, Eingabe);
+    for (TemplateEdit* Vorlage : {Form->AdvMaskEditConvCoorDegree, Form->AdvMaskEditConvCoorDegDec}) {
+        for (const int Stelle : Vorlage->digitPositions()) {
+            QCOMPARE(Vorlage->templateText().at(Stelle), QLatin1Char(' '));
+        }
+    }
+    QCOMPARE(Form->AdvOfficeStatusBarPanel1->text(), Meldung(41));
+    QVERIFY(!Meldung(41).isEmpty());
+
+    Eingeben(Form->AdvEditConvCoorDecimal, Notation(QStringLiteral("12.5"), Dezimal));
+    QCOMPARE(Form->AdvMaskEditConvCoorDegree->templateText(),
+             QStringLiteral("012°   30'   00 %1 00000\"").arg(Dezimal));
+    QCOMPARE(Form->AdvMaskEditConvCoorDegDec->templateText(), QStringLiteral("012°   30 %1 00000'").arg(Dezimal));
+    QVERIFY(Form->AdvOfficeStatusBarPanel1->text().isEmpty());
+    QCOMPARE(Umgebung.Signaltoene, 0);
+}
+
+void TestConversion::FallenLassenOhneFokus_data() {
+    Trennerspalten();
+    QTest::addColumn<QString>("Ziel");
+    for (const auto& T : Trenner) {
+        for (const char* Ziel : {"AdvEditConvFoot", "AdvEditConvKTS", "AdvEditConvPound", "AdvEditConvCelsius",
+                                 "AdvEditConvinHG", "AdvEditConvCoorDecimal"}) {
+            QTest::addRow("%s %s", Ziel, T[0]) << T[1] << T[2] << Ziel;
+        }
+    }
+}
+
+// A drop changes a field while the focus stays on the task item: the field
+// converts its group once, and the program's writes into the group run no
+// handler of the group again (which used to recurse until the stack broke).
+void TestConversion::FallenLassenOhneFokus() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    QFETCH(QString, Ziel);
+    Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
+    auto Form = FensterZeigen();
+    QVERIFY(Form->W7TaskItemUnitConversion->hasFocus());
+    QLineEdit* Zeile = Feld(*Form, Ziel);
+    const QStringList Gruppe = GruppeVon(Ziel);
+    std::map<QString, std::unique_ptr<QSignalSpy>> Spione;
+    for (const QString& Name : Gruppe) {
+        if (auto* Vorlage = qobject_cast<TemplateEdit*>(Feld(*Form, Name))) {
+            Spione[Name] = std::make_unique<QSignalSpy>(Vorlage, &TemplateEdit::templateTextChanged);
+        } else {
+            Spione[Name] = std::make_unique<QSignalSpy>(Feld(*Form, Name), &QLineEdit::textChanged);
+        }
+    }
+    QVERIFY(FallenLassen(Zeile, QStringLiteral("1")));
+    QVERIFY(Form->W7TaskItemUnitConversion->hasFocus());
+    QCOMPARE(Zeile->text(), QStringLiteral("10"));
+    for (const QString& Name : Gruppe) {
+        QVERIFY2(Spione[Name]->count() <= 1,
+                 qPrintable(QStringLiteral("%1 written %2 times").arg(Name).arg(Spione[Name]->count())));
+    }
+    // The group shows the dropped value, not a drifted one.
+    if (Ziel == QStringLiteral("AdvEditConvFoot")) {
+        QCOMPARE(Feld(*Form, "AdvEditConvMeter")->text(), Notation(QStringLiteral("3.048"), Dezimal));
+        QCOMPARE(Feld(*Form, "AdvEditConvInch")->text(), Notation(QStringLiteral("120"), Dezimal));
+    } else if (Ziel == QStringLiteral("AdvEditConvCelsius")) {
+        QCOMPARE(Feld(*Form, "AdvEditConvFahrenheit")->text(), Notation(QStringLiteral("50"), Dezimal));
     }
 }
 

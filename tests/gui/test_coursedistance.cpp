@@ -37,10 +37,6 @@ QString Null() {
     return Q("0" + Zahlenformat.Dezimaltrenner + "0000000000");
 }
 
-QString Meldung(int Eintrag) {
-    return Q(Fehlermeldungen[1][Eintrag]);
-}
-
 QString BreiteText(const char* Grad, const char* Minuten, const char* Sekunden, const char* Bruch) {
     return Q(KoordinateZusammensetzen(Grad, Minuten, Sekunden, Breitengrad, Bruch));
 }
@@ -48,38 +44,6 @@ QString BreiteText(const char* Grad, const char* Minuten, const char* Sekunden, 
 QString LaengeText(const char* Grad, const char* Minuten, const char* Sekunden, const char* Bruch) {
     return Q(KoordinateZusammensetzen(Grad, Minuten, Sekunden, Laengengrad, Bruch));
 }
-
-// Focuses the field as a click would, puts the caret on the first digit and
-// types the keys one by one (every key release runs the field's handler).
-bool FeldTippen(TemplateEdit* Feld, const QString& Tasten) {
-    if (!FokusSetzen(Feld)) {
-        return false;
-    }
-    QTest::keyClick(Feld, Qt::Key_Home);
-    QTest::keyClicks(Feld, Tasten);
-    return true;
-}
-
-// The Tab key as a user presses it: the press goes to the focused control,
-// the release to the control that has the focus afterwards.
-QWidget* Weitertabben() {
-    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
-    QWidget* Neu = QApplication::focusWidget();
-    QTest::keyRelease(Neu, Qt::Key_Tab);
-    return Neu;
-}
-
-void Klicken(QWidget* Knopf) {
-    QTest::mouseClick(Knopf, Qt::LeftButton);
-}
-
-void Trennerspalten() {
-    QTest::addColumn<QString>("Dezimal");
-    QTest::addColumn<QString>("Tausender");
-}
-
-// The locale pairs every table runs under.
-const char* const Trenner[][3] = {{"Punkt", ".", ","}, {"Komma", ",", "."}};
 
 struct TErgebnis {
     QString Kurs;
@@ -411,7 +375,11 @@ private slots:
             QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP2CD, QStringLiteral("000")));
         }
         QCOMPARE(Umgebung->Signaltoene, Signaltoene);
-        QCOMPARE(Status(), QString()); // a valid field cleared the line while this one is still red
+        // While this field is still red nothing is computed from it: the
+        // other field's keys leave its message and the zero results.
+        QCOMPARE(Status(), Meldung(Eintrag));
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Null());
+        QCOMPARE(Schriftfarbe(Fenster->AdvEditDistanceCD), FarbeFehler);
         QCOMPARE(Schriftfarbe(Eingabe), FarbeFehler);
         // Every key release reads the field again: the caret key and the
         // digits typed before the value is back in range beep once more each.
@@ -503,33 +471,63 @@ private slots:
         QCOMPARE(Umgebung->Signaltoene, 0);
     }
 
-    // A click computes with what is stored, even while a field is red; it
-    // does not read the field again.
-    void klickRechnetMitGespeichertemWinkel_data() { startZustand_data(); }
-    void klickRechnetMitGespeichertemWinkel() {
+    // While a position field holds an out-of-range value, no click computes
+    // from it: hemisphere, earth-model and unit buttons leave the zero
+    // results red and the message in place. Correcting the field computes
+    // with the hemisphere chosen meanwhile.
+    void klickRechnetNichtMitUngueltigerPosition_data() { startZustand_data(); }
+    void klickRechnetNichtMitUngueltigerPosition() {
         Oeffnen();
         QVERIFY(FeldTippen(Fenster->AdvMaskEditLatitudeP1CD, QStringLiteral("91")));
         QCOMPARE(Umgebung->Signaltoene, 1);
         QCOMPARE(Status(), Meldung(36));
 
-        Klicken(Fenster->AdvGlowButtonLatitudeP1CD);
-        QCOMPARE(Fenster->AdvGlowButtonLatitudeP1CD->text(), QStringLiteral("S"));
-        const TErgebnis Sued = WGS84(-91, 0, 0, 0);
-        QCOMPARE(Fenster->AdvEditCourseCD->text(), Sued.Kurs);
-        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Sued.Entfernung);
-        QCOMPARE(Schriftfarbe(Fenster->AdvEditCourseCD), FarbeFenstertext());
-        QCOMPARE(Schriftfarbe(Fenster->AdvMaskEditLatitudeP1CD), FarbeFehler);
-        QVERIFY(Status().isEmpty());
-
-        Klicken(Fenster->AdvOfficeRadioButtonSphericalCD);
-        const TErgebnis Kugelergebnis = Kugel(-91, 0, 0, 0);
-        QCOMPARE(Fenster->AdvEditCourseCD->text(), Kugelergebnis.Kurs);
-        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Kugelergebnis.Entfernung);
-        QCOMPARE(Umgebung->Signaltoene, 1);
-        for (QLineEdit* E : {Fenster->AdvEditCourseCD, Fenster->AdvEditDistanceCD}) {
-            QVERIFY(!E->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
-            QVERIFY(!E->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+        for (QWidget* Knopf : std::initializer_list<QWidget*>{
+                 Fenster->AdvGlowButtonLatitudeP1CD, Fenster->AdvOfficeRadioButtonSphericalCD,
+                 Fenster->AdvGlowButtonLongitudeP2CD, Fenster->AdvOfficeRadioButtonMetricCD,
+                 Fenster->AdvOfficeRadioButtonImperialCD}) {
+            Klicken(Knopf);
+            QCOMPARE(Fenster->AdvEditCourseCD->text(), Null());
+            QCOMPARE(Fenster->AdvEditDistanceCD->text(), Null());
+            QVERIFY(IstRot(Fenster->AdvEditCourseCD));
+            QVERIFY(IstRot(Fenster->AdvEditDistanceCD));
+            QCOMPARE(Status(), Meldung(36));
         }
+        QCOMPARE(Fenster->AdvGlowButtonLatitudeP1CD->text(), QStringLiteral("S"));
+        QCOMPARE(Umgebung->Signaltoene, 1);
+
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLatitudeP1CD, QStringLiteral("45")));
+        const TErgebnis Ergebnis = Kugel(-45, 0, 0, -0.0L);
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), Ergebnis.Kurs);
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Ergebnis.Entfernung);
+        QVERIFY(!IstRot(Fenster->AdvEditCourseCD));
+        QVERIFY(Status().isEmpty());
+    }
+
+    // A paste by mouse changes a field without any key: it reads the field
+    // and recomputes as a key release does, for a valid and an invalid text.
+    void mausEinfuegenRechnet_data() { startZustand_data(); }
+    void mausEinfuegenRechnet() {
+        Oeffnen();
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLatitudeP2CD, QStringLiteral("10")));
+        const TErgebnis Vorher = WGS84(0, 0, 10, 0);
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Vorher.Entfernung);
+
+        // Caret on the first digit of position 1's latitude, then paste "20".
+        QVERIFY(FokusSetzen(Fenster->AdvMaskEditLatitudeP1CD));
+        QTest::keyClick(Fenster->AdvMaskEditLatitudeP1CD, Qt::Key_Home);
+        QVERIFY(KontextmenuEinfuegen(Fenster->AdvMaskEditLatitudeP1CD, QStringLiteral("20")));
+        QCOMPARE(double(Fenster->LatitudeP1CD.Winkel), 20.0);
+        const TErgebnis Nachher = WGS84(20, 0, 10, 0);
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), Nachher.Kurs);
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Nachher.Entfernung);
+
+        QTest::keyClick(Fenster->AdvMaskEditLatitudeP1CD, Qt::Key_Home);
+        QVERIFY(KontextmenuEinfuegen(Fenster->AdvMaskEditLatitudeP1CD, QStringLiteral("95")));
+        QCOMPARE(Status(), Meldung(36));
+        QVERIFY(IstRot(Fenster->AdvMaskEditLatitudeP1CD));
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Null());
+        QVERIFY(IstRot(Fenster->AdvEditDistanceCD));
     }
 
     // The unit buttons do not recompute: a red zero result stays red with
@@ -576,8 +574,9 @@ private slots:
         QVERIFY(Umgebung->Fehlerboxen.isEmpty());
     }
 
-    // 45N 10E and 45S 170W on the sphere: the one error box, answered; the
-    // previous results stay and the rest of the computation runs as usual.
+    // 45N 10E and 45S 170W on the sphere: the error box once per change
+    // into the antipodal state, then the sphere's antipodal distance (half a
+    // great circle, 10800 NM) and an empty course, in black.
     void antipodeKugel_data() { startZustand_data(); }
     void antipodeKugel() {
         Oeffnen();
@@ -589,49 +588,52 @@ private slots:
         QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP2CD, QStringLiteral("170")));
         const TErgebnis Vorher = Kugel(45, 10, -45, 170);
         QCOMPARE(Fenster->AdvEditCourseCD->text(), Vorher.Kurs);
-        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Vorher.Entfernung);
         QVERIFY(Umgebung->Fehlerboxen.isEmpty());
-
-        // The status line gets a message first, to see it cleared after the box.
-        QVERIFY(FeldTippen(Fenster->AdvMaskEditLatitudeP1CD, QStringLiteral("95")));
-        QVERIFY(FeldTippen(Fenster->AdvMaskEditLatitudeP1CD, QStringLiteral("45")));
-        QCOMPARE(Fenster->AdvEditCourseCD->text(), Vorher.Kurs);
 
         int Antworten = 0;
         Umgebung->BeiFehlerbox = [&](const QString& Text) {
             ++Antworten;
-            // While the box is up, the results have not been written yet.
             QCOMPARE(Text, Meldung(40));
-            QCOMPARE(Fenster->AdvEditCourseCD->text(), Vorher.Kurs);
+            // The box comes over the results it explains.
+            QVERIFY(Fenster->AdvEditCourseCD->text().isEmpty());
         };
         Klicken(Fenster->AdvGlowButtonLongitudeP2CD);
         QCOMPARE(Fenster->AdvGlowButtonLongitudeP2CD->text(), QStringLiteral("W"));
         QCOMPARE(Antworten, 1);
         QCOMPARE(Umgebung->Fehlerboxen, QStringList{Meldung(40)});
-        QCOMPARE(Fenster->AdvEditCourseCD->text(), Vorher.Kurs);
-        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Vorher.Entfernung);
-        QCOMPARE(Schriftfarbe(Fenster->AdvEditCourseCD), FarbeFenstertext());
+        QVERIFY(Fenster->AdvEditCourseCD->text().isEmpty());
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Zehn(10800));
+        QVERIFY(!IstRot(Fenster->AdvEditDistanceCD));
         QVERIFY(Status().isEmpty());
-        const int Toene = Umgebung->Signaltoene;
 
-        // 169W is not antipodal: a result, no box. On the way there the caret
-        // key and the first digit (still 170) read the antipodal point again,
-        // and each of these key releases shows the box once more.
+        // The Return that dismisses the box is released over the field: it
+        // reads the same antipodal points and raises nothing.
+        QVERIFY(FokusSetzen(Fenster->AdvMaskEditLongitudeP2CD));
+        QTest::keyRelease(Fenster->AdvMaskEditLongitudeP2CD, Qt::Key_Return);
+        QCOMPARE(Umgebung->Fehlerboxen.size(), 1);
+
+        // In kilometres the distance follows; the course stays empty.
+        Klicken(Fenster->AdvOfficeRadioButtonMetricCD);
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Zehn(10800 * 1.852L));
+        QVERIFY(Fenster->AdvEditCourseCD->text().isEmpty());
+        Klicken(Fenster->AdvOfficeRadioButtonImperialCD);
+
+        // Keys on the way to 169W read 170W again: still the same state, no box.
         QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP2CD, QStringLiteral("169")));
         const TErgebnis Danach = Kugel(45, 10, -45, -169);
         QCOMPARE(Fenster->AdvEditCourseCD->text(), Danach.Kurs);
         QCOMPARE(Fenster->AdvEditDistanceCD->text(), Danach.Entfernung);
+        QCOMPARE(Umgebung->Fehlerboxen.size(), 1);
+
+        // Back to 170W is a new change into the state; WGS84 gives a course.
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP2CD, QStringLiteral("170")));
+        QCOMPARE(Umgebung->Fehlerboxen.size(), 2);
+        Klicken(Fenster->AdvOfficeRadioButtonWGS84CD);
+        QCOMPARE(Umgebung->Fehlerboxen.size(), 2);
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), WGS84(45, 10, -45, -170).Kurs);
+        Klicken(Fenster->AdvOfficeRadioButtonSphericalCD);
         QCOMPARE(Umgebung->Fehlerboxen.size(), 3);
         QCOMPARE(Antworten, 3);
-        QCOMPARE(Umgebung->Signaltoene, Toene);
-
-        // On WGS84 the same points give a result without any box.
-        Umgebung->BeiFehlerbox = nullptr;
-        QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP2CD, QStringLiteral("170")));
-        QCOMPARE(Umgebung->Fehlerboxen.size(), 4);
-        Klicken(Fenster->AdvOfficeRadioButtonWGS84CD);
-        QCOMPARE(Umgebung->Fehlerboxen.size(), 4);
-        QCOMPARE(Fenster->AdvEditCourseCD->text(), WGS84(45, 10, -45, -170).Kurs);
     }
 
     // Leaving a field fills in its empty positions and recolours it from its

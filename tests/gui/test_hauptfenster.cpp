@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -85,6 +86,9 @@ private slots:
     void startGibtTrennzeichenWeiter();
     void panelWechselPerKlick();
     void panelWechselPerTabulator();
+    void tabulatorErreichtJedesFeld();
+    void tabulatorZurueckZumTaskItem();
+    void tabulatorVerlaesstBeaufortTabelle();
     void wechselSetztNichtsZurueck();
     void hinweisAlsTooltipUndInStatuszeile();
     void jedesSteuerelementTraegtSeinenHinweis();
@@ -96,6 +100,8 @@ private slots:
     void stilDerCaptions();
     void taskItemTexteNichtAbgeschnitten_data();
     void taskItemTexteNichtAbgeschnitten();
+    void taskItemZeilenabstand_data();
+    void taskItemZeilenabstand();
 };
 
 void TestHauptfenster::startOhneEinstellungen() {
@@ -192,8 +198,10 @@ void TestHauptfenster::panelWechselPerTabulator() {
     auto F = FensterZeigen();
     QVERIFY(F->W7TaskItemUnitConversion->hasFocus());
 
-    // The task items follow one another in the tab order, top to bottom;
-    // moving the focus onto one switches the panel as a click does.
+    // Tabbing from the last control of a panel reaches the next task item,
+    // which brings its panel forward as a click does; Shift+Tab from a task
+    // item goes back to the previous task item (the panel behind it is
+    // hidden, its controls are skipped).
     const QList<QPair<TaskItem*, CaptionPanel*>> Folge = {
         {F->W7TaskItemCourseDistance, F->AdvPanelCourseDistance},
         {F->W7TaskItemLatitudeLongitude, F->AdvPanelLatitudeLongitude},
@@ -202,13 +210,107 @@ void TestHauptfenster::panelWechselPerTabulator() {
         {F->W7TaskItemBeaufort, F->AdvPanelBeaufort},
     };
     for (const auto& [Item, Panel] : Folge) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTRY_VERIFY(Item->hasFocus());
+        for (int i = 0; i < 100 && !Item->hasFocus(); ++i) {
+            Weitertabben();
+        }
+        QVERIFY2(Item->hasFocus(), qPrintable(Item->objectName()));
         NurDiesesPanelSichtbar(*F, Panel);
     }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QTRY_VERIFY(F->W7TaskItemMETAR->hasFocus());
     NurDiesesPanelSichtbar(*F, F->AdvPanelCreateMetar);
+}
+
+// With the keyboard alone: from each task item, Tab enters the panel it
+// brought forward, and walking on reaches every field of every panel before
+// coming back round to the first task item.
+void TestHauptfenster::tabulatorErreichtJedesFeld() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    QVERIFY(F->W7TaskItemUnitConversion->hasFocus());
+
+    QList<QWidget*> Besucht;
+    for (int i = 0; i < 500; ++i) {
+        QWidget* Neu = Weitertabben();
+        QVERIFY(Neu != nullptr);
+        if (Neu == F->W7TaskItemUnitConversion) {
+            break;
+        }
+        // A control of a panel has the focus only while its panel is in front.
+        for (CaptionPanel* Panel : {F->AdvPanelConversions, F->AdvPanelCourseDistance,
+                                    F->AdvPanelLatitudeLongitude, F->AdvPanelDeadReckoning,
+                                    F->AdvPanelBeaufort}) {
+            if (Panel->isAncestorOf(Neu)) {
+                QCOMPARE(F->PanelImVordergrund(), Panel);
+            }
+        }
+        Besucht << Neu;
+    }
+    QVERIFY(F->W7TaskItemUnitConversion->hasFocus());
+
+    const QList<QPair<QWidget*, QWidget*>> Eintritte = {
+        {F->W7TaskItemUnitConversion, F->AdvEditConvKMperHour},
+        {F->W7TaskItemCourseDistance, F->AdvMaskEditLatitudeP1CD},
+        {F->W7TaskItemLatitudeLongitude, F->AdvMaskEditLatitudeP1LL},
+        {F->W7TaskItemDeadReckoning, F->AdvEditDRWinddirection},
+        {F->W7TaskItemMETAR, F->W7TaskItemBeaufort},
+        {F->W7TaskItemBeaufort, F->AdvColumnGridBeaufortScala},
+    };
+    Besucht.prepend(F->W7TaskItemUnitConversion);
+    int Vorher = -1;
+    for (const auto& [Item, Erstes] : Eintritte) {
+        const int Stelle = static_cast<int>(Besucht.indexOf(Item));
+        QVERIFY2(Stelle > Vorher, qPrintable(Item->objectName()));
+        QCOMPARE(Besucht.value(Stelle + 1, F->W7TaskItemUnitConversion), Erstes);
+        Vorher = Stelle;
+    }
+    for (CaptionPanel* Panel : {F->AdvPanelConversions, F->AdvPanelCourseDistance, F->AdvPanelLatitudeLongitude,
+                                F->AdvPanelDeadReckoning}) {
+        for (QLineEdit* Feld : Panel->findChildren<QLineEdit*>()) {
+            QVERIFY2(Besucht.contains(Feld), qPrintable(Feld->objectName()));
+        }
+        for (QPushButton* Knopf : Panel->findChildren<QPushButton*>()) {
+            if (Knopf->focusPolicy() != Qt::NoFocus) {
+                QVERIFY2(Besucht.contains(Knopf), qPrintable(Knopf->objectName()));
+            }
+        }
+    }
+    QCOMPARE(Umgebung.Signaltoene, 0);
+}
+
+// Shift+Tab from the first field of a panel returns to its task item and
+// keeps that panel in front.
+void TestHauptfenster::tabulatorZurueckZumTaskItem() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    const QList<QPair<TaskItem*, QWidget*>> Paare = {
+        {F->W7TaskItemCourseDistance, F->AdvMaskEditLatitudeP1CD},
+        {F->W7TaskItemUnitConversion, F->AdvEditConvKMperHour},
+        {F->W7TaskItemDeadReckoning, F->AdvEditDRWinddirection},
+        {F->W7TaskItemLatitudeLongitude, F->AdvMaskEditLatitudeP1LL},
+    };
+    for (const auto& [Item, Erstes] : Paare) {
+        QVERIFY(FokusSetzen(Item));
+        QCOMPARE(Weitertabben(), Erstes);
+        QCOMPARE(Weitertabben(true), static_cast<QWidget*>(Item));
+        QVERIFY(Erstes->isVisible());
+    }
+}
+
+// Tab and Shift+Tab leave the Beaufort grid; the arrow keys move the row
+// selection inside it.
+void TestHauptfenster::tabulatorVerlaesstBeaufortTabelle() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    QVERIFY(FokusSetzen(F->W7TaskItemBeaufort));
+    QTableWidget* Tabelle = F->AdvColumnGridBeaufortScala;
+    QCOMPARE(Weitertabben(), static_cast<QWidget*>(Tabelle));
+    QTest::keyClick(Tabelle, Qt::Key_Down);
+    QTest::keyClick(Tabelle, Qt::Key_Down);
+    QCOMPARE(Tabelle->currentRow(), 2);
+    QVERIFY(Weitertabben() != Tabelle);
+    QVERIFY(FokusSetzen(Tabelle));
+    QCOMPARE(Weitertabben(true), static_cast<QWidget*>(F->W7TaskItemBeaufort));
 }
 
 void TestHauptfenster::wechselSetztNichtsZurueck() {
@@ -405,6 +507,35 @@ void TestHauptfenster::taskItemTexteNichtAbgeschnitten() {
                 .height();
         QVERIFY2(Hoehe <= Item->height() - 6, qPrintable(Item->caption()));
     }
+}
+
+void TestHauptfenster::taskItemZeilenabstand_data() {
+    taskItemTexteNichtAbgeschnitten_data();
+}
+
+// The description lines of a task item stand the font's line spacing apart,
+// so descenders and commas keep clear of the next line, and all of them
+// stay inside the tile.
+void TestHauptfenster::taskItemZeilenabstand() {
+    QFETCH(QString, Familie);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    int Mehrzeilig = 0;
+    for (TaskItem* Item : F->AdvPanelCalculators->findChildren<TaskItem*>()) {
+        QFont Schrift(Familie);
+        Schrift.setPixelSize(12);
+        Item->setDescriptionFont(Schrift, Qt::black);
+        const QFontMetricsF Mass(Schrift);
+        const QVector<QRectF> Zeilen = Item->descriptionLines();
+        QVERIFY(!Zeilen.isEmpty());
+        for (int i = 1; i < Zeilen.size(); ++i) {
+            QVERIFY2(Zeilen[i].top() - Zeilen[i - 1].top() >= Mass.lineSpacing(), qPrintable(Item->caption()));
+            QVERIFY2(Zeilen[i].top() >= Zeilen[i - 1].bottom(), qPrintable(Item->caption()));
+        }
+        QVERIFY2(Zeilen.last().bottom() <= Item->height(), qPrintable(Item->caption()));
+        Mehrzeilig += Zeilen.size() > 1 ? 1 : 0;
+    }
+    QVERIFY(Mehrzeilig >= 3);
 }
 
 QTEST_MAIN(TestHauptfenster)

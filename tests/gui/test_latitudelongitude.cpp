@@ -30,10 +30,6 @@ QString Q(const std::string& Text) {
     return QString::fromStdString(Text);
 }
 
-QString Meldung(int Eintrag) {
-    return Q(Fehlermeldungen[1][Eintrag]);
-}
-
 // "|" in a table text stands for the locale's decimal separator.
 QString Lokal(QString Text) {
     return Text.replace(QLatin1Char('|'), Q(Zahlenformat.Dezimaltrenner));
@@ -45,59 +41,6 @@ long double Zahl(const QString& Text) {
         qWarning("not a number: %s", qPrintable(Text));
     }
     return Wert;
-}
-
-bool FeldTippen(TemplateEdit* Feld, const QString& Tasten) {
-    if (!FokusSetzen(Feld)) {
-        return false;
-    }
-    QTest::keyClick(Feld, Qt::Key_Home);
-    QTest::keyClicks(Feld, Tasten);
-    return true;
-}
-
-// Selects the whole text of an edit and types over it, key by key: every
-// key changes the text and runs the field's change handler.
-bool Ueberschreiben(QLineEdit* Feld, const QString& Tasten) {
-    if (!FokusSetzen(Feld)) {
-        return false;
-    }
-    QTest::keyClick(Feld, Qt::Key_A, Qt::ControlModifier);
-    if (Feld->selectedText() != Feld->text()) {
-        return false;
-    }
-    QTest::keyClicks(Feld, Tasten);
-    return true;
-}
-
-// Pastes a text over the whole content in one change (texts no one can type
-// key by key without the field rewriting them on the way).
-bool Einfuegen(QLineEdit* Feld, const QString& Text) {
-    if (!FokusSetzen(Feld)) {
-        return false;
-    }
-    QGuiApplication::clipboard()->setText(Text);
-    QTest::keyClick(Feld, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Feld, Qt::Key_V, Qt::ControlModifier);
-    return true;
-}
-
-QWidget* Weitertabben() {
-    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
-    QWidget* Neu = QApplication::focusWidget();
-    QTest::keyRelease(Neu, Qt::Key_Tab);
-    return Neu;
-}
-
-void Klicken(QWidget* Knopf) {
-    QTest::mouseClick(Knopf, Qt::LeftButton);
-}
-
-const char* const Trenner[][3] = {{"Punkt", ".", ","}, {"Komma", ",", "."}};
-
-void Trennerspalten() {
-    QTest::addColumn<QString>("Dezimal");
-    QTest::addColumn<QString>("Tausender");
 }
 
 QByteArray Zeilenname(const char* Locale, const char* Fall) {
@@ -499,8 +442,13 @@ private slots:
             {"Buchstabe", "45a", false, "0", 0},
             {"nur Buchstabe", "x", false, "0", 0},
             {"negativ", "-90", true, "-90", -90},
-            // The minus alone is not a number yet: the field turns it into 0.
-            {"Minus zuerst", "-90", false, "090", 90},
+            // On the way to a number the text stays as typed and counts as 0.
+            {"Minus zuerst", "-90", false, "-90", -90},
+            {"nur Minus", "-", false, "-", 0},
+            {"Punkt zuerst", "|5", false, "|5", 0.5},
+            {"Minus Punkt", "-|", false, "-|", 0},
+            {"Exponent offen", "1e", false, "1e", 0},
+            {"Exponent mit Vorzeichen", "2e-", false, "2e-", 0},
             {"Dezimal", "12|5", false, "12|5", 12.5},
             {"370 dann Dezimal", "370|5", false, "10|5", 10.5},
             {"eingefuegt 370|25", "370|25", true, "10|25", 10.25},
@@ -616,6 +564,38 @@ private slots:
         QVERIFY(Status().isEmpty());
     }
 
+    // Typing a distance key by key: texts on the way to a number stay as
+    // typed and count as 0 until they are one.
+    void entfernungTippen_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Tasten");
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<double>("Entfernung");
+        const char* const Faelle[][4] = {
+            {"halbe Meile", "|5", "|5", "0.5"},
+            {"Punkt allein", "|", "|", "0"},
+            {"Exponent", "1e2", "1e2", "100"},
+            {"Buchstabe", "5x", "0", "0"},
+        };
+        for (const auto& T : Trenner) {
+            for (const auto& F : Faelle) {
+                QTest::newRow(Zeilenname(T[0], F[0]).constData())
+                    << T[1] << T[2] << F[1] << F[2] << QString::fromLatin1(F[3]).toDouble();
+            }
+        }
+    }
+    void entfernungTippen() {
+        QFETCH(QString, Tasten);
+        QFETCH(QString, Text);
+        QFETCH(double, Entfernung);
+        Oeffnen();
+        QVERIFY(Ueberschreiben(Fenster->AdvEditCourseLL, QStringLiteral("90")));
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDistanceLL, Lokal(Tasten)));
+        QCOMPARE(Fenster->AdvEditDistanceLL->text(), Lokal(Text));
+        QCOMPARE(double(Fenster->EntfernungLL), Entfernung);
+        QVERIFY(ZeigtAn(Ziel(false, 0, 0, Fenster->EntfernungLL, 90)));
+    }
+
     // A distance text that is not a number becomes "0": the start position.
     void entfernungKeineZahl_data() { rueckrechnung_data(); }
     void entfernungKeineZahl() {
@@ -689,15 +669,17 @@ private slots:
         QCOMPARE(Status(), Meldung(36));
         QCOMPARE(Umgebung->Signaltoene, 1);
 
+        // Neither a click nor a course computes from the invalid start: the
+        // zero position stays red with its message, without another beep.
         Klicken(Fenster->AdvOfficeRadioButtonSphericalLL);
-        QVERIFY(ZeigtAn(Ziel(true, 91, 0, 100, 45)));
-        QCOMPARE(Schriftfarbe(Fenster->AdvEditLatitudeLL), FarbeFenstertext());
-        QCOMPARE(Schriftfarbe(Fenster->AdvMaskEditLatitudeP1LL), FarbeFehler);
-        QVERIFY(Status().isEmpty());
-        QCOMPARE(Umgebung->Signaltoene, 1);
-
+        QVERIFY(ZeigtAn(Anzeige(0, 0)));
+        QCOMPARE(Schriftfarbe(Fenster->AdvEditLatitudeLL), FarbeFehler);
+        QCOMPARE(Status(), Meldung(36));
+        Klicken(Fenster->AdvOfficeRadioButtonMetricLL);
         QVERIFY(Ueberschreiben(Fenster->AdvEditCourseLL, QStringLiteral("90")));
-        QVERIFY(ZeigtAn(Ziel(true, 91, 0, 100, 90)));
+        QVERIFY(ZeigtAn(Anzeige(0, 0)));
+        QCOMPARE(Schriftfarbe(Fenster->AdvEditLongitudeLL), FarbeFehler);
+        QCOMPARE(Status(), Meldung(36));
         QCOMPARE(Umgebung->Signaltoene, 1);
         QVERIFY(OhneNanInf());
 

@@ -60,8 +60,17 @@ QString CharsetEdit::filtered(const QString& text) const {
     return result;
 }
 
+QString CharsetEdit::fitted(const QString& text) const {
+    if (m_typingLimit <= 0) {
+        return text;
+    }
+    const int kept = static_cast<int>(this->text().size() - selectedText().size());
+    const int room = m_typingLimit - kept;
+    return room <= 0 ? QString() : text.left(room);
+}
+
 void CharsetEdit::insert(const QString& text) {
-    const QString valid = filtered(text);
+    const QString valid = fitted(filtered(text));
     // Like paste: text without a single valid character changes nothing.
     if (!valid.isEmpty() || text.isEmpty()) {
         QLineEdit::insert(valid);
@@ -73,7 +82,7 @@ void CharsetEdit::paste() {
         return;
     }
     const QClipboard* clipboard = QGuiApplication::clipboard();
-    const QString text = clipboard ? filtered(clipboard->text()) : QString();
+    const QString text = clipboard ? fitted(filtered(clipboard->text())) : QString();
     if (!text.isEmpty()) {
         QLineEdit::insert(text);
     }
@@ -101,7 +110,7 @@ void CharsetEdit::keyPressEvent(QKeyEvent* event) {
             }
         }
         if (key.isPrint()) {
-            if (!isValidCharacter(key)) {
+            if (!isValidCharacter(key) || fitted(QString(key)).isEmpty()) {
                 event->accept(); // swallowed
                 return;
             }
@@ -121,7 +130,7 @@ void CharsetEdit::keyPressEvent(QKeyEvent* event) {
         }
     } else if (text.size() > 1 && text.at(0).isPrint()) {
         // Several characters at once (composed input): keep the valid ones.
-        const QString valid = filtered(text);
+        const QString valid = fitted(filtered(text));
         if (!valid.isEmpty() && !isReadOnly()) {
             QLineEdit::insert(valid);
         }
@@ -132,13 +141,13 @@ void CharsetEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void CharsetEdit::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::MiddleButton && !m_validCharacters.isEmpty()) {
+    if (event->button() == Qt::MiddleButton && (!m_validCharacters.isEmpty() || m_typingLimit > 0)) {
         // X11 selection paste at the mouse position, filtered.
         const QClipboard* clipboard = QGuiApplication::clipboard();
         if (clipboard && clipboard->supportsSelection() && !isReadOnly()) {
-            const QString text = filtered(clipboard->text(QClipboard::Selection));
+            deselect();
+            const QString text = fitted(filtered(clipboard->text(QClipboard::Selection)));
             if (!text.isEmpty()) {
-                deselect();
                 setCursorPosition(cursorPositionAt(event->position().toPoint()));
                 QLineEdit::insert(text);
             }
@@ -196,7 +205,7 @@ void CharsetEdit::contextMenuEvent(QContextMenuEvent* event) {
 
 void CharsetEdit::inputMethodEvent(QInputMethodEvent* event) {
     const QString commit = event->commitString();
-    const QString valid = filtered(commit);
+    const QString valid = fitted(filtered(commit));
     if (valid == commit) {
         QLineEdit::inputMethodEvent(event);
         return;
@@ -210,7 +219,8 @@ void CharsetEdit::inputMethodEvent(QInputMethodEvent* event) {
 void CharsetEdit::dropEvent(QDropEvent* event) {
     // Text moved within the field itself is already there; text from
     // elsewhere is filtered.
-    if (m_validCharacters.isEmpty() || event->source() == this || !event->mimeData()->hasText()) {
+    if ((m_validCharacters.isEmpty() && m_typingLimit <= 0) || event->source() == this ||
+        !event->mimeData()->hasText()) {
         QLineEdit::dropEvent(event);
         return;
     }
@@ -218,9 +228,9 @@ void CharsetEdit::dropEvent(QDropEvent* event) {
         event->ignore();
         return;
     }
-    const QString text = filtered(event->mimeData()->text());
+    deselect();
+    const QString text = fitted(filtered(event->mimeData()->text()));
     if (!text.isEmpty()) {
-        deselect();
         setCursorPosition(cursorPositionAt(event->position().toPoint()));
         QLineEdit::insert(text);
         event->acceptProposedAction();

@@ -11,6 +11,10 @@
 // (by setting it to QChar(0)) or change the edit's text itself (for example
 // put a minus sign in front). The set is applied to the character the hook
 // leaves.
+//
+// A typing limit caps how long the user can make the text by typing,
+// pasting or dropping; unlike QLineEdit's maxLength it never cuts a text the
+// program writes, and the user may still shorten such a text.
 #pragma once
 
 #include <QLineEdit>
@@ -32,6 +36,13 @@ public:
     // text without the characters outside the set.
     QString filtered(const QString& text) const;
 
+    // 0 (the default) means no limit.
+    void setTypingLimit(int limit) { m_typingLimit = limit; }
+    int typingLimit() const { return m_typingLimit; }
+    // The part of text that the limit lets the user insert at the caret
+    // (replacing the selection).
+    QString fitted(const QString& text) const;
+
     std::function<void(QChar& key)> keyPressHook;
 
 public slots:
@@ -49,4 +60,5 @@ protected:
 
 private:
     QString m_validCharacters;
+    int m_typingLimit = 0;
 };

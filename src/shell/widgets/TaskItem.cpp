@@ -3,10 +3,36 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace {
+
 constexpr int Innenabstand = 6;
+
+// The font's line spacing; some faces (Tahoma among them) report a negative
+// leading, which would let descenders run into the next line, so the
+// spacing is never less than the height of a line.
+qreal Zeilenabstand(const QFont& Schrift) {
+    const QFontMetricsF Mass(Schrift);
+    return qMax(Mass.lineSpacing(), Mass.height());
 }
+
+// Word-wrapped lines inside Rahmen, Abstand apart from top to bottom.
+void layoutDescription(QTextLayout& Satz, const QRect& Rahmen, qreal Abstand) {
+    QTextOption Umbruch;
+    Umbruch.setWrapMode(QTextOption::WordWrap);
+    Satz.setTextOption(Umbruch);
+    Satz.beginLayout();
+    qreal Oben = Rahmen.top();
+    for (QTextLine Zeile = Satz.createLine(); Zeile.isValid(); Zeile = Satz.createLine()) {
+        Zeile.setLineWidth(Rahmen.width());
+        Zeile.setPosition(QPointF(Rahmen.left(), Oben));
+        Oben += Abstand;
+    }
+    Satz.endLayout();
+}
+
+} // namespace
 
 TaskItem::TaskItem(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -57,18 +83,36 @@ void TaskItem::paintEvent(QPaintEvent*) {
         Maler.drawRoundedRect(Kachel, 3, 3);
     }
 
-    const QRect Innen = rect().adjusted(Innenabstand, Innenabstand / 2, -Innenabstand, -Innenabstand / 2);
     Maler.setFont(CaptionFont);
     Maler.setPen(CaptionColor);
-    const QFontMetrics CaptionMass(CaptionFont);
-    const QRect CaptionRechteck(Innen.left(), Innen.top(), Innen.width(), CaptionMass.height());
-    Maler.drawText(CaptionRechteck, Qt::AlignLeft | Qt::AlignVCenter, Caption);
+    Maler.drawText(captionRect(), Qt::AlignLeft | Qt::AlignVCenter, Caption);
 
     Maler.setFont(DescriptionFont);
     Maler.setPen(DescriptionColor);
-    const QRect Beschreibung(Innen.left(), CaptionRechteck.bottom() + 3, Innen.width(),
-                             Innen.bottom() - CaptionRechteck.bottom() - 3);
-    Maler.drawText(Beschreibung, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Description);
+    QTextLayout Satz(Description, DescriptionFont);
+    layoutDescription(Satz, descriptionRect(), Zeilenabstand(DescriptionFont));
+    Satz.draw(&Maler, QPointF());
+}
+
+QRect TaskItem::captionRect() const {
+    const QRect Innen = rect().adjusted(Innenabstand, Innenabstand / 2, -Innenabstand, -Innenabstand / 2);
+    return QRect(Innen.left(), Innen.top(), Innen.width(), QFontMetrics(CaptionFont).height());
+}
+
+QRect TaskItem::descriptionRect() const {
+    const QRect Innen = rect().adjusted(Innenabstand, Innenabstand / 2, -Innenabstand, -Innenabstand / 2);
+    const int Oben = captionRect().bottom() + 3;
+    return QRect(Innen.left(), Oben, Innen.width(), Innen.bottom() - Oben);
+}
+
+QVector<QRectF> TaskItem::descriptionLines() const {
+    QTextLayout Satz(Description, DescriptionFont);
+    layoutDescription(Satz, descriptionRect(), Zeilenabstand(DescriptionFont));
+    QVector<QRectF> Zeilen;
+    for (int i = 0; i < Satz.lineCount(); ++i) {
+        Zeilen.append(Satz.lineAt(i).rect());
+    }
+    return Zeilen;
 }
 
 void TaskItem::mousePressEvent(QMouseEvent* event) {

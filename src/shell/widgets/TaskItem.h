@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QColor>
+#include <QRectF>
+#include <QVector>
 #include <QWidget>
 
 class TaskItem : public QWidget {
@@ -17,6 +19,11 @@ public:
 
     void setCaptionFont(const QFont& font, const QColor& color);
     void setDescriptionFont(const QFont& font, const QColor& color);
+
+    // Where the description's lines stand in the tile (one rectangle per
+    // line, top to bottom). Lines follow each other at the line spacing of
+    // the description font, so descenders keep clear of the next line.
+    QVector<QRectF> descriptionLines() const;
 
 signals:
     // Click or focus received.
@@ -33,6 +40,9 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    QRect captionRect() const;
+    QRect descriptionRect() const;
+
     QString Caption;
     QString Description;
     QFont CaptionFont;

@@ -39,7 +39,25 @@ TemplateEdit::TemplateEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &TemplateEdit::onBaseTextChanged);
 }
 
+namespace {
+
+// Sets a flag for the lifetime of a scope.
+class ScopedFlag {
+public:
+    explicit ScopedFlag(bool& flag) : m_flag(flag), m_old(flag) { m_flag = true; }
+    ~ScopedFlag() { m_flag = m_old; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_old;
+};
+
+} // namespace
+
 void TemplateEdit::setTemplate(const QString& pattern) {
+    const ScopedFlag program(m_programWrite);
     m_pattern = pattern;
     m_digitPositions.clear();
     QString text = pattern;
@@ -54,6 +72,7 @@ void TemplateEdit::setTemplate(const QString& pattern) {
 }
 
 void TemplateEdit::setTemplateText(const QString& text) {
+    const ScopedFlag program(m_programWrite);
     QString result = m_pattern;
     for (int position : m_digitPositions) {
         const QChar c = position < text.size() ? text.at(position) : Blank;
@@ -265,7 +284,13 @@ void TemplateEdit::cut() {
     removeSelectedDigits();
 }
 
+void TemplateEdit::insert(const QString& text) {
+    const ScopedFlag program(m_programWrite);
+    insertDigits(text);
+}
+
 void TemplateEdit::clear() {
+    const ScopedFlag program(m_programWrite);
     const int caret = firstStop();
     commit(QString(), caret, caret); // every digit position empty
 }
@@ -288,6 +313,9 @@ void TemplateEdit::commit(const QString& text, int anchor, int caret) {
     render(anchor, caret);
     if (old != m_text) {
         emit templateTextChanged(m_text);
+        if (m_keyDepth == 0 && !m_programWrite) {
+            emit changedWithoutKey();
+        }
     }
 }
 
@@ -335,6 +363,7 @@ void TemplateEdit::onBaseTextChanged(const QString& text) {
     if (m_rendering || text == m_display) {
         return;
     }
+    const ScopedFlag program(m_programWrite);
     const int caret = stopAtOrAfter(cursorPosition());
     if (text.isEmpty() || text.size() == m_pattern.size()) {
         commit(text, caret, caret);
@@ -346,6 +375,12 @@ void TemplateEdit::onBaseTextChanged(const QString& text) {
 // ---- events ----
 
 void TemplateEdit::keyPressEvent(QKeyEvent* event) {
+    ++m_keyDepth;
+    keyPress(event);
+    --m_keyDepth;
+}
+
+void TemplateEdit::keyPress(QKeyEvent* event) {
     const bool editable = !isReadOnly();
     event->accept();
 

@@ -49,7 +49,7 @@ public:
 public slots:
     // These hide QLineEdit's slots of the same name so that a program or a
     // connection through a TemplateEdit keeps the template intact.
-    void insert(const QString& text) { insertDigits(text); }
+    void insert(const QString& text);
     void paste();
     void cut();
     void copy() const;
@@ -62,6 +62,11 @@ signals:
     void templateTextChanged(const QString& templateText);
     // On every key release in the field.
     void keyReleased();
+    // After a change the user made without a key: a paste from the context
+    // menu or by the middle button, a cut or delete from the context menu,
+    // text committed by an input method. Together with keyReleased it covers
+    // every change the user can make; the program's own writes raise neither.
+    void changedWithoutKey();
     // When the focus moves from the field to another control of the window
     // (not when the window as a whole loses activation).
     void exited();
@@ -80,6 +85,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void keyPress(QKeyEvent* event);
     bool isDigitPosition(int index) const;
     // Caret stops: every digit position and the place after the last one.
     int firstStop() const;
@@ -118,5 +124,7 @@ private:
     QVector<int> m_digitPositions;
     bool m_editing = false;   // shows "_" at empty digit positions
     bool m_rendering = false; // our own write into the QLineEdit
+    int m_keyDepth = 0;       // inside keyPressEvent: the key release follows
+    bool m_programWrite = false;
     QString m_display;        // what we last wrote into the QLineEdit
 };

@@ -3,8 +3,18 @@
 #include "shell/Plattform.h"
 #include "shell/Quillon.h"
 
+#include "definitions/TextDefinitionen.h"
+#include "shell/Feldfarben.h"
+#include "shell/widgets/TemplateEdit.h"
+
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 
 Testumgebung::Testumgebung(const char* Dezimaltrenner, const char* Tausendertrenner)
@@ -54,4 +64,105 @@ void Tippen(const QString& Text) {
         return;
     }
     QTest::keyClicks(Ziel, Text);
+}
+
+bool FeldTippen(TemplateEdit* Feld, const QString& Tasten) {
+    if (!FokusSetzen(Feld)) {
+        return false;
+    }
+    QTest::keyClick(Feld, Qt::Key_Home);
+    QTest::keyClicks(Feld, Tasten);
+    return true;
+}
+
+bool Ueberschreiben(QLineEdit* Feld, const QString& Tasten) {
+    if (!FokusSetzen(Feld)) {
+        return false;
+    }
+    QTest::keyClick(Feld, Qt::Key_A, Qt::ControlModifier);
+    if (Feld->selectedText() != Feld->text()) {
+        return false;
+    }
+    QTest::keyClicks(Feld, Tasten);
+    return true;
+}
+
+bool Einfuegen(QLineEdit* Feld, const QString& Text) {
+    if (!FokusSetzen(Feld)) {
+        return false;
+    }
+    QGuiApplication::clipboard()->setText(Text);
+    QTest::keyClick(Feld, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Feld, Qt::Key_V, Qt::ControlModifier);
+    return true;
+}
+
+bool KontextmenuEinfuegen(QLineEdit* Feld, const QString& Text) {
+    QGuiApplication::clipboard()->setText(Text);
+    const QPoint Mitte = Feld->rect().center();
+    QContextMenuEvent Ereignis(QContextMenuEvent::Mouse, Mitte, Feld->mapToGlobal(Mitte));
+    QApplication::sendEvent(Feld, &Ereignis);
+    QMenu* Menu = Feld->findChild<QMenu*>();
+    if (Menu == nullptr) {
+        return false;
+    }
+    QAction* Paste = nullptr;
+    for (QAction* Aktion : Menu->actions()) {
+        if (Aktion->text().startsWith(QLineEdit::tr("&Paste"))) {
+            Paste = Aktion;
+        }
+    }
+    const bool Ausgeloest = Paste != nullptr && Paste->isEnabled();
+    if (Ausgeloest) {
+        Paste->trigger();
+    }
+    Menu->close();
+    delete Menu;
+    return Ausgeloest;
+}
+
+bool FallenLassen(QLineEdit* Feld, const QString& Text) {
+    QMimeData Daten;
+    Daten.setText(Text);
+    const QPoint Mitte = Feld->rect().center();
+    QDragEnterEvent Eintritt(Mitte, Qt::CopyAction, &Daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Feld, &Eintritt);
+    if (!Eintritt.isAccepted()) {
+        return false;
+    }
+    QDropEvent Abwurf(QPointF(Mitte), Qt::CopyAction, &Daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Feld, &Abwurf);
+    return Abwurf.isAccepted();
+}
+
+void Leeren(QLineEdit* Feld) {
+    QTest::keyClick(Feld, Qt::Key_End);
+    QTest::keyClick(Feld, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(Feld, Qt::Key_Backspace);
+}
+
+QWidget* Weitertabben(bool Rueckwaerts) {
+    const Qt::KeyboardModifiers Umschalt = Rueckwaerts ? Qt::ShiftModifier : Qt::NoModifier;
+    const Qt::Key Taste = Rueckwaerts ? Qt::Key_Backtab : Qt::Key_Tab;
+    QTest::keyPress(QApplication::focusWidget(), Taste, Umschalt);
+    QWidget* Neu = QApplication::focusWidget();
+    QTest::keyRelease(Neu, Taste, Umschalt);
+    return Neu;
+}
+
+void Klicken(QWidget* Knopf) {
+    QTest::mouseClick(Knopf, Qt::LeftButton);
+}
+
+bool IstRot(const QWidget* Feld) {
+    return Schriftfarbe(Feld) == FarbeFehler;
+}
+
+QString Meldung(int Eintrag) {
+    return QString::fromStdString(Fehlermeldung(1, Eintrag));
+}
+
+void Trennerspalten() {
+    QTest::addColumn<QString>("Dezimal");
+    QTest::addColumn<QString>("Tausender");
 }

@@ -13,8 +13,10 @@
 #include <functional>
 #include <memory>
 
+class QLineEdit;
 class QWidget;
 class TFormBasis;
+class TemplateEdit;
 
 class Testumgebung {
 public:
@@ -49,3 +51,35 @@ bool FokusSetzen(QWidget* Widget);
 
 // Types a text into the widget that has the focus, key by key.
 void Tippen(const QString& Text);
+
+// Focuses a template field as a click would, puts the caret on the first
+// digit position and types the keys one by one.
+bool FeldTippen(TemplateEdit* Feld, const QString& Tasten);
+// Selects the whole text of an edit and types over it, key by key: every key
+// changes the text and runs the field's change handler.
+bool Ueberschreiben(QLineEdit* Feld, const QString& Tasten);
+// Pastes a text over the whole content with Ctrl+A, Ctrl+V: one change.
+bool Einfuegen(QLineEdit* Feld, const QString& Text);
+// Pastes a text at the caret through the field's context menu (no key at
+// all reaches the field).
+bool KontextmenuEinfuegen(QLineEdit* Feld, const QString& Text);
+// Drops a text onto the middle of a field, wherever the focus is.
+bool FallenLassen(QLineEdit* Feld, const QString& Text);
+// Empties the focused field with keys: select to the start, delete.
+void Leeren(QLineEdit* Feld);
+
+// The Tab key as a user presses it: the press goes to the focused control,
+// the release to the control that has the focus afterwards. Returns that
+// control.
+QWidget* Weitertabben(bool Rueckwaerts = false);
+void Klicken(QWidget* Knopf);
+
+// Whether a field's font shows the error colour.
+bool IstRot(const QWidget* Feld);
+// A message of the catalogue in English.
+QString Meldung(int Eintrag);
+
+// The locale pairs window tables run under ({row name, decimal, thousands})
+// and the two columns they fill.
+inline const char* const Trenner[][3] = {{"Punkt", ".", ","}, {"Komma", ",", "."}};
+void Trennerspalten();

@@ -1,0 +1,334 @@
+#include "calculation/METARZerlegen.h"
+
+#include "calculation/METARTextregeln.h"
+#include "definitions/TextDefinitionen.h"
+
+namespace {
+
+bool IstFuellzeichen(char Zeichen) {
+    return static_cast<unsigned char>(Zeichen) <= 0x20;
+}
+
+std::string_view Getrimmt(std::string_view Text) {
+    while (!Text.empty() && IstFuellzeichen(Text.front())) {
+        Text.remove_prefix(1);
+    }
+    while (!Text.empty() && IstFuellzeichen(Text.back())) {
+        Text.remove_suffix(1);
+    }
+    return Text;
+}
+
+// The remaining text is trimmed, then the word up to the next blank is taken.
+std::string NaechstesWort(std::string_view& Rest) {
+    Rest = Getrimmt(Rest);
+    std::string Wort;
+    WortAbtrennen(" ", Rest, Wort, true);
+    return Wort;
+}
+
+std::string Zusammengesetzt(int SprachID, TMeldung Anfang, const std::string& Wert, TMeldung Ende) {
+    return Fehlermeldung(SprachID, Anfang) + Wert + Fehlermeldung(SprachID, Ende);
+}
+
+bool Gelesen(const std::string& Text, std::int64_t Unten, std::int64_t Oben) {
+    const TGanzzahl Wert = GanzzahlLesen(Text);
+    return Wert.Gelesen && Unten <= Wert.Wert && Wert.Wert <= Oben;
+}
+
+// Byte position just after the character that starts at Position.
+std::size_t NaechstesZeichen(std::string_view Text, std::size_t Position) {
+    ++Position;
+    while (Position < Text.size() && (static_cast<unsigned char>(Text[Position]) & 0xC0) == 0x80) {
+        ++Position;
+    }
+    return Position;
+}
+
+template <std::size_t Zeilen, std::size_t Spalten>
+bool CodeUebernehmen(const TVokabular<Zeilen, Spalten>& Tabelle, std::string_view Paar, std::string& Feld) {
+    if (!Feld.empty() || VokabularZeile(Tabelle, Paar, 1) < 0) {
+        return false;
+    }
+    Feld = std::string(Paar);
+    return true;
+}
+
+} // namespace
+
+void WortAbtrennen(std::string_view Trenner, std::string_view& Rest, std::string& Wort, bool Trimmen) {
+    const std::size_t Fund = Trenner.empty() ? std::string_view::npos : Rest.find(Trenner);
+    if (Fund == std::string_view::npos) {
+        Wort = std::string(Rest);
+        Rest = std::string_view();
+    } else {
+        Wort = std::string(Rest.substr(0, Fund));
+        Rest.remove_prefix(Fund + Trenner.size());
+    }
+    if (Trimmen) {
+        Wort = std::string(Getrimmt(Wort));
+    }
+}
+
+bool ZeitgruppeLesen(const std::string& Wort, int SprachID, TMetarDaten& Daten, std::string& Meldung) {
+    if (Zeichenanzahl(Wort) != 7) {
+        Meldung = Fehlermeldung(SprachID, TMeldung::ZeitstempelLaenge);
+        return false;
+    }
+    const std::string Tag = Zeichenteil(Wort, 1, 2);
+    const std::string Stunde = Zeichenteil(Wort, 3, 2);
+    const std::string Minute = Zeichenteil(Wort, 5, 2);
+    if (!Gelesen(Tag, 1, 31)) {
+        Meldung = Fehlermeldung(SprachID, TMeldung::ZeitstempelTag);
+        return false;
+    }
+    if (!Gelesen(Stunde, 0, 23)) {
+        Meldung = Zusammengesetzt(SprachID, TMeldung::ZeitstempelStundeAnfang, Stunde, TMeldung::ZeitstempelEnde);
+        return false;
+    }
+    if (!Gelesen(Minute, 0, 59)) {
+        Meldung = Zusammengesetzt(SprachID, TMeldung::ZeitstempelMinuteAnfang, Minute, TMeldung::ZeitstempelEnde);
+        return false;
+    }
+    Daten.Observed = Tag + " " + Stunde + ":" + Minute + " (UTC)";
+    return true;
+}
+
+bool WindgruppeLesen(const std::string& Wort, int SprachID, TMetarDaten& Daten, std::string& Meldung) {
+    const std::size_t Laenge = Zeichenanzahl(Wort);
+    if (Laenge != 7 && (Laenge < 9 || Laenge > 11)) {
+        Meldung = Fehlermeldung(SprachID, TMeldung::WindgruppeLaenge);
+        return false;
+    }
+    const std::string Richtung = Grossbuchstaben(Zeichenteil(Wort, 1, 3));
+    const std::string Geschwindigkeit = Zeichenteil(Wort, 4, 2);
+    const bool MitBoeen = Laenge != 7;
+    const std::string Boeen = MitBoeen ? Grossbuchstaben(Zeichenteil(Wort, 6, 3)) : std::string();
+    const std::string Einheit = Grossbuchstaben(Zeichenteil(Wort, MitBoeen ? 9 : 6, 2));
+
+    const bool Drehend = Richtung == "VRB";
+    if (!Drehend && !GanzzahlLesen(Richtung).Gelesen) {
+        Meldung = Zusammengesetzt(SprachID, TMeldung::WindrichtungAnfang, Richtung, TMeldung::UngueltigEnde);
+        return false;
+    }
+    if (!GanzzahlLesen(Geschwindigkeit).Gelesen) {
+        Meldung =
+            Zusammengesetzt(SprachID, TMeldung::WindgeschwindigkeitAnfang, Geschwindigkeit, TMeldung::UngueltigEnde);
+        return false;
+    }
+    const TGanzzahl Boeenwert = GanzzahlLesen(Zeichenteil(Boeen, 2, 2));
+    if (MitBoeen && (Zeichenteil(Boeen, 1, 1) != "G" || !Boeenwert.Gelesen)) {
+        Meldung = Fehlermeldung(SprachID, TMeldung::BoeenFormat);
+        return false;
+    }
+    if (Einheit != "KT") {
+        Meldung = Zusammengesetzt(SprachID, TMeldung::WindeinheitAnfang, Einheit, TMeldung::WindeinheitEnde);
+        return false;
+    }
+    Daten.WindSpeed = Geschwindigkeit;
+    Daten.StrongWind = std::to_string(MitBoeen ? Boeenwert.Wert : 0);
+    Daten.RotationWind = Drehend;
+    Daten.WindDirection = Drehend ? std::string("000") : Richtung;
+    return true;
+}
+
+bool VariationsgruppeLesen(const std::string& Wort, TMetarDaten& Daten) {
+    const TGanzzahl Von = GanzzahlLesen(Zeichenteil(Wort, 1, 3));
+    const TGanzzahl Bis = GanzzahlLesen(Zeichenteil(Wort, 5, 3));
+    if (!Von.Gelesen || !Bis.Gelesen) {
+        Daten.WindVariationFrom.clear();
+        Daten.WindVariationTo.clear();
+        return false;
+    }
+    Daten.WindVariationFrom = GanzzahlMuster(Von.Wert, 3);
+    Daten.WindVariationTo = GanzzahlMuster(Bis.Wert, 3);
+    return true;
+}
+
+bool SichtgruppeLesen(const std::string& Wort, TMetarDaten& Daten) {
+    const TGanzzahl Wert = GanzzahlLesen(Wort);
+    if (!Wert.Gelesen || Wert.Wert < 0 || Wert.Wert > 9999) {
+        Daten.VisibilityGround.clear();
+        return false;
+    }
+    Daten.VisibilityGround = GanzzahlMuster(Wert.Wert, 4);
+    return true;
+}
+
+bool WolkengruppeLesen(const std::string& Wort, std::string& Code, std::string& Basis, std::string& Typ) {
+    if (Wort.find('/') != std::string::npos) {
+        return false;
+    }
+    std::size_t CodeLaenge = 0;
+    for (std::size_t Zeile = 1; Zeile < MetarCloudCode.size() && CodeLaenge == 0; ++Zeile) {
+        if (Wort.find(MetarCloudCode[Zeile][0]) != std::string::npos) {
+            CodeLaenge = MetarCloudCode[Zeile][0].size();
+        }
+    }
+    if (CodeLaenge == 0) {
+        return false;
+    }
+    Code = Zeichenteil(Wort, 1, CodeLaenge);
+    const std::string Basistext = Zeichenteil(Wort, CodeLaenge + 1, 3);
+    if (Basistext.empty()) {
+        Basis.clear();
+        Typ.clear();
+        return true;
+    }
+    Basis = std::to_string(GanzzahlLesen(Basistext).Wert * 100);
+    // The first occurrence may lie inside the code (BKNBKN gives type BKN).
+    const std::size_t Fund = Wort.find(Basistext);
+    Typ = Fund == std::string::npos ? std::string() : Wort.substr(Fund + Basistext.size());
+    return true;
+}
+
+bool TemperaturgruppeLesen(const std::string& Wort, int SprachID, TMetarDaten& Daten, std::string& Meldung) {
+    const std::size_t Strich = Wort.find('/');
+    if (Strich == std::string::npos) {
+        Meldung = Zusammengesetzt(SprachID, TMeldung::TemperaturformatAnfang, Wort, TMeldung::UngueltigEnde);
+        return false;
+    }
+    const auto Grad = [](std::string Teil) {
+        for (char& Zeichen : Teil) {
+            if (Zeichen == 'M' || Zeichen == 'm') {
+                Zeichen = '-';
+            }
+        }
+        return std::to_string(GanzzahlLesen(Teil).Wert);
+    };
+    Daten.Temperature = Grad(Wort.substr(0, Strich));
+    Daten.DewPoint = Grad(Wort.substr(Strich + 1));
+    return true;
+}
+
+bool LuftdruckgruppeLesen(const std::string& Wort, int SprachID, TMetarDaten& Daten, std::string& Meldung) {
+    const std::string Art = Grossbuchstaben(Zeichenteil(Wort, 1, 1));
+    const TGanzzahl Wert = GanzzahlLesen(Zeichenteil(Wort, 2, 4));
+    if ((Art != "Q" && Art != "A") || !Wert.Gelesen) {
+        Meldung = Fehlermeldung(SprachID, TMeldung::LuftdruckFormat);
+        return false;
+    }
+    if (Art == "Q") {
+        Daten.AirPressureUnit = TAirPressureUnit::hPa;
+        Daten.AirPressure = static_cast<long double>(Wert.Wert);
+    } else {
+        Daten.AirPressureUnit = TAirPressureUnit::inHg;
+        Daten.AirPressure = static_cast<long double>(Wert.Wert) / 100.0L / InHgJeHektopascal;
+    }
+    return true;
+}
+
+bool TrendgruppeLesen(const std::string& Wort, int SprachID, TMetarDaten& Daten, std::string& Meldung) {
+    const std::string Code = Grossbuchstaben(Wort);
+    if (VokabularZeile(MetarTrend, Code) < 0) {
+        Meldung = Fehlermeldung(SprachID, TMeldung::Trend);
+        return false;
+    }
+    Daten.Trend = Code;
+    return true;
+}
+
+void WettergruppeLesen(const std::string& Wort, TMetarDaten& Daten) {
+    const std::string Gross = Grossbuchstaben(Wort);
+    std::string_view Rest = Gross;
+    if (!Rest.empty() && (Rest.front() == '+' || Rest.front() == '-')) {
+        Daten.Intensity = std::string(1, Rest.front());
+        Rest.remove_prefix(1);
+    } else if (Rest.substr(0, 2) == "VC") {
+        Daten.Intensity = "VC";
+        Rest.remove_prefix(2);
+    } else {
+        Daten.Intensity.clear();
+    }
+    Daten.Descriptor.clear();
+    Daten.Presipitation.clear();
+    Daten.Obscuration.clear();
+    Daten.Other.clear();
+    std::size_t Position = 0;
+    while (Position < Rest.size()) {
+        const std::size_t Ende = NaechstesZeichen(Rest, NaechstesZeichen(Rest, Position));
+        const std::string_view Paar = Rest.substr(Position, Ende - Position);
+        Position = Ende;
+        CodeUebernehmen(MetarDescriptor, Paar, Daten.Descriptor) ||
+            CodeUebernehmen(MetarPrecipitation, Paar, Daten.Presipitation) ||
+            CodeUebernehmen(MetarObscuration, Paar, Daten.Obscuration) ||
+            CodeUebernehmen(MetarOther, Paar, Daten.Other);
+    }
+}
+
+bool METARStringZerlegen(const std::string& Text, int SprachID, TMetarDaten& Daten, std::string& Meldung) {
+    Meldung.clear();
+    if (Text.empty()) {
+        METARDatenInitialisieren(Daten);
+        return true;
+    }
+    const std::string Zeile = EinzeiligesUtf8(Text);
+    std::string_view Rest = Zeile;
+
+    std::string Wort = NaechstesWort(Rest);
+    if (Zeichenanzahl(Wort) != 4) {
+        Meldung = Fehlermeldung(SprachID, TMeldung::ICAOLaenge);
+        return false;
+    }
+    Daten.ICAO = Grossbuchstaben(Wort);
+
+    if (!ZeitgruppeLesen(NaechstesWort(Rest), SprachID, Daten, Meldung) ||
+        !WindgruppeLesen(NaechstesWort(Rest), SprachID, Daten, Meldung)) {
+        return false;
+    }
+
+    Wort = NaechstesWort(Rest);
+    if (Zeichenanzahl(Wort) >= 5 && Grossbuchstaben(Zeichenteil(Wort, 4, 1)) == "V") {
+        if (!VariationsgruppeLesen(Grossbuchstaben(Wort), Daten)) {
+            return false;
+        }
+        Wort = NaechstesWort(Rest);
+    } else {
+        Daten.WindVariationFrom.clear();
+        Daten.WindVariationTo.clear();
+    }
+
+    bool WortBehalten = false;
+    for (std::size_t Nummer = 1; Nummer < MetarCloudCode.size() && !WortBehalten; ++Nummer) {
+        WortBehalten = Wort.find(MetarCloudCode[Nummer][0]) != std::string::npos;
+    }
+    if (WortBehalten) {
+        Daten.VisibilityGround.clear();
+    } else {
+        SichtgruppeLesen(Wort, Daten);
+    }
+
+    // Layers beyond the second are read and dropped.
+    int Schichten = 0;
+    for (;;) {
+        if (!WortBehalten) {
+            Wort = NaechstesWort(Rest);
+        }
+        WortBehalten = false;
+        std::string Code, Basis, Typ;
+        if (!WolkengruppeLesen(Wort, Code, Basis, Typ)) {
+            break;
+        }
+        if (Schichten < 3) {
+            ++Schichten;
+        }
+        if (Schichten == 1) {
+            Daten.CloudCode1 = Code;
+            Daten.CloudBase1 = Basis;
+            Daten.CloudType1 = Typ;
+        } else if (Schichten == 2) {
+            Daten.CloudCode2 = Code;
+            Daten.CloudBase2 = Basis;
+            Daten.CloudType2 = Typ;
+        }
+    }
+
+    if (!TemperaturgruppeLesen(Wort, SprachID, Daten, Meldung) ||
+        !LuftdruckgruppeLesen(NaechstesWort(Rest), SprachID, Daten, Meldung) ||
+        !TrendgruppeLesen(NaechstesWort(Rest), SprachID, Daten, Meldung)) {
+        return false;
+    }
+    Meldung.clear();
+    WettergruppeLesen(NaechstesWort(Rest), Daten);
+    return true;
+}

@@ -1,0 +1,5 @@
+#include "definitions/KoppelnavigationDaten.h"
+
+void DRDatenInitialisieren(TDRDaten& Daten) {
+    Daten = TDRDaten{};
+}

@@ -1,0 +1,430 @@
+// Composer and parser together, seeded: random valid records come back as
+// the same line after compose, parse and compose; random byte strings and
+// damaged lines never crash the parser, give only catalogue messages and
+// leave a record whose line is still one line of valid UTF-8.
+#include "calculation/METARErzeugen.h"
+#include "calculation/METARZerlegen.h"
+#include "calculation/Zahlentexte.h"
+#include "definitions/TextDefinitionen.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// SplitMix64: cheap enough to seed once per record or input, so that each
+// has a seed of its own to report.
+class TZufall {
+public:
+    using result_type = std::uint64_t;
+    explicit TZufall(std::uint64_t Saat) : Zustand(Saat) {}
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return ~result_type{0}; }
+    result_type operator()() {
+        std::uint64_t z = (Zustand += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+
+private:
+    std::uint64_t Zustand;
+};
+
+int Zahl(TZufall& Zufall, int Von, int Bis) {
+    return std::uniform_int_distribution<int>(Von, Bis)(Zufall);
+}
+
+template <std::size_t Zeilen, std::size_t Spalten>
+std::string Code(TZufall& Zufall, const TVokabular<Zeilen, Spalten>& Tabelle, std::size_t Ab = 0) {
+    return std::string(Tabelle[static_cast<std::size_t>(Zahl(Zufall, static_cast<int>(Ab), Zeilen - 1))][0]);
+}
+
+// A whole number as the editor or the parser may store it: plain or with
+// leading zeros.
+std::string Ganzzahltext(TZufall& Zufall, int Wert, int Stellen) {
+    return Zahl(Zufall, 0, 1) == 0 ? std::to_string(Wert) : ZahlMuster(std::string(Stellen, '0'), Wert);
+}
+
+// A layer the parser can read back: a code, and a type only after a base.
+void Wolkenschicht(TZufall& Zufall, std::string& Code_, std::string& Basis, std::string& Typ) {
+    Code_ = Code(Zufall, MetarCloudCode, 1);
+    Basis = Zahl(Zufall, 0, 2) == 0 ? std::string() : std::to_string(Zahl(Zufall, 0, 999) * 100 + Zahl(Zufall, 0, 99));
+    Typ = Basis.empty() ? std::string() : Code(Zufall, MetarCloudType);
+}
+
+// A valid record within what the parser reads: two-digit speeds and gusts,
+// a trend, cloud layers with a code.
+TMetarDaten ZufallsDaten(TZufall& Zufall) {
+    TMetarDaten D;
+    METARDatenInitialisieren(D, Zahl(Zufall, 1, 31));
+    for (int i = 0; i < 4; ++i) {
+        D.ICAO += static_cast<char>(Zahl(Zufall, 0, 3) == 0 ? '0' + Zahl(Zufall, 0, 9) : 'A' + Zahl(Zufall, 0, 25));
+    }
+    D.Observed = ZahlMuster("00", Zahl(Zufall, 1, 31)) + " " + ZahlMuster("00", Zahl(Zufall, 0, 23)) + ":" +
+                 ZahlMuster("00", Zahl(Zufall, 0, 59)) + " (UTC)";
+    D.RotationWind = Zahl(Zufall, 0, 5) == 0;
+    D.WindDirection = Ganzzahltext(Zufall, Zahl(Zufall, 0, 360), 3);
+    if (Zahl(Zufall, 0, 1) == 0) {
+        D.WindVariationFrom = Ganzzahltext(Zufall, Zahl(Zufall, 1, 360), 3);
+        D.WindVariationTo = Ganzzahltext(Zufall, Zahl(Zufall, 1, 360), 3);
+    }
+    D.WindSpeed = Ganzzahltext(Zufall, Zahl(Zufall, 0, 99), 3);
+    switch (Zahl(Zufall, 0, 3)) {
+    case 0: D.StrongWind.clear(); break;
+    case 1: D.StrongWind = Zahl(Zufall, 0, 1) == 0 ? "0" : "000"; break;
+    default: D.StrongWind = Ganzzahltext(Zufall, Zahl(Zufall, 1, 99), 3); break;
+    }
+    D.VisibilityGround = Ganzzahltext(Zufall, Zahl(Zufall, 0, 9999), 4);
+    if (Zahl(Zufall, 0, 3) != 0) {
+        Wolkenschicht(Zufall, D.CloudCode1, D.CloudBase1, D.CloudType1);
+    }
+    if (Zahl(Zufall, 0, 2) == 0) {
+        Wolkenschicht(Zufall, D.CloudCode2, D.CloudBase2, D.CloudType2);
+        // A lone second layer of CAVOK comes back as the first, which then
+        // drops the visibility: a different line, not a fault.
+        if (D.CloudCode1.empty() && D.CloudCode2 == "CAVOK") {
+            D.CloudCode2 = "OVC";
+        }
+    }
+    D.Temperature = std::to_string(Zahl(Zufall, -99, 99));
+    D.DewPoint = std::to_string(Zahl(Zufall, -99, 99));
+    D.AirPressureUnit = Zahl(Zufall, 0, 1) == 0 ? TAirPressureUnit::hPa : TAirPressureUnit::inHg;
+    D.AirPressure = std::uniform_real_distribution<long double>(800.0L, 1200.0L)(Zufall);
+    D.Trend = Code(Zufall, MetarTrend);
+    D.Intensity = Code(Zufall, MetarIntensity);
+    D.Descriptor = Code(Zufall, MetarDescriptor);
+    D.Presipitation = Code(Zufall, MetarPrecipitation);
+    D.Obscuration = Code(Zufall, MetarObscuration);
+    D.Other = Code(Zufall, MetarOther);
+    return D;
+}
+
+std::string Sichtbar(std::string_view Text) {
+    std::ostringstream Aus;
+    for (const char Zeichen : Text) {
+        const auto Byte = static_cast<unsigned char>(Zeichen);
+        if (Byte < 0x20 || Byte >= 0x7F || Zeichen == '\\') {
+            Aus << "\\x" << "0123456789ABCDEF"[Byte >> 4] << "0123456789ABCDEF"[Byte & 15];
+        } else {
+            Aus << Zeichen;
+        }
+    }
+    return Aus.str();
+}
+
+std::string Beschreibung(const TMetarDaten& D) {
+    std::ostringstream Aus;
+    const std::pair<const char*, const std::string*> Texte[] = {
+        {"ICAO", &D.ICAO},
+        {"Observed", &D.Observed},
+        {"VisibilityGround", &D.VisibilityGround},
+        {"WindDirection", &D.WindDirection},
+        {"WindVariationFrom", &D.WindVariationFrom},
+        {"WindVariationTo", &D.WindVariationTo},
+        {"WindSpeed", &D.WindSpeed},
+        {"StrongWind", &D.StrongWind},
+        {"Temperature", &D.Temperature},
+        {"DewPoint", &D.DewPoint},
+        {"CloudBase1", &D.CloudBase1},
+        {"CloudCode1", &D.CloudCode1},
+        {"CloudType1", &D.CloudType1},
+        {"CloudBase2", &D.CloudBase2},
+        {"CloudCode2", &D.CloudCode2},
+        {"CloudType2", &D.CloudType2},
+        {"Trend", &D.Trend},
+        {"Intensity", &D.Intensity},
+        {"Descriptor", &D.Descriptor},
+        {"Presipitation", &D.Presipitation},
+        {"Obscuration", &D.Obscuration},
+        {"Other", &D.Other},
+    };
+    for (const auto& [Name, Text] : Texte) {
+        Aus << Name << "=\"" << Sichtbar(*Text) << "\" ";
+    }
+    Aus << "RotationWind=" << D.RotationWind << " AirPressure=" << static_cast<double>(D.AirPressure)
+        << (D.AirPressureUnit == TAirPressureUnit::inHg ? " inHg" : " hPa");
+    return Aus.str();
+}
+
+constexpr std::uint64_t Grundsaat = 20240917;
+
+class METARRundlauf : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { FehlermeldungenDefinieren(); }
+    void SetUp() override { Gesichert = Zahlenformat; }
+    void TearDown() override { Zahlenformat = Gesichert; }
+
+private:
+    TZahlenformat Gesichert;
+};
+
+TEST_F(METARRundlauf, ComposeParseComposeGivesTheSameLine) {
+    for (const char* Trenner : {".", ","}) {
+        Zahlenformat.Dezimaltrenner = Trenner;
+        Zahlenformat.Tausendertrenner = std::string(Trenner) == "," ? "." : ",";
+        for (std::uint64_t i = 0; i < 2500; ++i) {
+            const std::uint64_t Saat = Grundsaat + i;
+            TZufall Zufall(Saat);
+            const TMetarDaten Daten = ZufallsDaten(Zufall);
+            const std::string Zeile = METARStringErzeugen(Daten);
+
+            TMetarDaten Gelesen;
+            METARDatenInitialisieren(Gelesen, 1);
+            std::string Meldung;
+            const bool Vollstaendig = METARStringZerlegen(Zeile, 1, Gelesen, Meldung);
+            const std::string Wieder = METARStringErzeugen(Gelesen);
+            ASSERT_TRUE(Vollstaendig && Meldung.empty() && Wieder == Zeile)
+                << "seed " << Saat << ", separator " << Trenner << "\nrecord: " << Beschreibung(Daten)
+                << "\nline:   " << Zeile << "\nagain:  " << Wieder << "\nmessage: " << Meldung;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Robustness
+
+// Valid UTF-8 without control characters.
+bool IstEinzeilig(std::string_view Text) {
+    std::size_t i = 0;
+    while (i < Text.size()) {
+        const auto Erstes = static_cast<unsigned char>(Text[i]);
+        std::size_t Folge = 0;
+        char32_t Zeichen = 0;
+        if (Erstes < 0x80) {
+            Zeichen = Erstes;
+        } else if (Erstes >= 0xC2 && Erstes <= 0xDF) {
+            Folge = 1;
+            Zeichen = Erstes & 0x1F;
+        } else if (Erstes >= 0xE0 && Erstes <= 0xEF) {
+            Folge = 2;
+            Zeichen = Erstes & 0x0F;
+        } else if (Erstes >= 0xF0 && Erstes <= 0xF4) {
+            Folge = 3;
+            Zeichen = Erstes & 0x07;
+        } else {
+            return false;
+        }
+        if (Folge > 0 && i + Folge >= Text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k <= Folge; ++k) {
+            const auto Byte = static_cast<unsigned char>(Text[i + k]);
+            if ((Byte & 0xC0) != 0x80) {
+                return false;
+            }
+            Zeichen = (Zeichen << 6) | (Byte & 0x3F);
+        }
+        const char32_t Minimum = Folge == 1 ? 0x80 : Folge == 2 ? 0x800 : Folge == 3 ? 0x10000 : 0;
+        if (Zeichen < Minimum || Zeichen > 0x10FFFF || (Zeichen >= 0xD800 && Zeichen <= 0xDFFF)) {
+            return false;
+        }
+        if (Zeichen < 0x20 || (Zeichen >= 0x7F && Zeichen <= 0x9F) || Zeichen == 0x2028 || Zeichen == 0x2029) {
+            return false;
+        }
+        i += Folge + 1;
+    }
+    return true;
+}
+
+// Every message the parser may give: empty, an entry of the catalogue, or
+// one of the composite messages around the offending characters.
+class TMeldungen {
+public:
+    TMeldungen() {
+        for (int Eintrag = 0; Eintrag < FehlermeldungenAnzahl; ++Eintrag) {
+            Ganze.insert(Fehlermeldung(1, Eintrag));
+        }
+    }
+    // The catalogue entry a message comes from ("" for none), by its start.
+    std::string Art(const std::string& Meldung) const {
+        std::string Beste;
+        for (int Eintrag = 0; Eintrag < FehlermeldungenAnzahl; ++Eintrag) {
+            const std::string& Text = Fehlermeldung(1, Eintrag);
+            if (!Text.empty() && Meldung.compare(0, Text.size(), Text) == 0 && Text.size() > Beste.size()) {
+                Beste = Text;
+            }
+        }
+        return Beste;
+    }
+    bool Bekannt(const std::string& Meldung) const {
+        if (Meldung.empty() || Ganze.count(Meldung) > 0) {
+            return true;
+        }
+        for (const auto& [Anfang, Ende] : Zusammengesetzte) {
+            const std::string& A = Fehlermeldung(1, Anfang);
+            const std::string& E = Fehlermeldung(1, Ende);
+            if (Meldung.size() >= A.size() + E.size() && Meldung.compare(0, A.size(), A) == 0 &&
+                Meldung.compare(Meldung.size() - E.size(), E.size(), E) == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::unordered_set<std::string> Ganze;
+    static constexpr std::array<std::pair<TMeldung, TMeldung>, 6> Zusammengesetzte{{
+        {TMeldung::ZeitstempelStundeAnfang, TMeldung::ZeitstempelEnde},
+        {TMeldung::ZeitstempelMinuteAnfang, TMeldung::ZeitstempelEnde},
+        {TMeldung::WindrichtungAnfang, TMeldung::UngueltigEnde},
+        {TMeldung::WindgeschwindigkeitAnfang, TMeldung::UngueltigEnde},
+        {TMeldung::WindeinheitAnfang, TMeldung::WindeinheitEnde},
+        {TMeldung::TemperaturformatAnfang, TMeldung::UngueltigEnde},
+    }};
+};
+
+const std::array<const char*, 24> Bausteine = {
+    "ABCD", "151220Z", "27010KT", "VRB03KT", "27010G25KT", "240V300", "9999", "CAVOK", "FEW030", "SCT040TCU",
+    "BKN100CB", "NSC", "15/10", "M05/M12", "Q1013", "A2992", "NOSIG", "TEMPO", "-SHRA", "+TSRA", "VCFG", "/",
+    "V", "G",
+};
+
+// A byte sequence that damages a line: control characters, blanks, UTF-8 of
+// every length, invalid bytes.
+std::string Stoerung(TZufall& Zufall) {
+    switch (Zahl(Zufall, 0, 7)) {
+    case 0: return std::string(1, static_cast<char>(Zahl(Zufall, 0, 31)));
+    case 1: return std::string(static_cast<std::size_t>(Zahl(Zufall, 1, 5)), ' ');
+    case 2: return "\xC3\xA4";
+    case 3: return "\xE2\x80\xA8";
+    case 4: return "\xF0\x9F\x98\x80";
+    case 5: return std::string(1, static_cast<char>(Zahl(Zufall, 0x80, 0xFF)));
+    case 6: return "\x7F";
+    default: return std::string(1, static_cast<char>(Zahl(Zufall, 0x20, 0x7E)));
+    }
+}
+
+// Valid lines to damage, made once.
+const std::vector<std::string>& GueltigeZeilen() {
+    static const std::vector<std::string> Zeilen = [] {
+        std::vector<std::string> Ergebnis;
+        for (std::uint64_t k = 0; k < 1000; ++k) {
+            TZufall Zufall(Grundsaat * 3 + k);
+            Ergebnis.push_back(METARStringErzeugen(ZufallsDaten(Zufall)));
+        }
+        return Ergebnis;
+    }();
+    return Zeilen;
+}
+
+const std::string& GueltigeZeile(TZufall& Zufall) {
+    const auto& Zeilen = GueltigeZeilen();
+    return Zeilen[static_cast<std::size_t>(Zahl(Zufall, 0, static_cast<int>(Zeilen.size()) - 1))];
+}
+
+std::string ZufallsEingabe(TZufall& Zufall) {
+    const int Art = Zahl(Zufall, 0, 1999);
+    std::string Text;
+    if (Art < 600) {
+        // Random bytes.
+        const int Laenge = Zahl(Zufall, 0, 48);
+        for (int i = 0; i < Laenge; ++i) {
+            Text += static_cast<char>(Zahl(Zufall, 0, 255));
+        }
+    } else if (Art < 1100) {
+        // METAR-like pieces in any order.
+        const int Anzahl = Zahl(Zufall, 0, 14);
+        for (int i = 0; i < Anzahl; ++i) {
+            Text += Bausteine[static_cast<std::size_t>(Zahl(Zufall, 0, static_cast<int>(Bausteine.size()) - 1))];
+            Text += Zahl(Zufall, 0, 9) == 0 ? Stoerung(Zufall) : std::string(" ");
+        }
+    } else if (Art < 1997) {
+        // A valid line, damaged.
+        Text = GueltigeZeile(Zufall);
+        const int Schaeden = Zahl(Zufall, 1, 4);
+        for (int i = 0; i < Schaeden && !Text.empty(); ++i) {
+            const auto Stelle = static_cast<std::size_t>(Zahl(Zufall, 0, static_cast<int>(Text.size()) - 1));
+            switch (Zahl(Zufall, 0, 4)) {
+            case 0: Text.resize(Stelle); break;
+            case 1: Text.erase(Stelle, static_cast<std::size_t>(Zahl(Zufall, 1, 6))); break;
+            case 2: Text.insert(Stelle, Stoerung(Zufall)); break;
+            case 3: Text[Stelle] = static_cast<char>(Zahl(Zufall, 0, 255)); break;
+            default: Text.insert(Stelle, Text.substr(Stelle, static_cast<std::size_t>(Zahl(Zufall, 1, 12)))); break;
+            }
+        }
+    } else {
+        // About 10 kB: many cloud layers, one endless word, or a long line.
+        switch (Art) {
+        case 1997:
+            Text = "ABCD 151220Z 27010KT 9999 ";
+            while (Text.size() < 10000) {
+                Text += "FEW030 ";
+            }
+            Text += "15/10 Q1013 NOSIG -RA";
+            break;
+        case 1998:
+            Text.assign(10000, static_cast<char>(Zahl(Zufall, 0x21, 0x7E)));
+            break;
+        default:
+            while (Text.size() < 10000) {
+                Text += GueltigeZeile(Zufall) + Stoerung(Zufall);
+            }
+            break;
+        }
+    }
+    return Text;
+}
+
+TEST_F(METARRundlauf, AnyBytesGiveAKnownMessageAndASingleLine) {
+    const TMeldungen Meldungen;
+    int Vollstaendig = 0;
+    std::map<std::string, int> Gesehen;
+    TMetarDaten Ausgang;
+    METARDatenInitialisieren(Ausgang, 1);
+    for (std::uint64_t i = 0; i < 200000; ++i) {
+        const std::uint64_t Saat = Grundsaat * 7 + i;
+        TZufall Zufall(Saat);
+        const std::string Eingabe = ZufallsEingabe(Zufall);
+
+        TMetarDaten Daten = Ausgang;
+        std::string Meldung;
+        if (METARStringZerlegen(Eingabe, 1, Daten, Meldung)) {
+            ++Vollstaendig;
+        }
+        ++Gesehen[Meldungen.Art(Meldung)];
+        const std::string Zeile = METARStringErzeugen(Daten);
+
+        bool Einzeilig = IstEinzeilig(Zeile) && std::isfinite(Daten.AirPressure);
+        for (const std::string* Feld : {&Daten.ICAO, &Daten.Observed, &Daten.VisibilityGround, &Daten.WindDirection,
+                                        &Daten.WindVariationFrom, &Daten.WindVariationTo, &Daten.WindSpeed,
+                                        &Daten.StrongWind, &Daten.Temperature, &Daten.DewPoint, &Daten.CloudBase1,
+                                        &Daten.CloudCode1, &Daten.CloudType1, &Daten.CloudBase2, &Daten.CloudCode2,
+                                        &Daten.CloudType2, &Daten.Trend}) {
+            Einzeilig = Einzeilig && IstEinzeilig(*Feld);
+        }
+        ASSERT_TRUE(Meldungen.Bekannt(Meldung) && Einzeilig && !Zeile.empty())
+            << "seed " << Saat << "\ninput: " << Sichtbar(Eingabe) << "\nmessage: " << Sichtbar(Meldung)
+            << "\nline: " << Sichtbar(Zeile) << "\nrecord: " << Beschreibung(Daten);
+    }
+    // The inputs reach every group: whole lines, and each of the thirteen
+    // messages the parser can leave (entry 31 never remains) besides none.
+    EXPECT_GT(Vollstaendig, 10000);
+    EXPECT_EQ(Gesehen.size(), 14u);
+}
+
+TEST(METARRundlaufHilfen, SingleLineCheckRejectsWhatItMust) {
+    EXPECT_TRUE(IstEinzeilig("ABCD  151220Z \xC3\xA4\xF0\x9F\x98\x80"));
+    EXPECT_FALSE(IstEinzeilig("AB\nCD"));
+    EXPECT_FALSE(IstEinzeilig("AB\x7F"));
+    EXPECT_FALSE(IstEinzeilig("\xC2\x85"));
+    EXPECT_FALSE(IstEinzeilig("\xE2\x80\xA8"));
+    EXPECT_FALSE(IstEinzeilig("\xC3"));
+    EXPECT_FALSE(IstEinzeilig("\xE2\x80"));
+    EXPECT_FALSE(IstEinzeilig("\xC0\x80"));
+    EXPECT_FALSE(IstEinzeilig("\xED\xA0\x80"));
+    EXPECT_FALSE(IstEinzeilig("\xFF"));
+}
+
+} // namespace

@@ -1,0 +1,537 @@
+// The "Dead Reckoning" panel driven through its controls: real key events in
+// the focused fields, real clicks on the unit radio buttons, under both
+// locale notations. Expected texts come from the wind-triangle routines of
+// the core where they are computed, and from worked examples where a
+// rounded figure is known.
+
+#include "support/Testumgebung.h"
+
+#include "calculation/UmrechnungAusgabe.h"
+#include "calculation/Winddreieck.h"
+#include "calculation/Zahlentexte.h"
+#include "shell/Feldfarben.h"
+#include "shell/Quillon.h"
+#include "shell/widgets/AttachedLabel.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+QString Q(const std::string& Text) {
+    return QString::fromStdString(Text);
+}
+
+// "|" in a table text stands for the locale's decimal separator, "~" for its
+// thousands separator.
+QString Lokal(QString Text) {
+    Text.replace(QLatin1Char('|'), Q(Zahlenformat.Dezimaltrenner));
+    return Text.replace(QLatin1Char('~'), Q(Zahlenformat.Tausendertrenner));
+}
+
+// The input fields of the panel and the results they drive.
+const char* const Ergebnisfelder[] = {"AdvEditDRWCA", "AdvEditDRHeading", "AdvEditDRGS",
+                                      "AdvEditDRHWC", "AdvEditDRXWC",     "AdvEditDRFlightTime"};
+
+} // namespace
+
+class TestDeadReckoning : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Testumgebung> Umgebung;
+    std::unique_ptr<TFormBasis> Fenster;
+
+    void Oeffnen() {
+        QFETCH(QString, Dezimal);
+        QFETCH(QString, Tausender);
+        Umgebung =
+            std::make_unique<Testumgebung>(Dezimal.toUtf8().constData(), Tausender.toUtf8().constData());
+        Fenster = FensterZeigen();
+        Fenster->W7TaskItemDeadReckoningActive();
+        QVERIFY(Fenster->AdvPanelDeadReckoning->isVisible());
+    }
+
+    QString Status() const { return Fenster->AdvOfficeStatusBarPanel1->text(); }
+    QLineEdit* Feld(const char* Name) const { return Fenster->findChild<QLineEdit*>(QString::fromLatin1(Name)); }
+    QString Beschriftung(QLineEdit* Zeile) const { return attachedLabel(Zeile)->text(); }
+
+    // The panel's wind triangle: wind from Richtung at Wind knots, course,
+    // TAS in knots (typed into the TAS field, altitude 0).
+    void Dreieck(const char* Richtung, const char* Wind, const char* Kurs, const char* TAS) {
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRWinddirection, QString::fromLatin1(Richtung)));
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRWindspeedLarge, QString::fromLatin1(Wind)));
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRTrueCourse, QString::fromLatin1(Kurs)));
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRTAS, QString::fromLatin1(TAS)));
+    }
+
+private slots:
+    void cleanup() {
+        Fenster.reset();
+        Umgebung.reset();
+    }
+
+    void startZustand_data() {
+        Trennerspalten();
+        for (const auto& T : Trenner) {
+            QTest::newRow(T[0]) << T[1] << T[2];
+        }
+    }
+    // The defaults after the show sequence: wind and course 360, angles 000,
+    // flight time 00:00:00, zero elsewhere, imperial labels, nothing red.
+    void startZustand() {
+        Oeffnen();
+        TFormBasis& F = *Fenster;
+        const std::map<QString, QString> Erwartet = {
+            {"AdvEditDRWinddirection", "360"}, {"AdvEditDRWindspeedSmall", "0"}, {"AdvEditDRWindspeedLarge", "0"},
+            {"AdvEditDRBeaufort", "0"},        {"AdvEditDRTrueCourse", "360"},   {"AdvEditDRAltitude", "0"},
+            {"AdvEditDRIAS", "0"},             {"AdvEditDRDistance", "0"},       {"AdvEditDRWCA", "000"},
+            {"AdvEditDRHeading", "000"},       {"AdvEditDRTAS", "0"},            {"AdvEditDRGS", "0"},
+            {"AdvEditDRHWC", "0"},             {"AdvEditDRXWC", "0"},            {"AdvEditDRFlightTime", "00:00:00"},
+        };
+        for (const auto& [Name, Text] : Erwartet) {
+            QLineEdit* Zeile = F.findChild<QLineEdit*>(Name);
+            QVERIFY2(Zeile != nullptr, qPrintable(Name));
+            QCOMPARE(Zeile->text(), Text);
+            QVERIFY(!IstRot(Zeile));
+            QVERIFY(Zeile->alignment() & Qt::AlignRight);
+        }
+        for (const char* Name : {"AdvEditDRBeaufort", "AdvEditDRWCA", "AdvEditDRHeading", "AdvEditDRGS",
+                                 "AdvEditDRHWC", "AdvEditDRXWC", "AdvEditDRFlightTime"}) {
+            QVERIFY(Feld(Name)->isReadOnly());
+            QCOMPARE(Feld(Name)->palette().color(QPalette::Base), FarbeErgebnisHintergrund);
+        }
+        QVERIFY(!F.AdvEditDRTAS->isReadOnly());
+        QVERIFY(F.AdvOfficeRadioButtonDRImperial->isChecked());
+        QVERIFY(!F.AdvOfficeRadioButtonDRMetric->isChecked());
+        QVERIFY(F.DRDaten.Imperial);
+        QCOMPARE(Beschriftung(F.AdvEditDRWindspeedSmall), QStringLiteral("WS [ft/s]"));
+        QCOMPARE(Beschriftung(F.AdvEditDRDistance), QStringLiteral("Dist. [NM]"));
+        QCOMPARE(Beschriftung(F.AdvEditDRFlightTime), QStringLiteral("Flight Time"));
+        QCOMPARE(F.AdvGroupBoxDeadReckoningData->title(), QStringLiteral("Flight Data"));
+        QCOMPARE(F.AdvGroupBoxDROptionsUnits->title(), QStringLiteral("Units"));
+        QVERIFY(Status().isEmpty());
+        QCOMPARE(Umgebung->Signaltoene, 0);
+    }
+
+    // The tab order follows the fields top to bottom, left column first,
+    // then the unit radio buttons (the checked one).
+    void tabulatorReihenfolge_data() { startZustand_data(); }
+    void tabulatorReihenfolge() {
+        Oeffnen();
+        QVERIFY(FokusSetzen(Fenster->W7TaskItemDeadReckoning));
+        const QStringList Reihenfolge = {
+            "AdvEditDRWinddirection", "AdvEditDRWindspeedSmall", "AdvEditDRWindspeedLarge", "AdvEditDRBeaufort",
+            "AdvEditDRTrueCourse",    "AdvEditDRAltitude",       "AdvEditDRIAS",            "AdvEditDRDistance",
+            "AdvEditDRWCA",           "AdvEditDRHeading",        "AdvEditDRTAS",            "AdvEditDRGS",
+            "AdvEditDRHWC",           "AdvEditDRXWC",            "AdvEditDRFlightTime",
+            "AdvOfficeRadioButtonDRMetric"};
+        for (const QString& Name : Reihenfolge) {
+            QCOMPARE(Weitertabben()->objectName(), Name);
+        }
+        // The unit system from the keyboard: Space chooses metric, the arrow
+        // key imperial again; Tab then leaves the panel for the next task.
+        QTest::keyClick(Fenster->AdvOfficeRadioButtonDRMetric, Qt::Key_Space);
+        QVERIFY(!Fenster->DRDaten.Imperial);
+        QCOMPARE(Beschriftung(Fenster->AdvEditDRIAS), QStringLiteral("IAS [km/h]"));
+        QTest::keyClick(Fenster->AdvOfficeRadioButtonDRMetric, Qt::Key_Down);
+        QVERIFY(Fenster->AdvOfficeRadioButtonDRImperial->isChecked());
+        QVERIFY(Fenster->DRDaten.Imperial);
+        QCOMPARE(Beschriftung(Fenster->AdvEditDRIAS), QStringLiteral("IAS [Kts]"));
+        QCOMPARE(Weitertabben(), static_cast<QWidget*>(Fenster->W7TaskItemMETAR));
+    }
+
+    // Either wind-speed field drives the other and the Beaufort number.
+    void windGekoppelt_data() {
+        Trennerspalten();
+        QTest::addColumn<bool>("Metrisch");
+        QTest::addColumn<QString>("Feldname");
+        QTest::addColumn<QString>("Tasten");
+        QTest::addColumn<QString>("Anderes"); // the other field, "|" for the decimal separator
+        QTest::addColumn<QString>("Beaufort");
+        struct TFall {
+            const char* Name;
+            bool Metrisch;
+            const char* Feld;
+            const char* Tasten;
+            const char* Anderes;
+            const char* Beaufort;
+        };
+        const TFall Faelle[] = {
+            {"20 kt", false, "AdvEditDRWindspeedLarge", "20", "33|76", "5"},
+            {"10 m/s", true, "AdvEditDRWindspeedSmall", "10", "36", "5"},
+            {"0,2 m/s", true, "AdvEditDRWindspeedSmall", "0|2", "0|72", "0"},
+            {"0,5 m/s", true, "AdvEditDRWindspeedSmall", "0|5", "1|8", "1"},
+            {"33 m/s", true, "AdvEditDRWindspeedSmall", "33", "118|8", "12"},
+            {"36 km/h", true, "AdvEditDRWindspeedLarge", "36", "10", "5"},
+            {"10 ft/s", false, "AdvEditDRWindspeedSmall", "10", "5|92", "2"},
+        };
+        for (const auto& T : Trenner) {
+            for (const TFall& F : Faelle) {
+                QTest::addRow("%s %s", T[0], F.Name)
+                    << T[1] << T[2] << F.Metrisch << F.Feld << F.Tasten << F.Anderes << F.Beaufort;
+            }
+        }
+    }
+    void windGekoppelt() {
+        QFETCH(bool, Metrisch);
+        QFETCH(QString, Feldname);
+        QFETCH(QString, Tasten);
+        QFETCH(QString, Anderes);
+        QFETCH(QString, Beaufort);
+        Oeffnen();
+        if (Metrisch) {
+            Klicken(Fenster->AdvOfficeRadioButtonDRMetric);
+            QCOMPARE(Beschriftung(Fenster->AdvEditDRWindspeedLarge), QStringLiteral("WS [km/h]"));
+        }
+        QLineEdit* Getippt = Feld(Feldname.toLatin1().constData());
+        QLineEdit* Gegenstueck = Getippt == Fenster->AdvEditDRWindspeedLarge ? Fenster->AdvEditDRWindspeedSmall
+                                                                            : Fenster->AdvEditDRWindspeedLarge;
+        QVERIFY(Ueberschreiben(Getippt, Lokal(Tasten)));
+        QCOMPARE(Getippt->text(), Lokal(Tasten));
+        QCOMPARE(Gegenstueck->text(), Lokal(Anderes));
+        QCOMPARE(Fenster->AdvEditDRBeaufort->text(), Beaufort);
+    }
+
+    // 20 kt typed: 33.76 ft/s and Beaufort 5; in metric the same wind shows
+    // as 10.29 m/s and 37.04 km/h; back in imperial as before.
+    void windEinheitenwechsel_data() { startZustand_data(); }
+    void windEinheitenwechsel() {
+        Oeffnen();
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRWindspeedLarge, QStringLiteral("20")));
+        QCOMPARE(Fenster->AdvEditDRWindspeedSmall->text(), Lokal(QStringLiteral("33|76")));
+        Klicken(Fenster->AdvOfficeRadioButtonDRMetric);
+        QCOMPARE(Fenster->AdvEditDRWindspeedSmall->text(), Lokal(QStringLiteral("10|29")));
+        QCOMPARE(Fenster->AdvEditDRWindspeedLarge->text(), Lokal(QStringLiteral("37|04")));
+        QCOMPARE(Fenster->AdvEditDRBeaufort->text(), QStringLiteral("5"));
+        Klicken(Fenster->AdvOfficeRadioButtonDRImperial);
+        QCOMPARE(Fenster->AdvEditDRWindspeedSmall->text(), Lokal(QStringLiteral("33|76")));
+        QCOMPARE(Fenster->AdvEditDRWindspeedLarge->text(), QStringLiteral("20"));
+    }
+
+    // Course and wind direction outside 1 to 360: red, the message after the
+    // recomputation, a beep for the course only; a valid value recovers.
+    void winkelBereich_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Feldname");
+        QTest::addColumn<QString>("Tasten");
+        QTest::addColumn<int>("Eintrag");
+        QTest::addColumn<int>("Toene");
+        for (const auto& T : Trenner) {
+            for (const char* Tasten : {"0", "361", "999"}) {
+                QTest::addRow("%s Kurs %s", T[0], Tasten)
+                    << T[1] << T[2] << "AdvEditDRTrueCourse" << Tasten << 9 << 1;
+                QTest::addRow("%s Wind %s", T[0], Tasten)
+                    << T[1] << T[2] << "AdvEditDRWinddirection" << Tasten << 10 << 0;
+            }
+        }
+    }
+    void winkelBereich() {
+        QFETCH(QString, Feldname);
+        QFETCH(QString, Tasten);
+        QFETCH(int, Eintrag);
+        QFETCH(int, Toene);
+        Oeffnen();
+        QLineEdit* Zeile = Feld(Feldname.toLatin1().constData());
+        QVERIFY(FokusSetzen(Zeile));
+        Leeren(Zeile); // empty reads as 0: out of range already
+        QCOMPARE(Status(), Meldung(Eintrag));
+        QVERIFY(IstRot(Zeile));
+        const int NachLeeren = Umgebung->Signaltoene;
+        QCOMPARE(NachLeeren, Toene);
+        Tippen(Tasten);
+        QVERIFY(IstRot(Zeile));
+        QCOMPARE(Status(), Meldung(Eintrag));
+        // "0" keeps the text at 0; "361" passes 3 and 36 on the way.
+        QVERIFY(Umgebung->Signaltoene >= NachLeeren + Toene);
+        QVERIFY(Umgebung->Signaltoene <= NachLeeren + Toene * Tasten.size());
+
+        QVERIFY(Ueberschreiben(Zeile, QStringLiteral("360")));
+        QVERIFY(!IstRot(Zeile));
+        QVERIFY(Status().isEmpty());
+        QCOMPARE(Fenster->AdvEditDRWCA->text(), QStringLiteral("000"));
+    }
+
+    // The worked examples of the wind triangle, typed in knots.
+    void dreieck_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Richtung");
+        QTest::addColumn<QString>("Wind");
+        QTest::addColumn<QString>("Kurs");
+        QTest::addColumn<QString>("TAS");
+        QTest::addColumn<QString>("WCA");
+        QTest::addColumn<QString>("HDG");
+        QTest::addColumn<QString>("XWC");
+        QTest::addColumn<bool>("Moeglich");
+        struct TFall {
+            const char* Name;
+            const char* Richtung;
+            const char* Wind;
+            const char* Kurs;
+            const char* TAS;
+            const char* WCA;
+            const char* HDG;
+            const char* XWC;
+            bool Moeglich;
+        };
+        const TFall Faelle[] = {
+            {"Nordwind auf Ostkurs", "360", "20", "90", "100", "-012", "078", "-20", true},
+            {"Heading unter null", "300", "30", "10", "100", "-016", "354", "-28|19", true},
+            {"Wind von vorn links", "60", "10", "90", "100", "-003", "087", "-5", true},
+            {"Wind zu stark", "360", "150", "90", "100", "000", "000", "-150", false},
+        };
+        for (const auto& T : Trenner) {
+            for (const TFall& F : Faelle) {
+                QTest::addRow("%s %s", T[0], F.Name) << T[1] << T[2] << F.Richtung << F.Wind << F.Kurs << F.TAS
+                                                     << F.WCA << F.HDG << F.XWC << F.Moeglich;
+            }
+        }
+    }
+    void dreieck() {
+        QFETCH(QString, Richtung);
+        QFETCH(QString, Wind);
+        QFETCH(QString, Kurs);
+        QFETCH(QString, TAS);
+        QFETCH(QString, WCA);
+        QFETCH(QString, HDG);
+        QFETCH(QString, XWC);
+        QFETCH(bool, Moeglich);
+        Oeffnen();
+        Dreieck(Richtung.toLatin1().constData(), Wind.toLatin1().constData(), Kurs.toLatin1().constData(),
+                TAS.toLatin1().constData());
+        QCOMPARE(Fenster->AdvEditDRWCA->text(), WCA);
+        QCOMPARE(Fenster->AdvEditDRHeading->text(), HDG);
+        QCOMPARE(Fenster->AdvEditDRXWC->text(), Lokal(XWC));
+
+        // The same record through the core gives the same texts.
+        TDRDaten D;
+        DRDatenInitialisieren(D);
+        D.WindDirection = Richtung.toInt();
+        WindLargeEintragen(D, Wind.toInt());
+        D.TrueCourse = Kurs.toInt();
+        TASEintragen(D, TAS.toInt());
+        QCOMPARE(WCABerechnen(D), Moeglich);
+        QCOMPARE(GroundSpeedBerechnen(D), Moeglich);
+        QCOMPARE(Fenster->AdvEditDRGS->text(), Q(DRGeschwindigkeitText(D.GS, true)));
+        QCOMPARE(Fenster->AdvEditDRHWC->text(), Q(DRGeschwindigkeitText(D.HWC, true)));
+
+        for (QLineEdit* Zeile : {Fenster->AdvEditDRWCA, Fenster->AdvEditDRHeading, Fenster->AdvEditDRGS}) {
+            QCOMPARE(IstRot(Zeile), !Moeglich);
+        }
+        QVERIFY(!IstRot(Fenster->AdvEditDRXWC));
+        QCOMPARE(Status(), Moeglich ? QString() : Meldung(8));
+        if (!Moeglich) {
+            QCOMPARE(Fenster->AdvEditDRGS->text(), QStringLiteral("0"));
+        }
+        QCOMPARE(Umgebung->Signaltoene, 0);
+    }
+
+    // Emptying the IAS field digit by digit: the results follow 10 kt, then
+    // 1 kt, and stay those of 1 kt once the field is empty.
+    void iasLeeren_data() {
+        Trennerspalten();
+        QTest::addColumn<bool>("Metrisch");
+        for (const auto& T : Trenner) {
+            QTest::addRow("%s imperial", T[0]) << T[1] << T[2] << false;
+            QTest::addRow("%s metrisch", T[0]) << T[1] << T[2] << true;
+        }
+    }
+    void iasLeeren() {
+        QFETCH(bool, Metrisch);
+        Oeffnen();
+        if (Metrisch) {
+            Klicken(Fenster->AdvOfficeRadioButtonDRMetric);
+        }
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRAltitude, QStringLiteral("10000")));
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRIAS, QStringLiteral("100")));
+        QTest::keyClick(Fenster->AdvEditDRIAS, Qt::Key_End);
+        auto TASBei = [Metrisch](long double IAS) {
+            TDRDaten D;
+            DRDatenInitialisieren(D);
+            D.Imperial = !Metrisch;
+            AltitudeEintragen(D, 10000);
+            IASEintragen(D, IAS);
+            TASBerechnen(D);
+            return Q(DRGeschwindigkeitText(D.TAS, D.Imperial));
+        };
+        QCOMPARE(Fenster->AdvEditDRTAS->text(), TASBei(100));
+        QTest::keyClick(Fenster->AdvEditDRIAS, Qt::Key_Backspace);
+        QCOMPARE(Fenster->AdvEditDRTAS->text(), TASBei(10));
+        QTest::keyClick(Fenster->AdvEditDRIAS, Qt::Key_Backspace);
+        QCOMPARE(Fenster->AdvEditDRTAS->text(), TASBei(1));
+        QTest::keyClick(Fenster->AdvEditDRIAS, Qt::Key_Backspace);
+        QCOMPARE(Fenster->AdvEditDRIAS->text(), QString());
+        QCOMPARE(Fenster->AdvEditDRTAS->text(), TASBei(1));
+        QVERIFY(Status().isEmpty());
+    }
+
+    // TAS typed writes IAS backwards (120 kt at 10000 ft gives 100 kt), IAS
+    // typed writes TAS again; neither write runs the other field's handler.
+    void tasRueckwaerts_data() { startZustand_data(); }
+    void tasRueckwaerts() {
+        Oeffnen();
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRAltitude, QStringLiteral("10000")));
+        QSignalSpy IASGeschrieben(Fenster->AdvEditDRIAS, &QLineEdit::textChanged);
+        QSignalSpy TASGeschrieben(Fenster->AdvEditDRTAS, &QLineEdit::textChanged);
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRTAS, QStringLiteral("120")));
+        QCOMPARE(Fenster->AdvEditDRIAS->text(), QStringLiteral("100"));
+        QCOMPARE(Fenster->AdvEditDRTAS->text(), QStringLiteral("120"));
+        QCOMPARE(TASGeschrieben.count(), 3); // the three keys, nothing written back
+        QVERIFY(IASGeschrieben.count() <= 3);
+
+        TASGeschrieben.clear();
+        IASGeschrieben.clear();
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRIAS, QStringLiteral("110")));
+        QCOMPARE(Fenster->AdvEditDRIAS->text(), QStringLiteral("110"));
+        QCOMPARE(Fenster->AdvEditDRTAS->text(), QStringLiteral("132"));
+        QCOMPARE(IASGeschrieben.count(), 3);
+    }
+
+    // Imperial to metric and back shows the same texts; the metric texts
+    // carry the thousands separator, and editing such a text reads it.
+    void einheitenRundreise_data() { startZustand_data(); }
+    void einheitenRundreise() {
+        Oeffnen();
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRAltitude, QStringLiteral("10000")));
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRIAS, QStringLiteral("100")));
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRDistance, QStringLiteral("1000")));
+        Dreieck("60", "10", "90", "120");
+        std::map<QString, QString> Vorher;
+        for (QLineEdit* Zeile : Fenster->AdvGroupBoxDeadReckoningData->findChildren<QLineEdit*>()) {
+            Vorher[Zeile->objectName()] = Zeile->text();
+        }
+
+        Klicken(Fenster->AdvOfficeRadioButtonDRMetric);
+        QVERIFY(!Fenster->DRDaten.Imperial);
+        QCOMPARE(Fenster->AdvEditDRAltitude->text(), Lokal(QStringLiteral("3~048")));
+        QCOMPARE(Fenster->AdvEditDRDistance->text(), Lokal(QStringLiteral("1~852")));
+        QCOMPARE(Beschriftung(Fenster->AdvEditDRAltitude), QStringLiteral("Alt. [m]"));
+        QCOMPARE(Beschriftung(Fenster->AdvEditDRTAS), QStringLiteral("TAS [km/h]"));
+        QCOMPARE(Beschriftung(Fenster->AdvEditDRXWC), QStringLiteral("XWC [km/h]"));
+        QCOMPARE(Fenster->AdvEditDRWCA->text(), Vorher["AdvEditDRWCA"]);
+        QCOMPARE(Fenster->AdvEditDRFlightTime->text(), Vorher["AdvEditDRFlightTime"]);
+
+        Klicken(Fenster->AdvOfficeRadioButtonDRImperial);
+        for (const auto& [Name, Text] : Vorher) {
+            QString Jetzt = Feld(Name.toLatin1().constData())->text();
+            if (Name == QStringLiteral("AdvEditDRAltitude") || Name == QStringLiteral("AdvEditDRDistance")) {
+                Jetzt.remove(Q(Zahlenformat.Tausendertrenner)); // typed without, written with separators
+            }
+            QCOMPARE(Jetzt, Text);
+        }
+        QCOMPARE(Beschriftung(Fenster->AdvEditDRAltitude), QStringLiteral("Alt. [ft]"));
+
+        // "10,000" ft edited to "10,00" reads as 1000 ft.
+        QCOMPARE(Fenster->AdvEditDRAltitude->text(), Lokal(QStringLiteral("10~000")));
+        QVERIFY(FokusSetzen(Fenster->AdvEditDRAltitude));
+        QTest::keyClick(Fenster->AdvEditDRAltitude, Qt::Key_End);
+        QTest::keyClick(Fenster->AdvEditDRAltitude, Qt::Key_Backspace);
+        QCOMPARE(double(Fenster->DRDaten.Altitude), double(1000 * 0.3048L));
+        QCOMPARE(Umgebung->Signaltoene, 0);
+    }
+
+    // A distance change touches only the flight time.
+    void entfernungNurFlugzeit_data() { startZustand_data(); }
+    void entfernungNurFlugzeit() {
+        Oeffnen();
+        Dreieck("360", "20", "90", "120");
+        std::map<QString, std::unique_ptr<QSignalSpy>> Spione;
+        for (const char* Name : Ergebnisfelder) {
+            Spione[Name] = std::make_unique<QSignalSpy>(Feld(Name), &QLineEdit::textChanged);
+        }
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRDistance, QStringLiteral("360")));
+        for (const auto& [Name, Spion] : Spione) {
+            if (Name == QStringLiteral("AdvEditDRFlightTime")) {
+                QVERIFY(Spion->count() > 0);
+            } else {
+                QCOMPARE(Spion->count(), 0);
+            }
+        }
+        TDRDaten D;
+        DRDatenInitialisieren(D);
+        D.WindDirection = 360;
+        WindLargeEintragen(D, 20);
+        D.TrueCourse = 90;
+        TASEintragen(D, 120);
+        DistanceEintragen(D, 360);
+        WCABerechnen(D);
+        GroundSpeedBerechnen(D);
+        FlugzeitBerechnen(D);
+        QCOMPARE(Fenster->AdvEditDRFlightTime->text(), Q(FlugzeitText(D.FlightTime)));
+    }
+
+    // Texts that are no numbers, huge numbers and exponents: the previous
+    // value stays in force, and no field ever shows "nan" or "inf".
+    void keineZahl_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Feldname");
+        QTest::addColumn<QString>("Text");
+        for (const auto& T : Trenner) {
+            for (const char* Name : {"AdvEditDRWindspeedSmall", "AdvEditDRWindspeedLarge", "AdvEditDRIAS",
+                                     "AdvEditDRTAS", "AdvEditDRDistance"}) {
+                for (const char* Text : {"abc", "1e4900", "-1e4900", "1e-4900", "9e99999", "--5"}) {
+                    QTest::addRow("%s %s %s", T[0], Name, Text) << T[1] << T[2] << Name << Text;
+                }
+            }
+        }
+    }
+    void keineZahl() {
+        QFETCH(QString, Feldname);
+        QFETCH(QString, Text);
+        Oeffnen();
+        Dreieck("300", "30", "10", "100");
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRDistance, QStringLiteral("50")));
+        QVERIFY(Einfuegen(Feld(Feldname.toLatin1().constData()), Text));
+        for (QLineEdit* Zeile : Fenster->AdvGroupBoxDeadReckoningData->findChildren<QLineEdit*>()) {
+            QVERIFY2(!Zeile->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive), qPrintable(Zeile->text()));
+            QVERIFY2(!Zeile->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive), qPrintable(Zeile->text()));
+            QVERIFY(!Zeile->text().isEmpty() || Zeile->objectName() == Feldname);
+        }
+    }
+
+    // A drop onto a wind field while the focus is elsewhere converts once;
+    // the program's writes do not run the panel's handlers again.
+    void fallenLassenOhneFokus_data() { startZustand_data(); }
+    void fallenLassenOhneFokus() {
+        Oeffnen();
+        QVERIFY(FokusSetzen(Fenster->W7TaskItemDeadReckoning));
+        QSignalSpy Klein(Fenster->AdvEditDRWindspeedSmall, &QLineEdit::textChanged);
+        QSignalSpy Gross(Fenster->AdvEditDRWindspeedLarge, &QLineEdit::textChanged);
+        QVERIFY(FallenLassen(Fenster->AdvEditDRWindspeedLarge, QStringLiteral("25")));
+        const QString Fallengelassen = Fenster->AdvEditDRWindspeedLarge->text();
+        QVERIFY2(Fallengelassen.contains(QStringLiteral("25")), qPrintable(Fallengelassen));
+        QCOMPARE(Gross.count(), 1);
+        QCOMPARE(Klein.count(), 1);
+        TDRDaten D;
+        DRDatenInitialisieren(D);
+        WindLargeEintragen(D, Fallengelassen.toInt());
+        QCOMPARE(Fenster->AdvEditDRWindspeedSmall->text(), Q(AusgabeFeetPerSecond(-2, D.WindSpeedSmall)));
+        QCOMPARE(Fenster->AdvEditDRBeaufort->text(), Q(AusgabeBeaufort(D.WindSpeedSmall)));
+        QVERIFY(Fenster->W7TaskItemDeadReckoning->hasFocus());
+    }
+
+    // Typing stops at each field's length; texts the program writes may be
+    // longer and can still be shortened.
+    void laengen_data() { startZustand_data(); }
+    void laengen() {
+        Oeffnen();
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRTrueCourse, QStringLiteral("12345")));
+        QCOMPARE(Fenster->AdvEditDRTrueCourse->text(), QStringLiteral("123"));
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRWindspeedLarge, QStringLiteral("12345678")));
+        QCOMPARE(Fenster->AdvEditDRWindspeedLarge->text(), QStringLiteral("123456"));
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRWinddirection, QStringLiteral("0a9")));
+        QCOMPARE(Fenster->AdvEditDRWinddirection->text(), QStringLiteral("09"));
+        // 123456 kt in ft/s has more than six characters.
+        QVERIFY(Fenster->AdvEditDRWindspeedSmall->text().size() > 6);
+    }
+};
+
+QTEST_MAIN(TestDeadReckoning)
+#include "test_deadreckoning.moc"
