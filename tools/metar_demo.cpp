@@ -69,8 +69,9 @@ int main(int argc, char* argv[]) {
     const bool Vollstaendig = METARStringZerlegen(Zeile, SprachID, Daten, Meldung);
     std::printf("Read: %s\n", Zeile.c_str());
     Ausgeben(Daten);
-    std::printf("Message: %s\n", Meldung.empty() ? (Vollstaendig ? "(none)" : "(none, stopped at the sector group)")
-                                                 : Meldung.c_str());
+    std::printf("Message: %s\n", Meldung.empty()
+                                     ? (Vollstaendig ? "(none)" : "(none, stopped at the sector group)")
+                                     : Meldung.c_str());
     std::printf("Composed again: %s\n", METARStringErzeugen(Daten).c_str());
     return Vollstaendig ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,8 +47,18 @@ int main(int argc, char* argv[]) {
         {FormBasis.W7TaskItemUnitConversion, "unit-conversion.png"},
         {FormBasis.W7TaskItemCourseDistance, "course-and-distance.png"},
         {FormBasis.W7TaskItemLatitudeLongitude, "latitude-and-longitude.png"},
+        {FormBasis.W7TaskItemDeadReckoning, "dead-reckoning.png"},
         {FormBasis.W7TaskItemBeaufort, "beaufort-scala.png"},
     };
+    // A worked wind triangle on the dead-reckoning panel, as a user types it.
+    const std::pair<QLineEdit*, const char*> Flugdaten[] = {
+        {FormBasis.AdvEditDRWinddirection, "300"}, {FormBasis.AdvEditDRWindspeedLarge, "25"},
+        {FormBasis.AdvEditDRTrueCourse, "10"},     {FormBasis.AdvEditDRAltitude, "5500"},
+        {FormBasis.AdvEditDRIAS, "105"},           {FormBasis.AdvEditDRDistance, "142"},
+    };
+    for (const auto& [Feld, Text] : Flugdaten) {
+        Feld->setText(QString::fromLatin1(Text));
+    }
     for (const Bild& B : Bilder) {
         B.Item->setFocus(Qt::TabFocusReason);
         QTest::qWait(50);

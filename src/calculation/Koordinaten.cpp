@@ -20,11 +20,6 @@
 
 namespace {
 
-constexpr int MeldungBreite = 36;
-constexpr int MeldungLaenge = 37;
-constexpr int MeldungMinuten = 38;
-constexpr int MeldungSekunden = 39;
-
 const std::string Gradzeichen = "°";
 
 // The characters at positions Von..Bis (1-based, inclusive) of a text in code
@@ -101,13 +96,6 @@ std::string DezimalminutenText(const std::string& GradZiffern, long double Gerun
     return LinksAuffuellen(GradZiffern, 3) + Gradzeichen + "   " + MinutenText + "'";
 }
 
-const std::string& Meldung(int SprachID, int Eintrag) {
-    // An unknown language falls back to the English catalogue.
-    if (SprachID < 1 || SprachID > SprachenAnzahl)
-        SprachID = 1;
-    return Fehlermeldungen[static_cast<std::size_t>(SprachID)][static_cast<std::size_t>(Eintrag)];
-}
-
 } // namespace
 
 std::string KoordinatenVorlage(TKoordinatenFormat Format) {
@@ -135,13 +123,13 @@ TKoordinateGeprueft KoordinatePruefen(TKoordinatenFormat Format, int SprachID, i
     // Written as "not within" so that a value that is not a number fails too.
     if (Grad < 0 || !(Winkel <= Grenze)) {
         Ergebnis.Gueltig = false;
-        Ergebnis.Meldung = Meldung(SprachID, Breite ? MeldungBreite : MeldungLaenge);
+        Ergebnis.Meldung = Fehlermeldung(SprachID, Breite ? TMeldung::BreiteBereich : TMeldung::LaengeBereich);
     } else if (!(Minuten >= 0 && Minuten <= 59)) {
         Ergebnis.Gueltig = false;
-        Ergebnis.Meldung = Meldung(SprachID, MeldungMinuten);
+        Ergebnis.Meldung = Fehlermeldung(SprachID, TMeldung::MinutenBereich);
     } else if (!(Sekunden >= 0 && Sekunden <= 59.9999L)) {
         Ergebnis.Gueltig = false;
-        Ergebnis.Meldung = Meldung(SprachID, MeldungSekunden);
+        Ergebnis.Meldung = Fehlermeldung(SprachID, TMeldung::SekundenBereich);
     }
     return Ergebnis;
 }

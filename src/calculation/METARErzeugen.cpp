@@ -1,10 +1,9 @@
 #include "calculation/METARErzeugen.h"
 
+#include "calculation/Endlich.h"
 #include "calculation/METARTextregeln.h"
 #include "calculation/Textwerkzeuge.h"
 #include "calculation/Zahlentexte.h"
-
-#include <cmath>
 
 namespace {
 
@@ -26,7 +25,8 @@ std::string Variationsgruppe(const TMetarDaten& Daten, const std::string& Richtu
     }
     const TGanzzahl Von = GanzzahlLesen(Daten.WindVariationFrom);
     const TGanzzahl Bis = GanzzahlLesen(Daten.WindVariationTo);
-    if (!Von.Gelesen || !Bis.Gelesen || !WindVariationAusgeben(GanzzahlLesen(Richtung).Wert, Von.Wert, Bis.Wert)) {
+    if (!Von.Gelesen || !Bis.Gelesen ||
+        !WindVariationAusgeben(GanzzahlLesen(Richtung).Wert, Von.Wert, Bis.Wert)) {
         return {};
     }
     // Trimmed, so that a bound stored with a leading blank cannot put a blank
@@ -60,7 +60,7 @@ std::string Temperaturtext(const std::string& Text) {
 }
 
 std::string Luftdruckgruppe(const TMetarDaten& Daten) {
-    const long double Hektopascal = std::isfinite(Daten.AirPressure) ? Daten.AirPressure : 0.0L;
+    const long double Hektopascal = Endlich(Daten.AirPressure);
     if (Daten.AirPressureUnit == TAirPressureUnit::inHg) {
         const std::string Text = ZahlMuster("00.00", ZahlRunden(Hektopascal * InHgJeHektopascal, -2));
         return "A" + TextErsetzen(Text, Zahlenformat.Dezimaltrenner, "");
@@ -98,12 +98,14 @@ std::string METARStringErzeugen(const TMetarDaten& Daten) {
 
     const std::string Richtung = Richtungstext(Daten);
     const std::string Variation = Variationsgruppe(Daten, Richtung);
-    const std::string Wolken = TextTrimmen(Wolkenschicht(Daten.CloudCode1, Daten.CloudBase1, Daten.CloudType1) +
-                                           Trenner +
-                                           Wolkenschicht(Daten.CloudCode2, Daten.CloudBase2, Daten.CloudType2));
-    const std::string Wetter = Daten.Intensity + Daten.Descriptor + Daten.Presipitation + Daten.Obscuration + Daten.Other;
+    const std::string Wolken =
+        TextTrimmen(Wolkenschicht(Daten.CloudCode1, Daten.CloudBase1, Daten.CloudType1) + Trenner +
+                    Wolkenschicht(Daten.CloudCode2, Daten.CloudBase2, Daten.CloudType2));
+    const std::string Wetter =
+        Daten.Intensity + Daten.Descriptor + Daten.Presipitation + Daten.Obscuration + Daten.Other;
 
-    std::string Zeile = Station + Trenner + Zeitgruppe(Daten.Observed) + Trenner + Windgruppe(Daten, Richtung);
+    std::string Zeile =
+        Station + Trenner + Zeitgruppe(Daten.Observed) + Trenner + Windgruppe(Daten, Richtung);
     if (!Variation.empty()) {
         Zeile += Trenner + Variation;
     }

@@ -26,9 +26,9 @@ inline constexpr const char* METARVerweigert = "Error!";
 // hundredths of inches of mercury without separator (both rounded ties to
 // even), the trend as stored, and the weather codes last. Speeds in knots,
 // directions in degrees, visibility in metres, cloud bases in feet,
-// temperatures in whole degrees Celsius, the pressure in hectopascal (a
-// pressure that is not finite is written as 0). Uses the locale's decimal
-// separator only to take it out again.
+// temperatures in whole degrees Celsius, the pressure in hectopascal (kept
+// finite by Endlich: NaN counts as 0). Uses the locale's decimal separator
+// only to take it out again.
 std::string METARStringErzeugen(const TMetarDaten& Daten);
 
 // Whether a variable sector from Von to Bis (whole degrees) around the main

@@ -46,9 +46,9 @@ TMetarFeldPruefung Fehlschlag(TMetarDaten Daten, const TFehler& Fehler, int Spra
 }
 
 // Direction or a sector bound: the field's own check, then the sector test.
-TMetarFeldPruefung WindfeldAendern(TMetarDaten Daten, std::string TMetarDaten::*Feld, bool TMetarDaten::*Flagge,
-                                   bool (*Pruefung)(std::string&), TMeldung Meldung, const std::string& Eingabe,
-                                   int SprachID) {
+TMetarFeldPruefung WindfeldAendern(TMetarDaten Daten, std::string TMetarDaten::*Feld,
+                                   bool TMetarDaten::*Flagge, bool (*Pruefung)(std::string&),
+                                   TMeldung Meldung, const std::string& Eingabe, int SprachID) {
     std::string& Text = Daten.*Feld;
     Text = Eingabe;
     if (!Pruefung(Text)) {
@@ -59,7 +59,8 @@ TMetarFeldPruefung WindfeldAendern(TMetarDaten Daten, std::string TMetarDaten::*
     Daten.*Flagge = false;
     if (!WindrichtungImBereichPruefen(Daten.WindDirection, Daten.WindVariationFrom, Daten.WindVariationTo)) {
         return Fehlschlag(std::move(Daten),
-                          {&TMetarDaten::ErrorWindVarRange, TMeldung::WindrichtungAusserhalbBereich}, SprachID);
+                          {&TMetarDaten::ErrorWindVarRange, TMeldung::WindrichtungAusserhalbBereich},
+                          SprachID);
     }
     Daten.ErrorWindVarRange = false;
     return {std::move(Daten), true, TMeldung::METARFehler, {}};
@@ -133,7 +134,8 @@ bool WindVariationPruefen(std::string& Grenze) {
     return WinkelSchreiben(Grenze, Wert.Wert);
 }
 
-bool WindrichtungImBereichPruefen(const std::string& Richtung, const std::string& Von, const std::string& Bis) {
+bool WindrichtungImBereichPruefen(const std::string& Richtung, const std::string& Von,
+                                  const std::string& Bis) {
     const std::string R = TextTrimmen(Richtung);
     const std::string V = TextTrimmen(Von);
     const std::string B = TextTrimmen(Bis);

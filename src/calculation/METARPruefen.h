@@ -15,7 +15,8 @@
 //      auto Pruefung = METARFeldAendern(METARDaten, TMetarFeld::WindSpeed, Edit->text(), SprachID);
 //      METARDaten = Pruefung.Daten;
 //      if (Pruefung.Gueltig) { normal colour; clear the status line; compose the line; }
-//      else { red; "Error" (TMeldung::METARFehler) into the result field; status line := Pruefung.Meldungstext; }
+//      else { red; "Error" (TMeldung::METARFehler) into the result field; status line :=
+//      Pruefung.Meldungstext; }
 //
 //    After a valid change of one of the three wind-direction fields, the
 //    other two get the normal colour unless their own flag (ErrorWindDir,
@@ -56,7 +57,8 @@ bool WindVariationPruefen(std::string& Grenze);
 // degrees, the texts trimmed and read). Valid when any of the three is empty;
 // a sector whose first bound is greater than its second passes north
 // (300 to 040 holds 350, 300 to 240 does not hold 270).
-bool WindrichtungImBereichPruefen(const std::string& Richtung, const std::string& Von, const std::string& Bis);
+bool WindrichtungImBereichPruefen(const std::string& Richtung, const std::string& Von,
+                                  const std::string& Bis);
 
 // Wind or gust speed in knots, in place. Trimmed; empty or 0 becomes "000";
 // 0 to 999 is valid; anything else (not a whole number, negative, above 999)
@@ -101,10 +103,10 @@ enum class TMetarFeld : std::uint8_t {
 
 // The outcome of checking one field.
 struct TMetarFeldPruefung {
-    TMetarDaten Daten;                             // the record with the field stored and the flags updated
-    bool Gueltig = true;                           // every check of the field passed
-    TMeldung Meldung = TMeldung::METARFehler;      // the failing check's entry; METARFehler when valid
-    std::string Meldungstext;                      // its text in the language, empty when valid
+    TMetarDaten Daten;                        // the record with the field stored and the flags updated
+    bool Gueltig = true;                      // every check of the field passed
+    TMeldung Meldung = TMeldung::METARFehler; // the failing check's entry; METARFehler when valid
+    std::string Meldungstext;                 // its text in the language, empty when valid
 };
 
 // A change of the edit of Feld to the text Eingabe. The text is stored in the

@@ -85,7 +85,8 @@ std::string Grossbuchstaben(std::string_view Text) {
 std::string GanzzahlMuster(std::int64_t Wert, std::size_t Stellen) {
     char Ziffern[24];
     // The magnitude as unsigned, so that the smallest int64 has one too.
-    const std::uint64_t Betrag = Wert < 0 ? 0 - static_cast<std::uint64_t>(Wert) : static_cast<std::uint64_t>(Wert);
+    const std::uint64_t Betrag =
+        Wert < 0 ? 0 - static_cast<std::uint64_t>(Wert) : static_cast<std::uint64_t>(Wert);
     const auto Ende = std::to_chars(Ziffern, Ziffern + sizeof Ziffern, Betrag).ptr;
     const std::string_view Text(Ziffern, static_cast<std::size_t>(Ende - Ziffern));
     std::string Ergebnis = Wert < 0 ? "-" : "";

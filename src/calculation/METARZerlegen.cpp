@@ -83,11 +83,13 @@ bool ZeitgruppeLesen(const std::string& Wort, int SprachID, TMetarDaten& Daten, 
         return false;
     }
     if (!Gelesen(Stunde, 0, 23)) {
-        Meldung = Zusammengesetzt(SprachID, TMeldung::ZeitstempelStundeAnfang, Stunde, TMeldung::ZeitstempelEnde);
+        Meldung =
+            Zusammengesetzt(SprachID, TMeldung::ZeitstempelStundeAnfang, Stunde, TMeldung::ZeitstempelEnde);
         return false;
     }
     if (!Gelesen(Minute, 0, 59)) {
-        Meldung = Zusammengesetzt(SprachID, TMeldung::ZeitstempelMinuteAnfang, Minute, TMeldung::ZeitstempelEnde);
+        Meldung =
+            Zusammengesetzt(SprachID, TMeldung::ZeitstempelMinuteAnfang, Minute, TMeldung::ZeitstempelEnde);
         return false;
     }
     Daten.Observed = Tag + " " + Stunde + ":" + Minute + " (UTC)";
@@ -112,8 +114,8 @@ bool WindgruppeLesen(const std::string& Wort, int SprachID, TMetarDaten& Daten, 
         return false;
     }
     if (!GanzzahlLesen(Geschwindigkeit).Gelesen) {
-        Meldung =
-            Zusammengesetzt(SprachID, TMeldung::WindgeschwindigkeitAnfang, Geschwindigkeit, TMeldung::UngueltigEnde);
+        Meldung = Zusammengesetzt(SprachID, TMeldung::WindgeschwindigkeitAnfang, Geschwindigkeit,
+                                  TMeldung::UngueltigEnde);
         return false;
     }
     const TGanzzahl Boeenwert = GanzzahlLesen(Zeichenteil(Boeen, 2, 2));

@@ -33,21 +33,21 @@ struct TMetarDaten {
     std::string WindSpeed;         // mean wind speed in knots
     std::string StrongWind;        // gust speed in knots; empty, "0" or "000": no gusts
     long double AirPressure = 0;   // station pressure in hectopascal, whatever the unit shown
-    TAirPressureUnit AirPressureUnit = TAirPressureUnit::hPa;
-    std::string Temperature;       // whole degrees Celsius, may carry a minus sign
-    std::string DewPoint;          // whole degrees Celsius, may carry a minus sign
-    std::string CloudBase1;        // base of the first layer in feet, or empty
-    std::string CloudCode1;        // a code of MetarCloudCode, or empty
-    std::string CloudType1;        // a code of MetarCloudType, or empty
+    TAirPressureUnit AirPressureUnit = TAirPressureUnit::hPa; // entered, shown and written in
+    std::string Temperature;                                  // whole degrees Celsius, may carry a minus sign
+    std::string DewPoint;                                     // whole degrees Celsius, may carry a minus sign
+    std::string CloudBase1;                                   // base of the first layer in feet, or empty
+    std::string CloudCode1;                                   // a code of MetarCloudCode, or empty
+    std::string CloudType1;                                   // a code of MetarCloudType, or empty
     std::string CloudBase2;
     std::string CloudCode2;
     std::string CloudType2;
-    std::string Trend;             // a code of MetarTrend
-    std::string Intensity;         // a code of MetarIntensity, or empty
-    std::string Descriptor;        // a code of MetarDescriptor, or empty
-    std::string Presipitation;     // a code of MetarPrecipitation, or empty
-    std::string Obscuration;       // a code of MetarObscuration, or empty
-    std::string Other;             // a code of MetarOther, or empty
+    std::string Trend;         // a code of MetarTrend
+    std::string Intensity;     // a code of MetarIntensity, or empty
+    std::string Descriptor;    // a code of MetarDescriptor, or empty
+    std::string Presipitation; // a code of MetarPrecipitation, or empty
+    std::string Obscuration;   // a code of MetarObscuration, or empty
+    std::string Other;         // a code of MetarOther, or empty
     bool ErrorObserved = false;
     bool ErrorVisiGround = false;
     bool ErrorWindDir = false;
@@ -107,7 +107,8 @@ std::string_view VokabularText(const TVokabular<Zeilen, Spalten>& Tabelle, std::
     if (Zeile >= Zeilen || SprachID < 1 || SprachID > 3) {
         return {};
     }
-    const std::size_t Spalte = static_cast<std::size_t>(SprachID) < Spalten ? static_cast<std::size_t>(SprachID) : 1;
+    const std::size_t Spalte =
+        static_cast<std::size_t>(SprachID) < Spalten ? static_cast<std::size_t>(SprachID) : 1;
     return Tabelle[Zeile][Spalte];
 }
 

@@ -278,10 +278,17 @@ INSTANTIATE_TEST_SUITE_P(Faelle, KoordinatePruefenTest,
                          ::testing::Combine(::testing::Values(Punkt), ::testing::ValuesIn(PruefFaelle)),
                          FallName<PruefFall>);
 
-TEST(KoordinatePruefen, UnbekannteSpracheNimmtEnglisch) {
+// The range message comes through the catalogue lookup: a language outside
+// the catalogue gives an empty message (an empty status line), while the
+// value is still marked invalid.
+TEST(KoordinatePruefen, UnbekannteSpracheGibtLeereMeldung) {
     FehlermeldungenDefinieren();
-    EXPECT_EQ(KoordinatePruefen(Breitengrad, 0, 91, 0, 0, 91).Meldung, Fehlermeldungen[Englisch][36]);
-    EXPECT_EQ(KoordinatePruefen(Breitengrad, 99, 91, 0, 0, 91).Meldung, Fehlermeldungen[Englisch][36]);
+    EXPECT_EQ(KoordinatePruefen(Breitengrad, Englisch, 91, 0, 0, 91).Meldung, Fehlermeldungen[Englisch][36]);
+    for (const int Sprache : {0, -1, 4, 99}) {
+        const auto Ergebnis = KoordinatePruefen(Breitengrad, Sprache, 91, 0, 0, 91);
+        EXPECT_FALSE(Ergebnis.Gueltig);
+        EXPECT_EQ(Ergebnis.Meldung, "");
+    }
 }
 
 TEST(KoordinateBerechnen, GradMinutenSekunden) {

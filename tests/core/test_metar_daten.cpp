@@ -44,9 +44,9 @@ TEST(METARDaten, DefaultsOnAGivenDay) {
 }
 
 TEST(METARDaten, SingleDigitDaysKeepTheirLeadingZero) {
-    for (const auto& [Tag, Text] : {std::pair{1, "01 12:00 (UTC)"}, std::pair{3, "03 12:00 (UTC)"},
-                                    std::pair{5, "05 12:00 (UTC)"}, std::pair{9, "09 12:00 (UTC)"},
-                                    std::pair{10, "10 12:00 (UTC)"}, std::pair{31, "31 12:00 (UTC)"}}) {
+    for (const auto& [Tag, Text] :
+         {std::pair{1, "01 12:00 (UTC)"}, std::pair{3, "03 12:00 (UTC)"}, std::pair{5, "05 12:00 (UTC)"},
+          std::pair{9, "09 12:00 (UTC)"}, std::pair{10, "10 12:00 (UTC)"}, std::pair{31, "31 12:00 (UTC)"}}) {
         TMetarDaten Daten;
         METARDatenInitialisieren(Daten, Tag);
         EXPECT_EQ(Daten.Observed, Text) << "day " << Tag;
@@ -143,7 +143,10 @@ const TVokabelFall VokabelFaelle[] = {
     {"MetarPrecipitation", 6, 4, {"PL", "Ice Pellets", "Eiskörper", "Granules de glace"}},
     {"MetarPrecipitation", 7, 4, {"GR", "Hail", "Hagel", "Grêle"}},
     {"MetarPrecipitation", 8, 4, {"GS", "Small Hail and/or Snow Pellets", "Reif/Frostgraupel", "Grésil"}},
-    {"MetarPrecipitation", 9, 4, {"UP", "Unknown Precipitation", "Unbestimmter Niederschlag", "averses inconnu"}},
+    {"MetarPrecipitation",
+     9,
+     4,
+     {"UP", "Unknown Precipitation", "Unbestimmter Niederschlag", "averses inconnu"}},
     {"MetarObscuration", 0, 4, {"", "", "", ""}},
     {"MetarObscuration", 1, 4, {"BR", "Mist", "feuchter Dunst", "Brume"}},
     {"MetarObscuration", 2, 4, {"FG", "Fog", "Nebel", "Brouillard"}},
@@ -154,9 +157,16 @@ const TVokabelFall VokabelFaelle[] = {
     {"MetarObscuration", 7, 4, {"HZ", "Haze", "trockener Dunst", "Brume sèche"}},
     {"MetarObscuration", 8, 4, {"PY", "Spray", "Sprühnebel/Gischt", "Fumée d'eau"}},
     {"MetarOther", 0, 4, {"", "", "", ""}},
-    {"MetarOther", 1, 4, {"PO", "Well-Developed Dust/Sand Whirls", "Staub- und Sandwirbel", "Tourbillons de sable"}},
+    {"MetarOther",
+     1,
+     4,
+     {"PO", "Well-Developed Dust/Sand Whirls", "Staub- und Sandwirbel", "Tourbillons de sable"}},
     {"MetarOther", 2, 4, {"SQ", "Squalls", "Böen", "Grains"}},
-    {"MetarOther", 3, 4, {"FC", "Funnel Cloud Tornado Waterspout", "Trombe / Windhose (mit Wasser)", "Trombe terrestre ou marine"}},
+    {"MetarOther",
+     3,
+     4,
+     {"FC", "Funnel Cloud Tornado Waterspout", "Trombe / Windhose (mit Wasser)",
+      "Trombe terrestre ou marine"}},
     {"MetarOther", 4, 4, {"SS", "Sandstorm", "Sandsturm", "Tempête de sable"}},
     {"MetarOther", 5, 4, {"DS", "Duststorm", "Staubsturm", "Tempête de poussière"}},
 };
@@ -173,13 +183,20 @@ std::array<std::string_view, 4> Zellen(const TVokabular<Zeilen, Spalten>& Tabell
 }
 
 std::array<std::string_view, 4> Zellen(std::string_view Name, std::size_t Zeile, std::size_t& Spalten) {
-    if (Name == "MetarIntensity") return Zellen(MetarIntensity, Zeile, Spalten);
-    if (Name == "MetarDescriptor") return Zellen(MetarDescriptor, Zeile, Spalten);
-    if (Name == "MetarCloudCode") return Zellen(MetarCloudCode, Zeile, Spalten);
-    if (Name == "MetarCloudType") return Zellen(MetarCloudType, Zeile, Spalten);
-    if (Name == "MetarTrend") return Zellen(MetarTrend, Zeile, Spalten);
-    if (Name == "MetarPrecipitation") return Zellen(MetarPrecipitation, Zeile, Spalten);
-    if (Name == "MetarObscuration") return Zellen(MetarObscuration, Zeile, Spalten);
+    if (Name == "MetarIntensity")
+        return Zellen(MetarIntensity, Zeile, Spalten);
+    if (Name == "MetarDescriptor")
+        return Zellen(MetarDescriptor, Zeile, Spalten);
+    if (Name == "MetarCloudCode")
+        return Zellen(MetarCloudCode, Zeile, Spalten);
+    if (Name == "MetarCloudType")
+        return Zellen(MetarCloudType, Zeile, Spalten);
+    if (Name == "MetarTrend")
+        return Zellen(MetarTrend, Zeile, Spalten);
+    if (Name == "MetarPrecipitation")
+        return Zellen(MetarPrecipitation, Zeile, Spalten);
+    if (Name == "MetarObscuration")
+        return Zellen(MetarObscuration, Zeile, Spalten);
     return Zellen(MetarOther, Zeile, Spalten);
 }
 
@@ -305,7 +322,11 @@ const TTeilFall TeilFaelle[] = {
     {"start right after the end", "15", 3, 1, ""},
     {"start zero counts as one", "ABC", 0, 2, "AB"},
     {"empty text", "", 1, 3, ""},
-    {"umlauts count as one character", "\xC3\x84" "B\xC3\x96" "D", 2, 2, "B\xC3\x96"},
+    {"umlauts count as one character",
+     "\xC3\x84"
+     "B\xC3\x96"
+     "D",
+     2, 2, "B\xC3\x96"},
     {"four-byte character", "\xF0\x9F\x98\x80XY", 1, 2, "\xF0\x9F\x98\x80X"},
     {"huge count", "ABC", 2, static_cast<std::size_t>(-1), "BC"},
     {"huge start", "ABC", static_cast<std::size_t>(-1), 2, ""},
@@ -322,7 +343,9 @@ INSTANTIATE_TEST_SUITE_P(Faelle, METARZeichenteil, ::testing::ValuesIn(TeilFaell
 
 TEST(METARTextregeln, CharactersAndFilling) {
     EXPECT_EQ(Zeichenanzahl(""), 0u);
-    EXPECT_EQ(Zeichenanzahl("\xC3\x84" "BC"), 3u);
+    EXPECT_EQ(Zeichenanzahl("\xC3\x84"
+                            "BC"),
+              3u);
     EXPECT_EQ(Zeichenanzahl("\x80\x80"), 1u); // stray continuation bytes join the first
     EXPECT_EQ(NullenVoran("5", 3), "005");
     EXPECT_EQ(NullenVoran("", 3), "000");
@@ -340,19 +363,26 @@ TEST(METARTextregeln, WholeNumberPatternsMatchTheNumberFormatter) {
     const char* const Muster[] = {"", "0", "00", "000", "0000"};
     for (std::size_t Stellen = 1; Stellen <= 4; ++Stellen) {
         for (std::int64_t Wert = -12000; Wert <= 12000; ++Wert) {
-            ASSERT_EQ(GanzzahlMuster(Wert, Stellen), ZahlMuster(Muster[Stellen], static_cast<long double>(Wert)))
+            ASSERT_EQ(GanzzahlMuster(Wert, Stellen),
+                      ZahlMuster(Muster[Stellen], static_cast<long double>(Wert)))
                 << Wert << " with " << Stellen << " digits";
         }
         for (const std::int64_t Wert : {GanzzahlGrenze, -GanzzahlGrenze, std::int64_t{4294967296}}) {
-            EXPECT_EQ(GanzzahlMuster(Wert, Stellen), ZahlMuster(Muster[Stellen], static_cast<long double>(Wert)));
+            EXPECT_EQ(GanzzahlMuster(Wert, Stellen),
+                      ZahlMuster(Muster[Stellen], static_cast<long double>(Wert)));
         }
     }
 }
 
 TEST(METARTextregeln, SingleLineUtf8) {
-    EXPECT_EQ(EinzeiligesUtf8("A\tB\nC\rD\x7F" "E"), "A B C D E");
+    EXPECT_EQ(EinzeiligesUtf8("A\tB\nC\rD\x7F"
+                              "E"),
+              "A B C D E");
     EXPECT_EQ(EinzeiligesUtf8("\xC2\x85|\xE2\x80\xA8|\xE2\x80\xA9"), " | | ");
-    EXPECT_EQ(EinzeiligesUtf8("\xFF" "A"), "\xEF\xBF\xBD" "A");
+    EXPECT_EQ(EinzeiligesUtf8("\xFF"
+                              "A"),
+              "\xEF\xBF\xBD"
+              "A");
     EXPECT_EQ(EinzeiligesUtf8("M\xC3\xBCnchen"), "M\xC3\xBCnchen");
     EXPECT_EQ(EinzeiligesUtf8(std::string_view("A\0B", 3)), "A B");
 }

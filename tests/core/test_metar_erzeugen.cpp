@@ -4,6 +4,8 @@
 #include "calculation/METARErzeugen.h"
 #include "calculation/Zahlentexte.h"
 
+#include "Extremwerte.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -74,7 +76,11 @@ const TErzeugFall ErzeugFaelle[] = {
     {"empty observation", [](TMetarDaten& D) { D.Observed.clear(); },
      "EDDF  000000Z  27010KT  9999  15/10  Q1013  NOSIG"},
 
-    {"direction 0 with speed 0", [](TMetarDaten& D) { D.WindDirection = "0"; D.WindSpeed = "0"; },
+    {"direction 0 with speed 0",
+     [](TMetarDaten& D) {
+         D.WindDirection = "0";
+         D.WindSpeed = "0";
+     },
      "EDDF  151230Z  00000KT  9999  15/10  Q1013  NOSIG"},
     {"direction trimmed and filled", [](TMetarDaten& D) { D.WindDirection = " 30 "; },
      "EDDF  151230Z  03010KT  9999  15/10  Q1013  NOSIG"},
@@ -86,18 +92,36 @@ const TErzeugFall ErzeugFaelle[] = {
      "EDDF  151230Z  27010G05KT  9999  15/10  Q1013  NOSIG"},
     {"gusts 25", [](TMetarDaten& D) { D.StrongWind = "25"; },
      "EDDF  151230Z  27010G25KT  9999  15/10  Q1013  NOSIG"},
-    {"rotating wind", [](TMetarDaten& D) { D.RotationWind = true; D.WindSpeed = "3"; },
+    {"rotating wind",
+     [](TMetarDaten& D) {
+         D.RotationWind = true;
+         D.WindSpeed = "3";
+     },
      "EDDF  151230Z  VRB03KT  9999  15/10  Q1013  NOSIG"},
 
     {"sector 200V300 around 270 is written",
-     [](TMetarDaten& D) { D.WindVariationFrom = "200"; D.WindVariationTo = "300"; },
+     [](TMetarDaten& D) {
+         D.WindVariationFrom = "200";
+         D.WindVariationTo = "300";
+     },
      "EDDF  151230Z  27010KT  200V300  9999  15/10  Q1013  NOSIG"},
     {"sector 240V300 around 270 is not written",
-     [](TMetarDaten& D) { D.WindVariationFrom = "240"; D.WindVariationTo = "300"; }, Grundzeile},
+     [](TMetarDaten& D) {
+         D.WindVariationFrom = "240";
+         D.WindVariationTo = "300";
+     },
+     Grundzeile},
     {"bounds 30 and 030 compose to equal texts",
-     [](TMetarDaten& D) { D.WindVariationFrom = "30"; D.WindVariationTo = "030"; }, Grundzeile},
+     [](TMetarDaten& D) {
+         D.WindVariationFrom = "30";
+         D.WindVariationTo = "030";
+     },
+     Grundzeile},
     {"short bounds are filled to three digits",
-     [](TMetarDaten& D) { D.WindVariationFrom = "90"; D.WindVariationTo = "300"; },
+     [](TMetarDaten& D) {
+         D.WindVariationFrom = "90";
+         D.WindVariationTo = "300";
+     },
      "EDDF  151230Z  27010KT  090V300  9999  15/10  Q1013  NOSIG"},
     {"rotating wind suppresses the sector",
      [](TMetarDaten& D) {
@@ -108,7 +132,11 @@ const TErzeugFall ErzeugFaelle[] = {
      "EDDF  151230Z  VRB10KT  9999  15/10  Q1013  NOSIG"},
     {"one empty bound: no sector", [](TMetarDaten& D) { D.WindVariationFrom = "200"; }, Grundzeile},
     {"a bound that does not read: no sector",
-     [](TMetarDaten& D) { D.WindVariationFrom = "200 "; D.WindVariationTo = "300"; }, Grundzeile},
+     [](TMetarDaten& D) {
+         D.WindVariationFrom = "200 ";
+         D.WindVariationTo = "300";
+     },
+     Grundzeile},
     {"sector across north",
      [](TMetarDaten& D) {
          D.WindDirection = "010";
@@ -142,11 +170,24 @@ const TErzeugFall ErzeugFaelle[] = {
      "EDDF  151230Z  27010KT  9999  FEW030  BKN100CB  15/10  Q1013  NOSIG"},
     {"base without code still writes its digits", [](TMetarDaten& D) { D.CloudBase1 = "2550"; },
      "EDDF  151230Z  27010KT  9999  025  15/10  Q1013  NOSIG"},
-    {"base below 100 ft", [](TMetarDaten& D) { D.CloudCode1 = "OVC"; D.CloudBase1 = "50"; },
+    {"base below 100 ft",
+     [](TMetarDaten& D) {
+         D.CloudCode1 = "OVC";
+         D.CloudBase1 = "50";
+     },
      "EDDF  151230Z  27010KT  9999  OVC000  15/10  Q1013  NOSIG"},
-    {"base 50000 ft", [](TMetarDaten& D) { D.CloudCode1 = "OVC"; D.CloudBase1 = "50000"; },
+    {"base 50000 ft",
+     [](TMetarDaten& D) {
+         D.CloudCode1 = "OVC";
+         D.CloudBase1 = "50000";
+     },
      "EDDF  151230Z  27010KT  9999  OVC500  15/10  Q1013  NOSIG"},
-    {"blank base gives code and type", [](TMetarDaten& D) { D.CloudCode1 = "SCT"; D.CloudBase1 = "     "; D.CloudType1 = "TCU"; },
+    {"blank base gives code and type",
+     [](TMetarDaten& D) {
+         D.CloudCode1 = "SCT";
+         D.CloudBase1 = "     ";
+         D.CloudType1 = "TCU";
+     },
      "EDDF  151230Z  27010KT  9999  SCTTCU  15/10  Q1013  NOSIG"},
     {"empty first layer leaves no leading separator",
      [](TMetarDaten& D) {
@@ -156,11 +197,23 @@ const TErzeugFall ErzeugFaelle[] = {
      },
      "EDDF  151230Z  27010KT  9999  SCT040TCU  15/10  Q1013  NOSIG"},
 
-    {"M05/00", [](TMetarDaten& D) { D.Temperature = "-5"; D.DewPoint = "0"; },
+    {"M05/00",
+     [](TMetarDaten& D) {
+         D.Temperature = "-5";
+         D.DewPoint = "0";
+     },
      "EDDF  151230Z  27010KT  9999  M05/00  Q1013  NOSIG"},
-    {"M05/M12", [](TMetarDaten& D) { D.Temperature = "-5"; D.DewPoint = "-12"; },
+    {"M05/M12",
+     [](TMetarDaten& D) {
+         D.Temperature = "-5";
+         D.DewPoint = "-12";
+     },
      "EDDF  151230Z  27010KT  9999  M05/M12  Q1013  NOSIG"},
-    {"03/M01", [](TMetarDaten& D) { D.Temperature = "3"; D.DewPoint = "-1"; },
+    {"03/M01",
+     [](TMetarDaten& D) {
+         D.Temperature = "3";
+         D.DewPoint = "-1";
+     },
      "EDDF  151230Z  27010KT  9999  03/M01  Q1013  NOSIG"},
     {"a trailing blank ends the reading and loses the sign", [](TMetarDaten& D) { D.Temperature = "-5 "; },
      "EDDF  151230Z  27010KT  9999  05/10  Q1013  NOSIG"},
@@ -227,6 +280,21 @@ TEST_P(METARErzeugen, Line) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Regeln, METARErzeugen, ::testing::ValuesIn(ErzeugFaelle));
+
+TEST(METARErzeugenExtremwerte, PressureLinesStayFiniteInBothUnits) {
+    for (const long double Wert : Extremwerte::Werte) {
+        for (const TAirPressureUnit Einheit : {TAirPressureUnit::hPa, TAirPressureUnit::inHg}) {
+            TMetarDaten Daten = Grunddaten();
+            Daten.AirPressure = Wert;
+            Daten.AirPressureUnit = Einheit;
+            const std::string Zeile = METARStringErzeugen(Daten);
+            EXPECT_TRUE(Extremwerte::TextEndlich(Zeile)) << static_cast<double>(Wert);
+            EXPECT_EQ(Zeile.rfind("EDDF  151230Z  27010KT  9999  15/10  ", 0), 0u)
+                << static_cast<double>(Wert);
+            EXPECT_EQ(Zeile.substr(Zeile.size() - 7), "  NOSIG") << static_cast<double>(Wert);
+        }
+    }
+}
 
 struct TVariationFall {
     const char* Name;

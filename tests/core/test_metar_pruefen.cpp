@@ -21,18 +21,30 @@ TMetarDaten Grunddaten() {
 
 std::string TMetarDaten::*Textfeld(TMetarFeld Feld) {
     switch (Feld) {
-    case TMetarFeld::Observed: return &TMetarDaten::Observed;
-    case TMetarFeld::WindDirection: return &TMetarDaten::WindDirection;
-    case TMetarFeld::WindVariationFrom: return &TMetarDaten::WindVariationFrom;
-    case TMetarFeld::WindVariationTo: return &TMetarDaten::WindVariationTo;
-    case TMetarFeld::WindSpeed: return &TMetarDaten::WindSpeed;
-    case TMetarFeld::StrongWind: return &TMetarDaten::StrongWind;
-    case TMetarFeld::VisibilityGround: return &TMetarDaten::VisibilityGround;
-    case TMetarFeld::CloudBase1: return &TMetarDaten::CloudBase1;
-    case TMetarFeld::CloudBase2: return &TMetarDaten::CloudBase2;
-    case TMetarFeld::Temperature: return &TMetarDaten::Temperature;
-    case TMetarFeld::DewPoint: return &TMetarDaten::DewPoint;
-    case TMetarFeld::AirPressure: break;
+    case TMetarFeld::Observed:
+        return &TMetarDaten::Observed;
+    case TMetarFeld::WindDirection:
+        return &TMetarDaten::WindDirection;
+    case TMetarFeld::WindVariationFrom:
+        return &TMetarDaten::WindVariationFrom;
+    case TMetarFeld::WindVariationTo:
+        return &TMetarDaten::WindVariationTo;
+    case TMetarFeld::WindSpeed:
+        return &TMetarDaten::WindSpeed;
+    case TMetarFeld::StrongWind:
+        return &TMetarDaten::StrongWind;
+    case TMetarFeld::VisibilityGround:
+        return &TMetarDaten::VisibilityGround;
+    case TMetarFeld::CloudBase1:
+        return &TMetarDaten::CloudBase1;
+    case TMetarFeld::CloudBase2:
+        return &TMetarDaten::CloudBase2;
+    case TMetarFeld::Temperature:
+        return &TMetarDaten::Temperature;
+    case TMetarFeld::DewPoint:
+        return &TMetarDaten::DewPoint;
+    case TMetarFeld::AirPressure:
+        break;
     }
     return nullptr;
 }
@@ -59,9 +71,9 @@ struct TFeldFall {
     TMetarFeld Feld;
     const char* Eingabe;
     bool Gueltig;
-    const char* Gespeichert;       // the field's text afterwards
-    TMeldung Meldung;              // METARFehler when valid
-    bool TMetarDaten::*Flagge;     // set by the failure, cleared by success
+    const char* Gespeichert;   // the field's text afterwards
+    TMeldung Meldung;          // METARFehler when valid
+    bool TMetarDaten::*Flagge; // set by the failure, cleared by success
     void (*Vorher)(TMetarDaten&) = nullptr;
 };
 
@@ -81,7 +93,8 @@ const TFeldFall FeldFaelle[] = {
     {"empty direction becomes 360", TMetarFeld::WindDirection, "", true, "360", Keine, &D::ErrorWindDir},
     {"blank direction becomes 360", TMetarFeld::WindDirection, "   ", true, "360", Keine, &D::ErrorWindDir},
     {"direction 0 becomes 000", TMetarFeld::WindDirection, "0", true, "000", Keine, &D::ErrorWindDir},
-    {"direction filled to three digits", TMetarFeld::WindDirection, " 30", true, "030", Keine, &D::ErrorWindDir},
+    {"direction filled to three digits", TMetarFeld::WindDirection, " 30", true, "030", Keine,
+     &D::ErrorWindDir},
     {"direction 360", TMetarFeld::WindDirection, "360", true, "360", Keine, &D::ErrorWindDir},
     {"direction 400 wraps to 040 and is invalid", TMetarFeld::WindDirection, "400", false, "040",
      TMeldung::Windrichtung, &D::ErrorWindDir},
@@ -91,7 +104,8 @@ const TFeldFall FeldFaelle[] = {
      &D::ErrorWindDir},
     {"direction that is no number stays trimmed", TMetarFeld::WindDirection, " 2X0 ", false, "2X0",
      TMeldung::Windrichtung, &D::ErrorWindDir},
-    {"negative direction", TMetarFeld::WindDirection, "-5", false, "-5", TMeldung::Windrichtung, &D::ErrorWindDir},
+    {"negative direction", TMetarFeld::WindDirection, "-5", false, "-5", TMeldung::Windrichtung,
+     &D::ErrorWindDir},
     {"direction outside the sector across north", TMetarFeld::WindDirection, "270", false, "270",
      TMeldung::WindrichtungAusserhalbBereich, &D::ErrorWindVarRange, Sektor300bis240},
     {"direction inside the sector across north", TMetarFeld::WindDirection, "350", true, "350", Keine,
@@ -100,16 +114,24 @@ const TFeldFall FeldFaelle[] = {
     {"empty bound is valid", TMetarFeld::WindVariationFrom, "", true, "", Keine, &D::ErrorWindVarFrom},
     {"bound 0 is emptied and invalid", TMetarFeld::WindVariationFrom, "0", false, "", TMeldung::Windvariation,
      &D::ErrorWindVarFrom},
-    {"bound filled to three digits", TMetarFeld::WindVariationTo, "40", true, "040", Keine, &D::ErrorWindVarTo},
-    {"bound 400 wraps and is invalid", TMetarFeld::WindVariationTo, "400", false, "040", TMeldung::Windvariation,
+    {"bound filled to three digits", TMetarFeld::WindVariationTo, "40", true, "040", Keine,
      &D::ErrorWindVarTo},
+    {"bound 400 wraps and is invalid", TMetarFeld::WindVariationTo, "400", false, "040",
+     TMeldung::Windvariation, &D::ErrorWindVarTo},
     {"bound that is no number", TMetarFeld::WindVariationTo, "4 0", false, "4 0", TMeldung::Windvariation,
      &D::ErrorWindVarTo},
     {"second bound puts the direction outside", TMetarFeld::WindVariationTo, "240", false, "240",
      TMeldung::WindrichtungAusserhalbBereich, &D::ErrorWindVarRange,
-     [](TMetarDaten& Daten) { Daten.WindDirection = "270"; Daten.WindVariationFrom = "300"; }},
+     [](TMetarDaten& Daten) {
+         Daten.WindDirection = "270";
+         Daten.WindVariationFrom = "300";
+     }},
     {"first bound puts the direction inside", TMetarFeld::WindVariationFrom, "300", true, "300", Keine,
-     &D::ErrorWindVarRange, [](TMetarDaten& Daten) { Daten.WindDirection = "350"; Daten.WindVariationTo = "040"; }},
+     &D::ErrorWindVarRange,
+     [](TMetarDaten& Daten) {
+         Daten.WindDirection = "350";
+         Daten.WindVariationTo = "040";
+     }},
 
     {"observation day only: blank hour and minute pass", TMetarFeld::Observed, "15", true, "15", Keine,
      &D::ErrorObserved},
@@ -134,25 +156,30 @@ const TFeldFall FeldFaelle[] = {
     {"speed 999", TMetarFeld::WindSpeed, "999", true, "999", Keine, &D::ErrorWindSpeed},
     {"speed 1000", TMetarFeld::WindSpeed, "1000", false, "1000", TMeldung::Windgeschwindigkeit,
      &D::ErrorWindSpeed},
-    {"negative speed", TMetarFeld::WindSpeed, "-1", false, "-1", TMeldung::Windgeschwindigkeit, &D::ErrorWindSpeed},
+    {"negative speed", TMetarFeld::WindSpeed, "-1", false, "-1", TMeldung::Windgeschwindigkeit,
+     &D::ErrorWindSpeed},
     {"gusts that are no number", TMetarFeld::StrongWind, "1 5", false, "1 5", TMeldung::Windgeschwindigkeit,
      &D::ErrorStrongWind},
     {"empty gusts become 000", TMetarFeld::StrongWind, "", true, "000", Keine, &D::ErrorStrongWind},
 
     {"blank visibility", TMetarFeld::VisibilityGround, "    ", false, "    ", TMeldung::Sichtweite,
      &D::ErrorVisiGround},
-    {"visibility stored untrimmed", TMetarFeld::VisibilityGround, " 800", true, " 800", Keine, &D::ErrorVisiGround},
+    {"visibility stored untrimmed", TMetarFeld::VisibilityGround, " 800", true, " 800", Keine,
+     &D::ErrorVisiGround},
     {"visibility 0", TMetarFeld::VisibilityGround, "0", true, "0", Keine, &D::ErrorVisiGround},
     {"visibility 10000", TMetarFeld::VisibilityGround, "10000", false, "10000", TMeldung::Sichtweite,
      &D::ErrorVisiGround},
 
     {"cloud base 50000", TMetarFeld::CloudBase1, "50000", true, "50000", Keine, &D::ErrorCloudBase},
-    {"cloud base 50001", TMetarFeld::CloudBase1, "50001", false, "50001", TMeldung::Wolkenbasis, &D::ErrorCloudBase},
-    {"blank cloud base is left as it is", TMetarFeld::CloudBase1, "     ", true, "     ", Keine, &D::ErrorCloudBase},
+    {"cloud base 50001", TMetarFeld::CloudBase1, "50001", false, "50001", TMeldung::Wolkenbasis,
+     &D::ErrorCloudBase},
+    {"blank cloud base is left as it is", TMetarFeld::CloudBase1, "     ", true, "     ", Keine,
+     &D::ErrorCloudBase},
     {"second cloud base 50001", TMetarFeld::CloudBase2, "50001", false, "50001", TMeldung::Wolkenbasis,
      &D::ErrorCloudBase},
     {"second cloud base trimmed", TMetarFeld::CloudBase2, " 2500 ", true, "2500", Keine, &D::ErrorCloudBase},
-    {"negative cloud base", TMetarFeld::CloudBase2, "-100", false, "-100", TMeldung::Wolkenbasis, &D::ErrorCloudBase},
+    {"negative cloud base", TMetarFeld::CloudBase2, "-100", false, "-100", TMeldung::Wolkenbasis,
+     &D::ErrorCloudBase},
 
     {"temperature -99", TMetarFeld::Temperature, "-99", true, "-99", Keine, &D::ErrorTemperature},
     {"temperature 99", TMetarFeld::Temperature, "99", true, "99", Keine, &D::ErrorTemperature},
@@ -196,8 +223,9 @@ TEST_P(METARFeldAendernTest, VerdictTextMessageAndFlag) {
         Rest.ErrorWindVarFrom = Daten.ErrorWindVarFrom;
         Rest.ErrorWindVarTo = Daten.ErrorWindVarTo;
     }
-    if (Fall.Gueltig && (Fall.Feld == TMetarFeld::WindDirection || Fall.Feld == TMetarFeld::WindVariationFrom ||
-                         Fall.Feld == TMetarFeld::WindVariationTo)) {
+    if (Fall.Gueltig &&
+        (Fall.Feld == TMetarFeld::WindDirection || Fall.Feld == TMetarFeld::WindVariationFrom ||
+         Fall.Feld == TMetarFeld::WindVariationTo)) {
         Rest.ErrorWindVarRange = Daten.ErrorWindVarRange;
     }
     EXPECT_EQ(Rest, Daten);
@@ -351,7 +379,8 @@ TEST_F(METARPruefenTest, SectorCorrectedElsewhereLeavesNoStaleFlag) {
     Pruefung = METARFeldAendern(Pruefung.Daten, TMetarFeld::WindVariationFrom, "260", 1);
     EXPECT_TRUE(Pruefung.Gueltig);
     EXPECT_FALSE(Pruefung.Daten.ErrorWindVarRange);
-    EXPECT_EQ(METARStringErzeugen(Pruefung.Daten), "____  151200Z  27000KT  260V240  9999  00/00  Q1013  NOSIG");
+    EXPECT_EQ(METARStringErzeugen(Pruefung.Daten),
+              "____  151200Z  27000KT  260V240  9999  00/00  Q1013  NOSIG");
     EXPECT_TRUE(METARFeldVerlassen(Pruefung.Daten, TMetarFeld::WindDirection, "").Gueltig);
 }
 
@@ -391,7 +420,8 @@ void PrintTo(const TVerlassenFall& Fall, std::ostream* Aus) {
 void Nichts(TMetarDaten&) {}
 
 const TVerlassenFall VerlassenFaelle[] = {
-    {"empty observation mask is normal", TMetarFeld::Observed, "     :   (UTC)", Nichts, true, "     :   (UTC)"},
+    {"empty observation mask is normal", TMetarFeld::Observed, "     :   (UTC)", Nichts, true,
+     "     :   (UTC)"},
     {"observation day 32 is red", TMetarFeld::Observed, "32 10:00 (UTC)", Nichts, false, "32 10:00 (UTC)"},
     {"direction red by its flag", TMetarFeld::WindDirection, "ignored",
      [](TMetarDaten& D) { D.ErrorWindDir = true; }, false, "000"},
@@ -401,8 +431,8 @@ const TVerlassenFall VerlassenFaelle[] = {
      [](TMetarDaten& D) { D.ErrorWindDir = true; }, true, ""},
     {"second bound red by the sector flag", TMetarFeld::WindVariationTo, "",
      [](TMetarDaten& D) { D.ErrorWindVarRange = true; }, false, ""},
-    {"speed red by its flag", TMetarFeld::WindSpeed, "", [](TMetarDaten& D) { D.ErrorWindSpeed = true; }, false,
-     "000"},
+    {"speed red by its flag", TMetarFeld::WindSpeed, "", [](TMetarDaten& D) { D.ErrorWindSpeed = true; },
+     false, "000"},
     {"gusts normalised when leaving", TMetarFeld::StrongWind, "   ", Nichts, true, "000"},
     {"gusts that are no number", TMetarFeld::StrongWind, "1 2", Nichts, false, "1 2"},
     {"blank visibility stored and red", TMetarFeld::VisibilityGround, "    ", Nichts, false, "    "},
@@ -414,7 +444,8 @@ const TVerlassenFall VerlassenFaelle[] = {
     {"dew point out of range", TMetarFeld::DewPoint, "123", Nichts, false, "123"},
 };
 
-class METARFeldVerlassenTest : public METARPruefenTest, public ::testing::WithParamInterface<TVerlassenFall> {};
+class METARFeldVerlassenTest : public METARPruefenTest,
+                               public ::testing::WithParamInterface<TVerlassenFall> {};
 
 TEST_P(METARFeldVerlassenTest, ColourWithoutFlagsOrMessage) {
     const TVerlassenFall& Fall = GetParam();

@@ -60,7 +60,8 @@ std::string Ganzzahltext(TZufall& Zufall, int Wert, int Stellen) {
 // A layer the parser can read back: a code, and a type only after a base.
 void Wolkenschicht(TZufall& Zufall, std::string& Code_, std::string& Basis, std::string& Typ) {
     Code_ = Code(Zufall, MetarCloudCode, 1);
-    Basis = Zahl(Zufall, 0, 2) == 0 ? std::string() : std::to_string(Zahl(Zufall, 0, 999) * 100 + Zahl(Zufall, 0, 99));
+    Basis = Zahl(Zufall, 0, 2) == 0 ? std::string()
+                                    : std::to_string(Zahl(Zufall, 0, 999) * 100 + Zahl(Zufall, 0, 99));
     Typ = Basis.empty() ? std::string() : Code(Zufall, MetarCloudType);
 }
 
@@ -70,7 +71,8 @@ TMetarDaten ZufallsDaten(TZufall& Zufall) {
     TMetarDaten D;
     METARDatenInitialisieren(D, Zahl(Zufall, 1, 31));
     for (int i = 0; i < 4; ++i) {
-        D.ICAO += static_cast<char>(Zahl(Zufall, 0, 3) == 0 ? '0' + Zahl(Zufall, 0, 9) : 'A' + Zahl(Zufall, 0, 25));
+        D.ICAO +=
+            static_cast<char>(Zahl(Zufall, 0, 3) == 0 ? '0' + Zahl(Zufall, 0, 9) : 'A' + Zahl(Zufall, 0, 25));
     }
     D.Observed = ZahlMuster("00", Zahl(Zufall, 1, 31)) + " " + ZahlMuster("00", Zahl(Zufall, 0, 23)) + ":" +
                  ZahlMuster("00", Zahl(Zufall, 0, 59)) + " (UTC)";
@@ -82,9 +84,15 @@ TMetarDaten ZufallsDaten(TZufall& Zufall) {
     }
     D.WindSpeed = Ganzzahltext(Zufall, Zahl(Zufall, 0, 99), 3);
     switch (Zahl(Zufall, 0, 3)) {
-    case 0: D.StrongWind.clear(); break;
-    case 1: D.StrongWind = Zahl(Zufall, 0, 1) == 0 ? "0" : "000"; break;
-    default: D.StrongWind = Ganzzahltext(Zufall, Zahl(Zufall, 1, 99), 3); break;
+    case 0:
+        D.StrongWind.clear();
+        break;
+    case 1:
+        D.StrongWind = Zahl(Zufall, 0, 1) == 0 ? "0" : "000";
+        break;
+    default:
+        D.StrongWind = Ganzzahltext(Zufall, Zahl(Zufall, 1, 99), 3);
+        break;
     }
     D.VisibilityGround = Ganzzahltext(Zufall, Zahl(Zufall, 0, 9999), 4);
     if (Zahl(Zufall, 0, 3) != 0) {
@@ -116,7 +124,8 @@ std::string Sichtbar(std::string_view Text) {
     for (const char Zeichen : Text) {
         const auto Byte = static_cast<unsigned char>(Zeichen);
         if (Byte < 0x20 || Byte >= 0x7F || Zeichen == '\\') {
-            Aus << "\\x" << "0123456789ABCDEF"[Byte >> 4] << "0123456789ABCDEF"[Byte & 15];
+            Aus << "\\x"
+                << "0123456789ABCDEF"[Byte >> 4] << "0123456789ABCDEF"[Byte & 15];
         } else {
             Aus << Zeichen;
         }
@@ -230,7 +239,8 @@ bool IstEinzeilig(std::string_view Text) {
         if (Zeichen < Minimum || Zeichen > 0x10FFFF || (Zeichen >= 0xD800 && Zeichen <= 0xDFFF)) {
             return false;
         }
-        if (Zeichen < 0x20 || (Zeichen >= 0x7F && Zeichen <= 0x9F) || Zeichen == 0x2028 || Zeichen == 0x2029) {
+        if (Zeichen < 0x20 || (Zeichen >= 0x7F && Zeichen <= 0x9F) || Zeichen == 0x2028 ||
+            Zeichen == 0x2029) {
             return false;
         }
         i += Folge + 1;
@@ -286,23 +296,31 @@ private:
 };
 
 const std::array<const char*, 24> Bausteine = {
-    "ABCD", "151220Z", "27010KT", "VRB03KT", "27010G25KT", "240V300", "9999", "CAVOK", "FEW030", "SCT040TCU",
-    "BKN100CB", "NSC", "15/10", "M05/M12", "Q1013", "A2992", "NOSIG", "TEMPO", "-SHRA", "+TSRA", "VCFG", "/",
-    "V", "G",
+    "ABCD",   "151220Z",   "27010KT",  "VRB03KT", "27010G25KT", "240V300", "9999",  "CAVOK",
+    "FEW030", "SCT040TCU", "BKN100CB", "NSC",     "15/10",      "M05/M12", "Q1013", "A2992",
+    "NOSIG",  "TEMPO",     "-SHRA",    "+TSRA",   "VCFG",       "/",       "V",     "G",
 };
 
 // A byte sequence that damages a line: control characters, blanks, UTF-8 of
 // every length, invalid bytes.
 std::string Stoerung(TZufall& Zufall) {
     switch (Zahl(Zufall, 0, 7)) {
-    case 0: return std::string(1, static_cast<char>(Zahl(Zufall, 0, 31)));
-    case 1: return std::string(static_cast<std::size_t>(Zahl(Zufall, 1, 5)), ' ');
-    case 2: return "\xC3\xA4";
-    case 3: return "\xE2\x80\xA8";
-    case 4: return "\xF0\x9F\x98\x80";
-    case 5: return std::string(1, static_cast<char>(Zahl(Zufall, 0x80, 0xFF)));
-    case 6: return "\x7F";
-    default: return std::string(1, static_cast<char>(Zahl(Zufall, 0x20, 0x7E)));
+    case 0:
+        return std::string(1, static_cast<char>(Zahl(Zufall, 0, 31)));
+    case 1:
+        return std::string(static_cast<std::size_t>(Zahl(Zufall, 1, 5)), ' ');
+    case 2:
+        return "\xC3\xA4";
+    case 3:
+        return "\xE2\x80\xA8";
+    case 4:
+        return "\xF0\x9F\x98\x80";
+    case 5:
+        return std::string(1, static_cast<char>(Zahl(Zufall, 0x80, 0xFF)));
+    case 6:
+        return "\x7F";
+    default:
+        return std::string(1, static_cast<char>(Zahl(Zufall, 0x20, 0x7E)));
     }
 }
 
@@ -337,7 +355,8 @@ std::string ZufallsEingabe(TZufall& Zufall) {
         // METAR-like pieces in any order.
         const int Anzahl = Zahl(Zufall, 0, 14);
         for (int i = 0; i < Anzahl; ++i) {
-            Text += Bausteine[static_cast<std::size_t>(Zahl(Zufall, 0, static_cast<int>(Bausteine.size()) - 1))];
+            Text +=
+                Bausteine[static_cast<std::size_t>(Zahl(Zufall, 0, static_cast<int>(Bausteine.size()) - 1))];
             Text += Zahl(Zufall, 0, 9) == 0 ? Stoerung(Zufall) : std::string(" ");
         }
     } else if (Art < 1997) {
@@ -347,11 +366,21 @@ std::string ZufallsEingabe(TZufall& Zufall) {
         for (int i = 0; i < Schaeden && !Text.empty(); ++i) {
             const auto Stelle = static_cast<std::size_t>(Zahl(Zufall, 0, static_cast<int>(Text.size()) - 1));
             switch (Zahl(Zufall, 0, 4)) {
-            case 0: Text.resize(Stelle); break;
-            case 1: Text.erase(Stelle, static_cast<std::size_t>(Zahl(Zufall, 1, 6))); break;
-            case 2: Text.insert(Stelle, Stoerung(Zufall)); break;
-            case 3: Text[Stelle] = static_cast<char>(Zahl(Zufall, 0, 255)); break;
-            default: Text.insert(Stelle, Text.substr(Stelle, static_cast<std::size_t>(Zahl(Zufall, 1, 12)))); break;
+            case 0:
+                Text.resize(Stelle);
+                break;
+            case 1:
+                Text.erase(Stelle, static_cast<std::size_t>(Zahl(Zufall, 1, 6)));
+                break;
+            case 2:
+                Text.insert(Stelle, Stoerung(Zufall));
+                break;
+            case 3:
+                Text[Stelle] = static_cast<char>(Zahl(Zufall, 0, 255));
+                break;
+            default:
+                Text.insert(Stelle, Text.substr(Stelle, static_cast<std::size_t>(Zahl(Zufall, 1, 12))));
+                break;
             }
         }
     } else {
@@ -397,11 +426,11 @@ TEST_F(METARRundlauf, AnyBytesGiveAKnownMessageAndASingleLine) {
         const std::string Zeile = METARStringErzeugen(Daten);
 
         bool Einzeilig = IstEinzeilig(Zeile) && std::isfinite(Daten.AirPressure);
-        for (const std::string* Feld : {&Daten.ICAO, &Daten.Observed, &Daten.VisibilityGround, &Daten.WindDirection,
-                                        &Daten.WindVariationFrom, &Daten.WindVariationTo, &Daten.WindSpeed,
-                                        &Daten.StrongWind, &Daten.Temperature, &Daten.DewPoint, &Daten.CloudBase1,
-                                        &Daten.CloudCode1, &Daten.CloudType1, &Daten.CloudBase2, &Daten.CloudCode2,
-                                        &Daten.CloudType2, &Daten.Trend}) {
+        for (const std::string* Feld :
+             {&Daten.ICAO, &Daten.Observed, &Daten.VisibilityGround, &Daten.WindDirection,
+              &Daten.WindVariationFrom, &Daten.WindVariationTo, &Daten.WindSpeed, &Daten.StrongWind,
+              &Daten.Temperature, &Daten.DewPoint, &Daten.CloudBase1, &Daten.CloudCode1, &Daten.CloudType1,
+              &Daten.CloudBase2, &Daten.CloudCode2, &Daten.CloudType2, &Daten.Trend}) {
             Einzeilig = Einzeilig && IstEinzeilig(*Feld);
         }
         ASSERT_TRUE(Meldungen.Bekannt(Meldung) && Einzeilig && !Zeile.empty())

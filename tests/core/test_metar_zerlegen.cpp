@@ -55,14 +55,16 @@ void PrintTo(const TZerlegFall& Fall, std::ostream* Aus) {
 
 const TZerlegFall ZerlegFaelle[] = {
     {"full line reads every group", "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q1013 NOSIG", "", true, Ganz},
-    {"the composer's double blanks", "ABCD  151220Z  27010KT  9999  FEW030  15/10  Q1013  NOSIG", "", true, Ganz},
+    {"the composer's double blanks", "ABCD  151220Z  27010KT  9999  FEW030  15/10  Q1013  NOSIG", "", true,
+     Ganz},
     {"blanks around the line", "   ABCD 151220Z 27010KT 9999 FEW030 15/10 Q1013 NOSIG   ", "", true, Ganz},
-    {"tabs and line breaks separate like blanks", "ABCD\t151220Z\r\n27010KT 9999\nFEW030 15/10 Q1013 NOSIG", "",
-     true, Ganz},
+    {"tabs and line breaks separate like blanks", "ABCD\t151220Z\r\n27010KT 9999\nFEW030 15/10 Q1013 NOSIG",
+     "", true, Ganz},
     {"lower case except the clouds", "abcd 151220z 27010kt 9999 FEW030 15/10 q1013 nosig", "", true, Ganz},
 
-    {"weather before clouds stops at the temperature", "ABCD 151220Z 27010KT 9999 -RA FEW030 15/10 Q1013 NOSIG",
-     "The temperature format \"-RA\" is not valid", false,
+    {"weather before clouds stops at the temperature",
+     "ABCD 151220Z 27010KT 9999 -RA FEW030 15/10 Q1013 NOSIG", "The temperature format \"-RA\" is not valid",
+     false,
      [](TMetarDaten& D) {
          Kopf(D);
          D.VisibilityGround = "9999";
@@ -76,27 +78,31 @@ const TZerlegFall ZerlegFaelle[] = {
      [](TMetarDaten& D) { D.ICAO = "ABCD"; }},
     {"day 32", "ABCD 321220Z 27010KT", "The day of the observed timestamp is not valid!", false,
      [](TMetarDaten& D) { D.ICAO = "ABCD"; }},
-    {"hour 25", "ABCD 152520Z 27010KT", "The hour value \"25\" of the observed timestamp is not valid!", false,
-     [](TMetarDaten& D) { D.ICAO = "ABCD"; }},
-    {"minute 6X", "ABCD 15126XZ 27010KT", "The minute value \"6X\" of the observed timestamp is not valid!", false,
-     [](TMetarDaten& D) { D.ICAO = "ABCD"; }},
-    {"seventh time character not examined", "ABCD 151220Q 27010KT 9999 FEW030 15/10 Q1013 NOSIG", "", true, Ganz},
+    {"hour 25", "ABCD 152520Z 27010KT", "The hour value \"25\" of the observed timestamp is not valid!",
+     false, [](TMetarDaten& D) { D.ICAO = "ABCD"; }},
+    {"minute 6X", "ABCD 15126XZ 27010KT", "The minute value \"6X\" of the observed timestamp is not valid!",
+     false, [](TMetarDaten& D) { D.ICAO = "ABCD"; }},
+    {"seventh time character not examined", "ABCD 151220Q 27010KT 9999 FEW030 15/10 Q1013 NOSIG", "", true,
+     Ganz},
 
     {"eight-character wind group", "ABCD 151220Z 27010MPS 9999",
-     "The length of wind direction, speed and unit has to be 7 digits or max 11 digits if gusts are included!",
+     "The length of wind direction, speed and unit has to be 7 digits or max 11 digits if gusts are "
+     "included!",
      false,
      [](TMetarDaten& D) {
          D.ICAO = "ABCD";
          D.Observed = "15 12:20 (UTC)";
      }},
     {"three-digit speed makes eight characters", "ABCD 151220Z 270100KT 9999",
-     "The length of wind direction, speed and unit has to be 7 digits or max 11 digits if gusts are included!",
+     "The length of wind direction, speed and unit has to be 7 digits or max 11 digits if gusts are "
+     "included!",
      false,
      [](TMetarDaten& D) {
          D.ICAO = "ABCD";
          D.Observed = "15 12:20 (UTC)";
      }},
-    {"wind unit KM", "ABCD 151220Z 27010KM 9999", "The wind unit \"KM\" is not valid, only value \"KT\"!", false,
+    {"wind unit KM", "ABCD 151220Z 27010KM 9999", "The wind unit \"KM\" is not valid, only value \"KT\"!",
+     false,
      [](TMetarDaten& D) {
          D.ICAO = "ABCD";
          D.Observed = "15 12:20 (UTC)";
@@ -134,7 +140,8 @@ const TZerlegFall ZerlegFaelle[] = {
          Ganz(D);
          D.StrongWind = "5";
      }},
-    {"eleventh wind character not examined", "ABCD 151220Z 27010G25KTX 9999 FEW030 15/10 Q1013 NOSIG", "", true,
+    {"eleventh wind character not examined", "ABCD 151220Z 27010G25KTX 9999 FEW030 15/10 Q1013 NOSIG", "",
+     true,
      [](TMetarDaten& D) {
          Ganz(D);
          D.StrongWind = "25";
@@ -146,8 +153,8 @@ const TZerlegFall ZerlegFaelle[] = {
          D.WindVariationFrom = "270";
          D.WindVariationTo = "330";
      }},
-    {"sector 2X0V330 ends without a message", "ABCD 151220Z 27010KT 2X0V330 9999 FEW030 15/10 Q1013 NOSIG", "",
-     false, Kopf},
+    {"sector 2X0V330 ends without a message", "ABCD 151220Z 27010KT 2X0V330 9999 FEW030 15/10 Q1013 NOSIG",
+     "", false, Kopf},
     {"lower-case sector", "ABCD 151220Z 27010KT 090v120 9999 FEW030 15/10 Q1013 NOSIG", "", true,
      [](TMetarDaten& D) {
          Ganz(D);
@@ -162,7 +169,8 @@ const TZerlegFall ZerlegFaelle[] = {
          D.CloudCode1 = "CAVOK";
          D.CloudBase1.clear();
      }},
-    {"visibility beyond four digits is emptied", "ABCD 151220Z 27010KT 12345 FEW030 15/10 Q1013 NOSIG", "", true,
+    {"visibility beyond four digits is emptied", "ABCD 151220Z 27010KT 12345 FEW030 15/10 Q1013 NOSIG", "",
+     true,
      [](TMetarDaten& D) {
          Ganz(D);
          D.VisibilityGround.clear();
@@ -178,8 +186,8 @@ const TZerlegFall ZerlegFaelle[] = {
          D.CloudCode1.clear();
          D.CloudBase1.clear();
      }},
-    {"third cloud layer read but not kept", "ABCD 151220Z 27010KT 9999 FEW030 SCT040TCU BKN100CB 15/10 Q1013 NOSIG",
-     "", true,
+    {"third cloud layer read but not kept",
+     "ABCD 151220Z 27010KT 9999 FEW030 SCT040TCU BKN100CB 15/10 Q1013 NOSIG", "", true,
      [](TMetarDaten& D) {
          Ganz(D);
          D.CloudCode2 = "SCT";
@@ -243,12 +251,13 @@ const TZerlegFall ZerlegFaelle[] = {
          Ganz(D);
          D.AirPressure = 10;
      }},
-    {"missing pressure", "ABCD 151220Z 27010KT 9999 FEW030 15/10", "The air pressure format is not valid!", false,
-     Ganz},
+    {"missing pressure", "ABCD 151220Z 27010KT 9999 FEW030 15/10", "The air pressure format is not valid!",
+     false, Ganz},
 
-    {"unknown trend", "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q1013 FM1200", "The trend value is not valid!", false,
+    {"unknown trend", "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q1013 FM1200", "The trend value is not valid!",
+     false, Ganz},
+    {"missing trend", "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q1013", "The trend value is not valid!", false,
      Ganz},
-    {"missing trend", "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q1013", "The trend value is not valid!", false, Ganz},
     {"TEMPO", "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q1013 TEMPO", "", true,
      [](TMetarDaten& D) {
          Ganz(D);
@@ -283,10 +292,10 @@ const TZerlegFall ZerlegFaelle[] = {
          D.Obscuration = "HZ";
          D.Other = "SS";
      }},
-    {"weather pairs counted from the start", "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q1013 NOSIG XRA", "", true,
-     Ganz},
-    {"anything after the weather is ignored", "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q1013 NOSIG RA ABC DEF", "",
-     true,
+    {"weather pairs counted from the start", "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q1013 NOSIG XRA", "",
+     true, Ganz},
+    {"anything after the weather is ignored", "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q1013 NOSIG RA ABC DEF",
+     "", true,
      [](TMetarDaten& D) {
          Ganz(D);
          D.Presipitation = "RA";
@@ -357,7 +366,8 @@ TEST_F(METARZerlegenEinzeln, MessagesFollowTheLanguage) {
 TEST_F(METARZerlegenEinzeln, InvalidBytesBecomeReplacementCharacters) {
     TMetarDaten Daten = Grunddaten();
     std::string Meldung;
-    EXPECT_FALSE(METARStringZerlegen("AB\xFF\xC3\xA4 151220Z 27010KT 9999 FEW030 \xC3 Q1013", 1, Daten, Meldung));
+    EXPECT_FALSE(
+        METARStringZerlegen("AB\xFF\xC3\xA4 151220Z 27010KT 9999 FEW030 \xC3 Q1013", 1, Daten, Meldung));
     EXPECT_EQ(Daten.ICAO, "AB\xEF\xBF\xBD\xC3\xA4");
     EXPECT_EQ(Meldung, "The temperature format \"\xEF\xBF\xBD\" is not valid");
 }
@@ -384,8 +394,17 @@ const TWortFall WortFaelle[] = {
     {"no separator takes everything", " ", "ABCD", true, "ABCD", ""},
     {"empty separator takes everything", "", "AB CD", false, "AB CD", ""},
     {"empty text", " ", "", true, "", ""},
-    {"trim removes control characters", " ", "\x01" "AB\x02 CD", true, "AB", "CD"},
-    {"without trim", " ", "\x01" "AB\x02 CD", false, "\x01" "AB\x02", "CD"},
+    {"trim removes control characters", " ",
+     "\x01"
+     "AB\x02 CD",
+     true, "AB", "CD"},
+    {"without trim", " ",
+     "\x01"
+     "AB\x02 CD",
+     false,
+     "\x01"
+     "AB\x02",
+     "CD"},
     {"longer separator", "--", "A-B--C", false, "A-B", "C"},
     {"separator at the end", " ", "AB ", true, "AB", ""},
 };

@@ -71,6 +71,7 @@ const TextFall FehlermeldungFaelle[] = {
     {38, "The value for minutes ist only allowed between 0 an 59!"},
     {39, "The value for seconds ist only allowed between 0 an 59,9999!"},
     {40, "Course between antipodal points is undefined"},
+    {41, "The degrees of this value do not fit into the coordinate fields!"},
 };
 
 TEST_F(TextDefinitionenTest, FehlermeldungenExactTexts) {
@@ -181,6 +182,22 @@ TEST_F(TextDefinitionenTest, HilfetexteExactTexts) {
     for (const auto& Fall : HilfetextFaelle) {
         EXPECT_EQ(Hilfetexte[1][Fall.Eintrag], Fall.Text) << "entry " << Fall.Eintrag;
     }
+}
+
+// The one way to a text: named entries reach the catalogue, anything outside
+// it (language or entry) gives an empty text instead of reading out of range.
+TEST_F(TextDefinitionenTest, CheckedLookup) {
+    EXPECT_EQ(Fehlermeldung(1, TMeldung::Kurs), Fehlermeldungen[1][9]);
+    EXPECT_EQ(Fehlermeldung(1, TMeldung::AntipodenKurs), Fehlermeldungen[1][40]);
+    EXPECT_EQ(Fehlermeldung(1, TMeldung::GradZuGross), Fehlermeldungen[1][41]);
+    EXPECT_EQ(Fehlermeldung(1, 12), Fehlermeldungen[1][12]);
+    EXPECT_EQ(Hilfetext(1, 58), "True Air Speed in kts or km/h according to the chosen unit system");
+    const std::pair<int, int> Ausserhalb[] = {{0, 1}, {-1, 1}, {4, 1}, {1, -1}, {1, 42}, {1, 1 << 30}, {2, 9}};
+    for (const auto& [Sprache, Eintrag] : Ausserhalb) {
+        EXPECT_EQ(Fehlermeldung(Sprache, Eintrag), "") << Sprache << "/" << Eintrag;
+    }
+    EXPECT_EQ(Hilfetext(1, 86), "");
+    EXPECT_EQ(Hilfetext(0, 0), "");
 }
 
 TEST_F(TextDefinitionenTest, LanguageOneIsCompletelyFilledAndOthersEmpty) {

@@ -10,6 +10,7 @@
 #include "definitions/TextDefinitionen.h"
 #include "shell/Feldfarben.h"
 #include "shell/Quillon.h"
+#include "shell/Textumwandlung.h"
 #include "shell/widgets/AttachedLabel.h"
 
 #include <QApplication>
@@ -24,25 +25,21 @@
 
 namespace {
 
-QString Q(const std::string& Text) {
-    return QString::fromStdString(Text);
-}
-
 // The text a result field shows for a value: ten decimals, locale notation.
 QString Zehn(long double Wert) {
-    return Q(ZahlMuster(NachkommaFormat(10), ZahlRunden(Wert, -10)));
+    return Text(ZahlMuster(NachkommaFormat(10), ZahlRunden(Wert, -10)));
 }
 
 QString Null() {
-    return Q("0" + Zahlenformat.Dezimaltrenner + "0000000000");
+    return Text("0" + Zahlenformat.Dezimaltrenner + "0000000000");
 }
 
 QString BreiteText(const char* Grad, const char* Minuten, const char* Sekunden, const char* Bruch) {
-    return Q(KoordinateZusammensetzen(Grad, Minuten, Sekunden, Breitengrad, Bruch));
+    return Text(KoordinateZusammensetzen(Grad, Minuten, Sekunden, Breitengrad, Bruch));
 }
 
 QString LaengeText(const char* Grad, const char* Minuten, const char* Sekunden, const char* Bruch) {
-    return Q(KoordinateZusammensetzen(Grad, Minuten, Sekunden, Laengengrad, Bruch));
+    return Text(KoordinateZusammensetzen(Grad, Minuten, Sekunden, Laengengrad, Bruch));
 }
 
 struct TErgebnis {
@@ -109,10 +106,10 @@ private slots:
         QCOMPARE(F.AdvMaskEditLongitudeP1CD->templateText(), Laenge0);
         QCOMPARE(F.AdvMaskEditLongitudeP2CD->templateText(), Laenge0);
         // The separator of the locale sits in the template.
-        QCOMPARE(Breite0.mid(15, 1), Q(Zahlenformat.Dezimaltrenner));
+        QCOMPARE(Breite0.mid(15, 1), Text(Zahlenformat.Dezimaltrenner));
 
         const QString NullText =
-            QStringLiteral("0") + Q(Zahlenformat.Dezimaltrenner) + QStringLiteral("0000000000");
+            QStringLiteral("0") + Text(Zahlenformat.Dezimaltrenner) + QStringLiteral("0000000000");
         QCOMPARE(F.AdvEditCourseCD->text(), NullText);
         QCOMPARE(F.AdvEditDistanceCD->text(), NullText);
 
@@ -268,7 +265,7 @@ private slots:
     void aequatorgrad() {
         Oeffnen();
         QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP2CD, QStringLiteral("001")));
-        const QString Sep = Q(Zahlenformat.Dezimaltrenner);
+        const QString Sep = Text(Zahlenformat.Dezimaltrenner);
         QCOMPARE(Fenster->AdvEditCourseCD->text(), QStringLiteral("90") + Sep + QStringLiteral("0000000000"));
         const TErgebnis Erwartet = WGS84(0, 0, 0, 1);
         QCOMPARE(Fenster->AdvEditDistanceCD->text(), Erwartet.Entfernung);
@@ -286,7 +283,7 @@ private slots:
         QVERIFY(Fenster->KilometerCD);
         QCOMPARE(attachedLabel(Fenster->AdvEditDistanceCD)->text(), QStringLiteral("Distance [km]"));
         QCOMPARE(Fenster->AdvEditDistanceCD->text(),
-                 Q(ZahlMuster(NachkommaFormat(10), Fenster->EntfernungCD * 1.852L)));
+                 Text(ZahlMuster(NachkommaFormat(10), Fenster->EntfernungCD * 1.852L)));
         QVERIFY(Fenster->AdvEditDistanceCD->text().startsWith(QStringLiteral("111") + Sep +
                                                               QStringLiteral("31949")));
         QCOMPARE(Fenster->AdvEditCourseCD->text(), QStringLiteral("90") + Sep + QStringLiteral("0000000000"));
@@ -691,7 +688,7 @@ private slots:
         const std::string G[4] = {Gruppen[0].toStdString(), Gruppen[1].toStdString(),
                                   Gruppen[2].toStdString(), Gruppen[3].toStdString()};
         QCOMPARE(Eingabe->templateText(),
-                 Q(KoordinateZusammensetzen(G[0], G[1], G[2], Laenge ? Laengengrad : Breitengrad, G[3])));
+                 Text(KoordinateZusammensetzen(G[0], G[1], G[2], Laenge ? Laengengrad : Breitengrad, G[3])));
         QVERIFY(Eingabe->templateText() != Getippt);
         QCOMPARE(Schriftfarbe(Eingabe), Gueltig ? FarbeFenstertext() : FarbeFehler);
         QCOMPARE(Fenster->AdvEditCourseCD->text(), Kurs);

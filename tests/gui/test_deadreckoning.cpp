@@ -11,6 +11,7 @@
 #include "calculation/Zahlentexte.h"
 #include "shell/Feldfarben.h"
 #include "shell/Quillon.h"
+#include "shell/Textumwandlung.h"
 #include "shell/widgets/AttachedLabel.h"
 
 #include <QApplication>
@@ -25,15 +26,11 @@
 
 namespace {
 
-QString Q(const std::string& Text) {
-    return QString::fromStdString(Text);
-}
-
 // "|" in a table text stands for the locale's decimal separator, "~" for its
 // thousands separator.
-QString Lokal(QString Text) {
-    Text.replace(QLatin1Char('|'), Q(Zahlenformat.Dezimaltrenner));
-    return Text.replace(QLatin1Char('~'), Q(Zahlenformat.Tausendertrenner));
+QString Lokal(QString Zahl) {
+    Zahl.replace(QLatin1Char('|'), Text(Zahlenformat.Dezimaltrenner));
+    return Zahl.replace(QLatin1Char('~'), Text(Zahlenformat.Tausendertrenner));
 }
 
 // The input fields of the panel and the results they drive.
@@ -319,8 +316,8 @@ private slots:
         TASEintragen(D, TAS.toInt());
         QCOMPARE(WCABerechnen(D), Moeglich);
         QCOMPARE(GroundSpeedBerechnen(D), Moeglich);
-        QCOMPARE(Fenster->AdvEditDRGS->text(), Q(DRGeschwindigkeitText(D.GS, true)));
-        QCOMPARE(Fenster->AdvEditDRHWC->text(), Q(DRGeschwindigkeitText(D.HWC, true)));
+        QCOMPARE(Fenster->AdvEditDRGS->text(), Text(DRGeschwindigkeitText(D.GS, true)));
+        QCOMPARE(Fenster->AdvEditDRHWC->text(), Text(DRGeschwindigkeitText(D.HWC, true)));
 
         for (QLineEdit* Zeile : {Fenster->AdvEditDRWCA, Fenster->AdvEditDRHeading, Fenster->AdvEditDRGS}) {
             QCOMPARE(IstRot(Zeile), !Moeglich);
@@ -359,7 +356,7 @@ private slots:
             AltitudeEintragen(D, 10000);
             IASEintragen(D, IAS);
             TASBerechnen(D);
-            return Q(DRGeschwindigkeitText(D.TAS, D.Imperial));
+            return Text(DRGeschwindigkeitText(D.TAS, D.Imperial));
         };
         QCOMPARE(Fenster->AdvEditDRTAS->text(), TASBei(100));
         QTest::keyClick(Fenster->AdvEditDRIAS, Qt::Key_Backspace);
@@ -419,12 +416,12 @@ private slots:
         QCOMPARE(Fenster->AdvEditDRFlightTime->text(), Vorher["AdvEditDRFlightTime"]);
 
         Klicken(Fenster->AdvOfficeRadioButtonDRImperial);
-        for (const auto& [Name, Text] : Vorher) {
+        for (const auto& [Name, Gesehen] : Vorher) {
             QString Jetzt = Feld(Name.toLatin1().constData())->text();
             if (Name == QStringLiteral("AdvEditDRAltitude") || Name == QStringLiteral("AdvEditDRDistance")) {
-                Jetzt.remove(Q(Zahlenformat.Tausendertrenner)); // typed without, written with separators
+                Jetzt.remove(Text(Zahlenformat.Tausendertrenner)); // typed without, written with separators
             }
-            QCOMPARE(Jetzt, Text);
+            QCOMPARE(Jetzt, Gesehen);
         }
         QCOMPARE(Beschriftung(Fenster->AdvEditDRAltitude), QStringLiteral("Alt. [ft]"));
 
@@ -464,7 +461,7 @@ private slots:
         WCABerechnen(D);
         GroundSpeedBerechnen(D);
         FlugzeitBerechnen(D);
-        QCOMPARE(Fenster->AdvEditDRFlightTime->text(), Q(FlugzeitText(D.FlightTime)));
+        QCOMPARE(Fenster->AdvEditDRFlightTime->text(), Text(FlugzeitText(D.FlightTime)));
     }
 
     // Texts that are no numbers, huge numbers and exponents: the previous
@@ -512,8 +509,8 @@ private slots:
         TDRDaten D;
         DRDatenInitialisieren(D);
         WindLargeEintragen(D, Fallengelassen.toInt());
-        QCOMPARE(Fenster->AdvEditDRWindspeedSmall->text(), Q(AusgabeFeetPerSecond(-2, D.WindSpeedSmall)));
-        QCOMPARE(Fenster->AdvEditDRBeaufort->text(), Q(AusgabeBeaufort(D.WindSpeedSmall)));
+        QCOMPARE(Fenster->AdvEditDRWindspeedSmall->text(), Text(AusgabeFeetPerSecond(-2, D.WindSpeedSmall)));
+        QCOMPARE(Fenster->AdvEditDRBeaufort->text(), Text(AusgabeBeaufort(D.WindSpeedSmall)));
         QVERIFY(Fenster->W7TaskItemDeadReckoning->hasFocus());
     }
 

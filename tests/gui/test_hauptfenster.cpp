@@ -96,6 +96,7 @@ private slots:
     void schliessenSchreibtPositionUndNaechsterStartLiestSie();
     void schliessenBehaeltFremdeZeilen();
     void unschreibbareEinstellungenSchliessenTrotzdem();
+    void startAusGeloeschtemArbeitsverzeichnis();
     void positionAufKeinemBildschirmWirdZurueckgesetzt();
     void stilDerCaptions();
     void taskItemTexteNichtAbgeschnitten_data();
@@ -445,6 +446,27 @@ void TestHauptfenster::unschreibbareEinstellungenSchliessenTrotzdem() {
     QVERIFY2(Umgebung.Fehlerboxen.first().contains(QStringLiteral("QuillonStart.ini")),
              qPrintable(Umgebung.Fehlerboxen.first()));
     QVERIFY(!F->isVisible());
+}
+
+// Started from a working directory that no longer exists, the program opens
+// with the default settings; closing it reports the settings it could not
+// write and still closes.
+void TestHauptfenster::startAusGeloeschtemArbeitsverzeichnis() {
+    Testumgebung Umgebung;
+    const QString Weg = QDir(Umgebung.Verzeichnis()).filePath(QStringLiteral("weg"));
+    QVERIFY(QDir().mkpath(Weg));
+    QVERIFY(QDir::setCurrent(Weg));
+    QVERIFY(QDir(Weg).removeRecursively());
+    auto F = FensterZeigen();
+    QCOMPARE(F->IniDaten.Left, 50);
+    QCOMPARE(F->IniDaten.Top, 50);
+    QCOMPARE(int(F->IniDaten.GUIStyle), 2);
+    QVERIFY(F->close());
+    QCOMPARE(Umgebung.Fehlerboxen.size(), 1);
+    QVERIFY2(Umgebung.Fehlerboxen.first().contains(QStringLiteral("QuillonStart.ini")),
+             qPrintable(Umgebung.Fehlerboxen.first()));
+    QVERIFY(!F->isVisible());
+    QVERIFY(!QFile::exists(QDir(Weg).filePath(QStringLiteral("QuillonStart.ini"))));
 }
 
 void TestHauptfenster::positionAufKeinemBildschirmWirdZurueckgesetzt() {

@@ -11,6 +11,7 @@
 #include "definitions/TextDefinitionen.h"
 #include "shell/Feldfarben.h"
 #include "shell/Quillon.h"
+#include "shell/Textumwandlung.h"
 #include "shell/widgets/AttachedLabel.h"
 
 #include <QApplication>
@@ -26,13 +27,9 @@
 
 namespace {
 
-QString Q(const std::string& Text) {
-    return QString::fromStdString(Text);
-}
-
 // "|" in a table text stands for the locale's decimal separator.
-QString Lokal(QString Text) {
-    return Text.replace(QLatin1Char('|'), Q(Zahlenformat.Dezimaltrenner));
+QString Lokal(QString Zahl) {
+    return Zahl.replace(QLatin1Char('|'), Text(Zahlenformat.Dezimaltrenner));
 }
 
 long double Zahl(const QString& Text) {
@@ -57,7 +54,7 @@ struct TAnzeige {
 TAnzeige Anzeige(long double Breite, long double Laenge) {
     const TKoordinateFormatiert B = KoordinateFormatieren(Breitengrad, Breite);
     const TKoordinateFormatiert L = KoordinateFormatieren(Laengengrad, Laenge);
-    return {Q(B.Text), Q(L.Text), B.NegativeHemisphaere ? QStringLiteral("S") : QStringLiteral("N"),
+    return {Text(B.Text), Text(L.Text), B.NegativeHemisphaere ? QStringLiteral("S") : QStringLiteral("N"),
             L.NegativeHemisphaere ? QStringLiteral("W") : QStringLiteral("E")};
 }
 
@@ -147,9 +144,9 @@ private slots:
         QCOMPARE(F.AdvEditCourseLL->text(), NullText);
         QCOMPARE(F.AdvEditDistanceLL->text(), NullText);
         QCOMPARE(F.AdvMaskEditLatitudeP1LL->templateText(),
-                 Q(KoordinateZusammensetzen("00", "00", "00", Breitengrad, "00000")));
+                 Text(KoordinateZusammensetzen("00", "00", "00", Breitengrad, "00000")));
         QCOMPARE(F.AdvMaskEditLongitudeP1LL->templateText(),
-                 Q(KoordinateZusammensetzen("000", "00", "00", Laengengrad, "00000")));
+                 Text(KoordinateZusammensetzen("000", "00", "00", Laengengrad, "00000")));
         QVERIFY(F.AdvOfficeRadioButtonWGS84LL->isChecked());
         QVERIFY(!F.AdvOfficeRadioButtonSphericalLL->isChecked());
         QVERIFY(F.AdvOfficeRadioButtonImperialLL->isChecked());
@@ -164,7 +161,7 @@ private slots:
             QCOMPARE(F.AdvGlowButtonLatitudeLLOrientation->text(), QStringLiteral("S"));
             QCOMPARE(F.AdvGlowButtonLongtitudeLLOrientation->text(), QStringLiteral("W"));
             QCOMPARE(F.AdvEditLatitudeLL->text(),
-                     Q(KoordinateZusammensetzen("00", "00", "00", Breitengrad, "00000")));
+                     Text(KoordinateZusammensetzen("00", "00", "00", Breitengrad, "00000")));
         } else {
             QVERIFY(F.AdvEditLatitudeLL->text().isEmpty());
             QVERIFY(F.AdvEditLongitudeLL->text().isEmpty());
@@ -411,11 +408,11 @@ private slots:
         Oeffnen();
         const long double Grad = 6378137.0L * 3.14159265358979323846264338327950288L / 180.0L / 1852.0L;
         QVERIFY(Ueberschreiben(Fenster->AdvEditCourseLL, QStringLiteral("90")));
-        QVERIFY(Ueberschreiben(Fenster->AdvEditDistanceLL, Q(ZahlAllgemein(Grad))));
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDistanceLL, Text(ZahlAllgemein(Grad))));
         QCOMPARE(Fenster->AdvEditLatitudeLL->text(),
-                 Q(KoordinateZusammensetzen("00", "00", "00", Breitengrad, "00000")));
+                 Text(KoordinateZusammensetzen("00", "00", "00", Breitengrad, "00000")));
         QCOMPARE(Fenster->AdvEditLongitudeLL->text(),
-                 Q(KoordinateZusammensetzen("001", "00", "00", Laengengrad, "00000")));
+                 Text(KoordinateZusammensetzen("001", "00", "00", Laengengrad, "00000")));
         QCOMPARE(Fenster->AdvGlowButtonLatitudeLLOrientation->text(), QStringLiteral("S"));
         QCOMPARE(Fenster->AdvGlowButtonLongtitudeLLOrientation->text(), QStringLiteral("E"));
     }
@@ -519,7 +516,7 @@ private slots:
         if (Rest == QStringLiteral("fmod")) {
             const long double Wert = Zahl(Eingabe);
             QVERIFY(!(Wert - 360.0L * truncl(Wert / 360.0L) >= 0)); // the formula leaves the turn
-            QCOMPARE(Fenster->AdvEditCourseLL->text(), Q(ZahlAllgemein(fmodl(Wert, 360.0L))));
+            QCOMPARE(Fenster->AdvEditCourseLL->text(), Text(ZahlAllgemein(fmodl(Wert, 360.0L))));
         } else if (!Rest.isEmpty()) {
             QCOMPARE(Fenster->AdvEditCourseLL->text(), Rest);
         }
@@ -633,7 +630,7 @@ private slots:
 
         Klicken(Fenster->AdvOfficeRadioButtonImperialLL);
         QCOMPARE(attachedLabel(Fenster->AdvEditDistanceLL)->text(), QStringLiteral("Distance [NM]"));
-        QCOMPARE(Fenster->AdvEditDistanceLL->text(), Q(ZahlMuster(NachkommaFormat(10), 100.0L / 1.852L)));
+        QCOMPARE(Fenster->AdvEditDistanceLL->text(), Text(ZahlMuster(NachkommaFormat(10), 100.0L / 1.852L)));
         QCOMPARE(Fenster->AdvEditDistanceLL->text(), Lokal(QStringLiteral("53|9956803456")));
         // The stored distance took the rounding of the text.
         QCOMPARE(double(Fenster->EntfernungLL), double(Zahl(Lokal(QStringLiteral("53|9956803456")))));
@@ -642,7 +639,7 @@ private slots:
         Klicken(Fenster->AdvOfficeRadioButtonMetricLL);
         // 53.9956803456 NM are 100.0000000000514 km: the rounding shows.
         QCOMPARE(Fenster->AdvEditDistanceLL->text(),
-                 Q(ZahlMuster(NachkommaFormat(10), Zahl(Lokal(QStringLiteral("53|9956803456"))) * 1.852L)));
+                 Text(ZahlMuster(NachkommaFormat(10), Zahl(Lokal(QStringLiteral("53|9956803456"))) * 1.852L)));
         QCOMPARE(Fenster->AdvEditDistanceLL->text(), Lokal(QStringLiteral("100|0000000001")));
         QVERIFY(ZeigtAn(Metrisch));
         // The button already selected: the same text, no change.
@@ -732,7 +729,7 @@ private slots:
         QVERIFY(ZeigtAn(Ziel(false, 0, 9, 60, 0)));
         QVERIFY(FokusSetzen(Fenster->AdvGlowButtonLongitudeP1LL));
         QCOMPARE(Fenster->AdvMaskEditLongitudeP1LL->templateText(),
-                 Q(KoordinateZusammensetzen("009", "00", "00", Laengengrad, "00000")));
+                 Text(KoordinateZusammensetzen("009", "00", "00", Laengengrad, "00000")));
         QVERIFY(ZeigtAn(Vorher));
 
         // An invalid field stays red when left, and its red result stays.
@@ -740,7 +737,7 @@ private slots:
         QCOMPARE(Status(), Meldung(38));
         QVERIFY(FokusSetzen(Fenster->AdvGlowButtonLatitudeP1LL));
         QCOMPARE(Fenster->AdvMaskEditLatitudeP1LL->templateText(),
-                 Q(KoordinateZusammensetzen("00", "60", "00", Breitengrad, "00000")));
+                 Text(KoordinateZusammensetzen("00", "60", "00", Breitengrad, "00000")));
         QCOMPARE(Schriftfarbe(Fenster->AdvMaskEditLatitudeP1LL), FarbeFehler);
         QCOMPARE(Schriftfarbe(Fenster->AdvEditLatitudeLL), FarbeFehler);
         QCOMPARE(Status(), Meldung(38));
