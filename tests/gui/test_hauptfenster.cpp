@@ -71,9 +71,7 @@ bool GehoertZuSpaeteremPanel(const QString& Name) {
         QStringLiteral("AdvGlowButtonMetarReset"),
         QStringLiteral("AdvGlowButtonImport"),
     };
-    return Name.startsWith(QStringLiteral("AdvEditDR")) ||
-           Name.startsWith(QStringLiteral("AdvOfficeRadioButtonDR")) ||
-           Name.startsWith(QStringLiteral("ColumnComboBox")) || Metar.contains(Name);
+    return Name.startsWith(QStringLiteral("ColumnComboBox")) || Metar.contains(Name);
 }
 
 } // namespace
