@@ -2,7 +2,9 @@
 // reached from a course and distance, on the WGS84 ellipsoid (Vincenty) and on
 // a sphere where one minute of arc is one nautical mile. Angles in signed
 // decimal degrees (north and east positive), distances in nautical miles,
-// courses in degrees clockwise from true north.
+// courses in degrees clockwise from true north. Every routine takes any long
+// double in every argument and gives finite results in the ranges below; the
+// four geodesic routines give 0 and 0 for inputs that are not finite.
 #pragma once
 
 struct TEntfernungKurs {
@@ -28,5 +30,11 @@ TPosition PositionWGS84(long double Breite1, long double Laenge1, long double En
 // Ergebnis untouched, when the two positions are exactly antipodal.
 bool EntfernungKursKugel(long double Breite1, long double Laenge1, long double Breite2, long double Laenge2,
                          TEntfernungKurs& Ergebnis);
+// From a pole the course counts from the meridian of the start longitude, as
+// on the ellipsoid: from the north pole the track runs down longitude
+// Laenge1 + 180 - Kurs, from the south pole up Laenge1 + Kurs.
 TPosition PositionKugel(long double Breite1, long double Laenge1, long double Entfernung, long double Kurs);
+// y - x * trunc(y / x): the remainder with the sign of y. Where that is not
+// finite (x = 0 or infinite, y infinite, a quotient that overflows) the exact
+// truncated remainder, or 0 where there is none.
 long double GleitkommaRest(long double y, long double x);

@@ -35,16 +35,16 @@ std::string KoordinatenVorlage(TKoordinatenFormat Format);
 // Reads a template text (blanks at empty digit positions) into its angle in
 // decimal degrees, >= 0, with the range check of KoordinatePruefen. The angle
 // is returned also when the check fails; an unknown Format reads as 0, valid.
-// SprachID selects the message language (1 to 3; any other gives English).
+// The message comes from the catalogue in the language SprachID (Fehlermeldung).
 TKoordinateGelesen KoordinateLesen(TKoordinatenFormat Format, const std::string& Text, int SprachID);
 // The first failing rule decides: Grad < 0 or Winkel beyond 90 (latitude) or
 // 180 degrees; Minuten outside 0 to 59; Sekunden outside 0 to 59.9999. A
 // value that is not a number fails its rule.
 TKoordinateGeprueft KoordinatePruefen(TKoordinatenFormat Format, int SprachID, int Grad, long double Minuten,
                                       long double Sekunden, long double Winkel);
-// (Grad + Minuten / 60) + Sekunden / 3600 in decimal degrees; any finite
-// inputs. A sum that is not finite follows Endlich (NaN 0, overflow the
-// largest finite value).
+// (Grad + Minuten / 60) + Sekunden / 3600 in decimal degrees, any inputs. A
+// sum that is not finite follows Endlich (NaN gives 0, an infinity the
+// largest finite value of its sign).
 long double KoordinateBerechnen(int Grad, long double Minuten, long double Sekunden);
 // Writes an angle in decimal degrees (any sign, any magnitude; non-numbers
 // and |Winkel| <= 1e-10 as 0) into its template text. Every digit of huge

@@ -262,6 +262,3 @@ bool DRWinkelGueltig(std::int32_t Grad) {
     return Grad >= 1 && Grad <= 360;
 }
 
-bool DRZahlLesen(const std::string& Text, long double& Wert) {
-    return ZahlLesenMitTausendern(Text, Wert);
-}

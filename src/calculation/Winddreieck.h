@@ -99,8 +99,3 @@ std::int32_t WinkelLesen(const std::string& Text);
 // True for a wind direction or course in 1 to 360 degrees.
 bool DRWinkelGueltig(std::int32_t Grad);
 
-// A speed, altitude or distance field: a number as ZahlLesen reads it, or as
-// the panel itself writes it with the locale's thousands separators in the
-// integer part ("10,000", "10.000,5" under a German locale). False, leaving
-// Wert untouched, for anything else.
-bool DRZahlLesen(const std::string& Text, long double& Wert);

@@ -191,7 +191,7 @@ void WertfeldGeaendert(TFormBasis& Form, const TDRWertfeld& Regel) {
     const TGruppensperre::TSchreiben Schreiben(Form.Gruppensperre, &Form.DRDaten);
     TDRDaten& Daten = Form.DRDaten;
     long double Wert = 0;
-    if (DRZahlLesen(Text(Feld->text()), Wert)) {
+    if (ZahlLesenMitTausendern(Text(Feld->text()), Wert)) {
         Regel.Eintragen(Daten, Wert);
     }
     switch (Regel.Folge) {
@@ -232,7 +232,7 @@ void WindfeldGeaendert(TFormBasis& Form, CharsetEdit* Feld, void (*Eintragen)(TD
     }
     const TGruppensperre::TSchreiben Schreiben(Form.Gruppensperre, &Form.DRDaten);
     long double Wert = 0;
-    if (DRZahlLesen(Text(Feld->text()), Wert)) {
+    if (ZahlLesenMitTausendern(Text(Feld->text()), Wert)) {
         Eintragen(Form.DRDaten, Wert);
     }
     WindSchreiben(Form, Feld);

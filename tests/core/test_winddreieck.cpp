@@ -722,16 +722,16 @@ void PrintTo(const DRLeseFall& f, std::ostream* os) {
     *os << '"' << f.Text << '"';
 }
 
-using DRZahlLesenTest = NotationTest<DRLeseFall>;
+using ZahlLesenMitTausendernDRTest = NotationTest<DRLeseFall>;
 
-TEST_P(DRZahlLesenTest, ZahlMitOderOhneTausendertrenner) {
+TEST_P(ZahlLesenMitTausendernDRTest, ZahlMitOderOhneTausendertrenner) {
     long double Wert = 42;
-    EXPECT_EQ(DRZahlLesen(InNotation(Fall().Text, Notation()), Wert), Fall().Gueltig);
+    EXPECT_EQ(ZahlLesenMitTausendern(InNotation(Fall().Text, Notation()), Wert), Fall().Gueltig);
     EXPECT_EQ(Wert, Fall().Gueltig ? Fall().Wert : 42.0L) << static_cast<double>(Wert);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faelle, DRZahlLesenTest,
+    Faelle, ZahlLesenMitTausendernDRTest,
     ::testing::Combine(
         ::testing::Values(DRLeseFall{"10,000", true, 10000}, DRLeseFall{"10,000.5", true, 10000.5L},
                           DRLeseFall{"1,234,567.5", true, 1234567.5L}, DRLeseFall{"-1,234", true, -1234},
@@ -744,14 +744,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Values the unit switch writes with thousands separators read back to what
 // the record holds.
-TEST(DRZahlLesen, GeschriebeneHoeheLiestSichZurueck) {
+TEST(ZahlLesenMitTausendern, GeschriebeneHoeheLiestSichZurueck) {
     ZahlenformatSchutz Schutz;
     for (const TNotation& n : {Punkt, Komma}) {
         Schutz.Setzen(n);
         TDRDaten d;
         AltitudeEintragen(d, 10000);
         long double Gelesen = 0;
-        ASSERT_TRUE(DRZahlLesen(AltitudeText(0, true, d.Altitude), Gelesen)) << AltitudeText(0, true, d.Altitude);
+        ASSERT_TRUE(ZahlLesenMitTausendern(AltitudeText(0, true, d.Altitude), Gelesen)) << AltitudeText(0, true, d.Altitude);
         EXPECT_EQ(Gelesen, 10000.0L);
     }
 }
