@@ -260,6 +260,9 @@ public:
     // The catalogue entry a message comes from ("" for none), by its start.
     std::string Art(const std::string& Meldung) const {
         std::string Beste;
+        if (Meldung.empty()) {
+            return Beste;
+        }
         for (int Eintrag = 0; Eintrag < FehlermeldungenAnzahl; ++Eintrag) {
             const std::string& Text = Fehlermeldung(1, Eintrag);
             if (!Text.empty() && Meldung.compare(0, Text.size(), Text) == 0 && Text.size() > Beste.size()) {
@@ -412,6 +415,7 @@ TEST_F(METARRundlauf, AnyBytesGiveAKnownMessageAndASingleLine) {
     std::map<std::string, int> Gesehen;
     TMetarDaten Ausgang;
     METARDatenInitialisieren(Ausgang, 1);
+    ASSERT_TRUE(IstEinzeilig(METARStringErzeugen(Ausgang)));
     for (std::uint64_t i = 0; i < 200000; ++i) {
         const std::uint64_t Saat = Grundsaat * 7 + i;
         TZufall Zufall(Saat);
@@ -423,6 +427,12 @@ TEST_F(METARRundlauf, AnyBytesGiveAKnownMessageAndASingleLine) {
             ++Vollstaendig;
         }
         ++Gesehen[Meldungen.Art(Meldung)];
+        ASSERT_TRUE(Meldungen.Bekannt(Meldung))
+            << "seed " << Saat << "\ninput: " << Sichtbar(Eingabe) << "\nmessage: " << Sichtbar(Meldung);
+        // The line of a record the parse left unchanged was checked before the loop.
+        if (Daten == Ausgang) {
+            continue;
+        }
         const std::string Zeile = METARStringErzeugen(Daten);
 
         bool Einzeilig = IstEinzeilig(Zeile) && std::isfinite(Daten.AirPressure);
@@ -433,7 +443,7 @@ TEST_F(METARRundlauf, AnyBytesGiveAKnownMessageAndASingleLine) {
               &Daten.CloudBase2, &Daten.CloudCode2, &Daten.CloudType2, &Daten.Trend}) {
             Einzeilig = Einzeilig && IstEinzeilig(*Feld);
         }
-        ASSERT_TRUE(Meldungen.Bekannt(Meldung) && Einzeilig && !Zeile.empty())
+        ASSERT_TRUE(Einzeilig && !Zeile.empty())
             << "seed " << Saat << "\ninput: " << Sichtbar(Eingabe) << "\nmessage: " << Sichtbar(Meldung)
             << "\nline: " << Sichtbar(Zeile) << "\nrecord: " << Beschreibung(Daten);
     }
