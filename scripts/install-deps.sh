@@ -10,6 +10,10 @@ packages=(
   googletest libgtest-dev
   fonts-wine fonts-dejavu-core
   locales
+  # the sanitizer and fuzz builds: clang, its runtimes, llvm-symbolizer
+  clang libclang-rt-14-dev llvm-14
+  libqt6svg6 librsvg2-bin
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -3,12 +3,14 @@
 
 #include "shell/Plattform.h"
 #include "shell/Quillon.h"
+#include "shell/Symbole.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication Anwendung(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillon"));
+    Symbole::AnwendungEinrichten();
     Plattform::ZahlenformatAusSystemLesen();
     Plattform::SchriftenRegistrieren();
 

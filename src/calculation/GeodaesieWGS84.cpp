@@ -55,11 +55,13 @@ long double WinkelNormalisieren(long double Winkel) {
         Winkel -= 360.0L;
     else if (Winkel < -360.0L)
         Winkel += 360.0L;
+    // -180 itself is written as 180: longitudes lie in (-180, 180] (latitudes
+    // never come near it).
     if (Winkel > 180.0L)
         Winkel -= 360.0L;
-    else if (Winkel < -180.0L)
+    else if (Winkel <= -180.0L)
         Winkel += 360.0L;
-    if (Winkel > 180.0L || Winkel < -180.0L)
+    if (Winkel > 180.0L || Winkel <= -180.0L)
         Winkel = LaengeNormalisieren(Winkel);
     return Winkel + 0.0L;
 }

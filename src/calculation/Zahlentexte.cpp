@@ -102,7 +102,12 @@ long double ZahlRunden(long double Wert, int Stelle) {
     }
     if (Stelle > 0) {
         const long double Faktor = Zehnerpotenzen[Stelle];
-        return std::nearbyint(Wert / Faktor) * Faktor;
+        const long double Gerundet = std::nearbyint(Wert / Faktor) * Faktor;
+        // Near the largest long double the product can round past it. The
+        // nearest multiple of 10^Stelle lies within 10^Stelle / 2 of Wert
+        // there, far less than the spacing of long doubles: Wert is its
+        // nearest long double.
+        return std::isfinite(Gerundet) ? Gerundet : Wert;
     }
     return std::nearbyint(Wert);
 }

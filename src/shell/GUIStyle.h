@@ -15,6 +15,14 @@ enum TGUIStyle : std::uint8_t {
     Windows7 = 6,
 };
 
+// How many styles there are (0 to GUIStyleAnzahl - 1).
+constexpr int GUIStyleAnzahl = 7;
+
+// Whether a style value names one of the seven styles (0 to 6).
+constexpr bool GUIStyleBekannt(TGUIStyle Style) {
+    return static_cast<int>(Style) < GUIStyleAnzahl;
+}
+
 // The number written for a style: 0 to 5 for the styles 0 to 5, 6 for
 // Windows 7 and for any value outside 0 to 5.
 int GUIStyleNummer(TGUIStyle Style);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -27,31 +28,59 @@ constexpr std::int32_t StandardLeft = 50;
 constexpr std::int32_t StandardTop = 50;
 constexpr std::int32_t StandardStyle = 2;
 
-// One line of the file: its text and its line end ("\n", "\r\n" or nothing
-// for a last line without one), so that the file can be written back byte for
-// byte.
+// One line of the text, as byte offsets: the line runs from Anfang to
+// InhaltEnde, followed by its line end ("\n", "\r\n", or nothing for a last
+// line without one) up to Ende. Lines are found one after the other and never
+// copied, so that a settings file of any size (50 MB of empty lines) costs
+// little more memory than its own bytes, and writing it back keeps every
+// byte of the lines it does not touch.
 struct TZeile {
-    std::string Inhalt;
-    std::string Ende;
+    std::size_t Anfang = 0;
+    std::size_t InhaltEnde = 0;
+    std::size_t Ende = 0;
 };
+
+// The line that starts at Position; false at the end of the text.
+bool NaechsteZeile(std::string_view Text, std::size_t Position, TZeile& Zeile) {
+    if (Position >= Text.size()) {
+        return false;
+    }
+    Zeile.Anfang = Position;
+    const std::size_t Umbruch = Text.find('\n', Position);
+    if (Umbruch == std::string_view::npos) {
+        Zeile.InhaltEnde = Zeile.Ende = Text.size();
+        return true;
+    }
+    Zeile.InhaltEnde = Umbruch > Position && Text[Umbruch - 1] == '\r' ? Umbruch - 1 : Umbruch;
+    Zeile.Ende = Umbruch + 1;
+    return true;
+}
+
+// The text of a line as the parser sees it: a byte order mark in front of the
+// first line does not belong to it.
+std::string_view ZeilenText(std::string_view Text, const TZeile& Zeile) {
+    std::string_view Inhalt = Text.substr(Zeile.Anfang, Zeile.InhaltEnde - Zeile.Anfang);
+    if (Zeile.Anfang == 0 && Inhalt.substr(0, 3) == "\xEF\xBB\xBF") {
+        Inhalt.remove_prefix(3);
+    }
+    return Inhalt;
+}
 
 bool IstLeerraum(char Zeichen) {
     return Zeichen == ' ' || Zeichen == '\t' || Zeichen == '\r' || Zeichen == '\v' || Zeichen == '\f';
 }
 
-std::string Trimmen(const std::string& Text) {
-    std::size_t Anfang = 0;
-    std::size_t Ende = Text.size();
-    while (Anfang < Ende && IstLeerraum(Text[Anfang])) {
-        ++Anfang;
+std::string_view Trimmen(std::string_view Text) {
+    while (!Text.empty() && IstLeerraum(Text.front())) {
+        Text.remove_prefix(1);
     }
-    while (Ende > Anfang && IstLeerraum(Text[Ende - 1])) {
-        --Ende;
+    while (!Text.empty() && IstLeerraum(Text.back())) {
+        Text.remove_suffix(1);
     }
-    return Text.substr(Anfang, Ende - Anfang);
+    return Text;
 }
 
-bool GleichOhneGross(const std::string& A, const std::string& B) {
+bool GleichOhneGross(std::string_view A, std::string_view B) {
     if (A.size() != B.size()) {
         return false;
     }
@@ -71,59 +100,26 @@ bool GleichOhneGross(const std::string& A, const std::string& B) {
     return true;
 }
 
-std::vector<TZeile> ZeilenZerlegen(const std::string& Text) {
-    std::vector<TZeile> Zeilen;
-    std::size_t Position = 0;
-    while (Position < Text.size()) {
-        const std::size_t Umbruch = Text.find('\n', Position);
-        TZeile Zeile;
-        if (Umbruch == std::string::npos) {
-            Zeile.Inhalt = Text.substr(Position);
-            Position = Text.size();
-        } else {
-            std::size_t InhaltEnde = Umbruch;
-            if (InhaltEnde > Position && Text[InhaltEnde - 1] == '\r') {
-                --InhaltEnde;
-            }
-            Zeile.Inhalt = Text.substr(Position, InhaltEnde - Position);
-            Zeile.Ende = Text.substr(InhaltEnde, Umbruch + 1 - InhaltEnde);
-            Position = Umbruch + 1;
-        }
-        Zeilen.push_back(std::move(Zeile));
-    }
-    return Zeilen;
-}
-
-// The text of a line as the parser sees it: a byte order mark in front of the
-// first line does not belong to it.
-std::string ZeilenText(const std::vector<TZeile>& Zeilen, std::size_t Index) {
-    const std::string& Inhalt = Zeilen[Index].Inhalt;
-    if (Index == 0 && Inhalt.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-        return Inhalt.substr(3);
-    }
-    return Inhalt;
-}
-
-bool IstAbschnitt(const std::string& Inhalt, std::string& Name) {
-    const std::string Text = Trimmen(Inhalt);
+bool IstAbschnitt(std::string_view Inhalt, std::string_view& Name) {
+    const std::string_view Text = Trimmen(Inhalt);
     if (Text.empty() || Text[0] != '[') {
         return false;
     }
     const std::size_t Schluss = Text.find(']');
-    if (Schluss == std::string::npos) {
+    if (Schluss == std::string_view::npos) {
         return false;
     }
     Name = Trimmen(Text.substr(1, Schluss - 1));
     return true;
 }
 
-bool IstSchluessel(const std::string& Inhalt, std::string& Schluessel, std::string& Wert) {
-    const std::string Text = Trimmen(Inhalt);
+bool IstSchluessel(std::string_view Inhalt, std::string_view& Schluessel, std::string_view& Wert) {
+    const std::string_view Text = Trimmen(Inhalt);
     if (Text.empty() || Text[0] == ';' || Text[0] == '[') {
         return false;
     }
     const std::size_t Gleich = Text.find('=');
-    if (Gleich == std::string::npos) {
+    if (Gleich == std::string_view::npos) {
         return false;
     }
     Schluessel = Trimmen(Text.substr(0, Gleich));
@@ -134,39 +130,44 @@ bool IstSchluessel(const std::string& Inhalt, std::string& Schluessel, std::stri
 // A value in matching single or double quotes stands for the text between
 // them, as the profile reader on Windows takes it; a lone or mismatched quote
 // stays part of the value.
-std::string OhneAnfuehrungszeichen(const std::string& Wert) {
+std::string_view OhneAnfuehrungszeichen(std::string_view Wert) {
     if (Wert.size() >= 2 && (Wert.front() == '"' || Wert.front() == '\'') && Wert.back() == Wert.front()) {
         return Wert.substr(1, Wert.size() - 2);
     }
     return Wert;
 }
 
-// Index of the first line of section [GUI] ("npos" when there is none) and
-// the index just past its last line.
-std::size_t AbschnittSuchen(const std::vector<TZeile>& Zeilen, std::size_t& Ende) {
-    std::string Name;
-    std::size_t Anfang = std::string::npos;
-    for (std::size_t i = 0; i < Zeilen.size(); ++i) {
-        if (IstAbschnitt(ZeilenText(Zeilen, i), Name) && GleichOhneGross(Name, AbschnittGUI)) {
-            Anfang = i;
+// Where section [GUI] lies: its first line (the section name) and the offset
+// just past its last line (the next section's name or the end of the text).
+struct TAbschnitt {
+    bool Gefunden = false;
+    TZeile Kopf;
+    std::size_t Ende = 0;
+};
+
+TAbschnitt AbschnittSuchen(std::string_view Text) {
+    TAbschnitt Abschnitt;
+    Abschnitt.Ende = Text.size();
+    std::string_view Name;
+    TZeile Zeile;
+    for (std::size_t Position = 0; NaechsteZeile(Text, Position, Zeile); Position = Zeile.Ende) {
+        if (!IstAbschnitt(ZeilenText(Text, Zeile), Name)) {
+            continue;
+        }
+        if (Abschnitt.Gefunden) {
+            Abschnitt.Ende = Zeile.Anfang;
             break;
         }
-    }
-    Ende = Zeilen.size();
-    if (Anfang == std::string::npos) {
-        return Anfang;
-    }
-    for (std::size_t i = Anfang + 1; i < Zeilen.size(); ++i) {
-        if (IstAbschnitt(ZeilenText(Zeilen, i), Name)) {
-            Ende = i;
-            break;
+        if (GleichOhneGross(Name, AbschnittGUI)) {
+            Abschnitt.Gefunden = true;
+            Abschnitt.Kopf = Zeile;
         }
     }
-    return Anfang;
+    return Abschnitt;
 }
 
 // A decimal integer with an optional sign that fits into 32 bits.
-bool GanzzahlLesen(const std::string& Text, std::int32_t& Zahl) {
+bool GanzzahlLesen(std::string_view Text, std::int32_t& Zahl) {
     std::size_t i = 0;
     bool Negativ = false;
     if (i < Text.size() && (Text[i] == '+' || Text[i] == '-')) {
@@ -281,21 +282,21 @@ struct TWerte {
     std::int32_t Style = StandardStyle;
 };
 
-TWerte WerteLesen(const std::string& Text) {
+TWerte WerteLesen(std::string_view Text) {
     TWerte Werte;
-    const std::vector<TZeile> Zeilen = ZeilenZerlegen(Text);
-    std::size_t Ende = 0;
-    const std::size_t Anfang = AbschnittSuchen(Zeilen, Ende);
-    if (Anfang == std::string::npos) {
+    const TAbschnitt Abschnitt = AbschnittSuchen(Text);
+    if (!Abschnitt.Gefunden) {
         return Werte;
     }
     bool LeftGefunden = false;
     bool TopGefunden = false;
     bool StyleGefunden = false;
-    std::string Schluessel;
-    std::string Wert;
-    for (std::size_t i = Anfang + 1; i < Ende; ++i) {
-        if (!IstSchluessel(ZeilenText(Zeilen, i), Schluessel, Wert)) {
+    std::string_view Schluessel;
+    std::string_view Wert;
+    TZeile Zeile;
+    for (std::size_t Position = Abschnitt.Kopf.Ende;
+         Position < Abschnitt.Ende && NaechsteZeile(Text, Position, Zeile); Position = Zeile.Ende) {
+        if (!IstSchluessel(ZeilenText(Text, Zeile), Schluessel, Wert)) {
             continue;
         }
         // The first line of a key counts; a value that is not an integer
@@ -315,10 +316,21 @@ TWerte WerteLesen(const std::string& Text) {
     return Werte;
 }
 
+// The line end of the first line that has one; "\n" when none has.
+std::string_view ErstesZeilenende(std::string_view Text) {
+    const std::size_t Umbruch = Text.find('\n');
+    if (Umbruch == std::string_view::npos) {
+        return "\n";
+    }
+    return Umbruch > 0 && Text[Umbruch - 1] == '\r' ? "\r\n" : "\n";
+}
+
 // The text with the three keys of section [GUI] set; every other line stays
-// as it was.
-std::string WerteEintragen(const std::string& Alt, const TIniDaten& IniDaten) {
-    std::vector<TZeile> Zeilen = ZeilenZerlegen(Alt);
+// as it was (but for a last line of blanks, below). The first line of each key in the section gets the new value;
+// keys the section lacks follow its last key line (or its name); a missing
+// section is appended. New lines end like the section's name, else like the
+// first line of the text that has a line end.
+std::string WerteEintragen(std::string_view Alt, const TIniDaten& IniDaten) {
     struct TEintrag {
         const char* Schluessel;
         std::string Wert;
@@ -329,65 +341,69 @@ std::string WerteEintragen(const std::string& Alt, const TIniDaten& IniDaten) {
         {SchluesselTop, std::to_string(IniDaten.Top), false},
         {SchluesselStyle, std::to_string(GUIStyleNummer(IniDaten.GUIStyle)), false},
     };
+    // A last line of nothing but blanks and without line end is what a
+    // rewrite in place leaves when it is cut off before its end (see
+    // Aufgefuellt): it goes.
+    const std::size_t LetzterUmbruch = Alt.rfind('\n');
+    if (LetzterUmbruch != std::string_view::npos && LetzterUmbruch + 1 < Alt.size() &&
+        Alt.find_first_not_of(' ', LetzterUmbruch + 1) == std::string_view::npos) {
+        Alt = Alt.substr(0, LetzterUmbruch + 1);
+    }
+    const TAbschnitt Abschnitt = AbschnittSuchen(Alt);
 
-    std::size_t Ende = 0;
-    const std::size_t Anfang = AbschnittSuchen(Zeilen, Ende);
+    std::string Inhalt;
+    Inhalt.reserve(Alt.size() + 64);
+    if (!Abschnitt.Gefunden) {
+        const std::string_view Zeilenende = ErstesZeilenende(Alt);
+        Inhalt.append(Alt);
+        if (!Alt.empty() && Alt.back() != '\n') {
+            Inhalt.append(Zeilenende);
+        }
+        Inhalt.append("[").append(AbschnittGUI).append("]").append(Zeilenende);
+        for (const TEintrag& Eintrag : Eintraege) {
+            Inhalt.append(Eintrag.Schluessel).append("=").append(Eintrag.Wert).append(Zeilenende);
+        }
+        return Inhalt;
+    }
 
-    // New lines end like the lines already there.
-    std::string Zeilenende = "\n";
-    if (Anfang != std::string::npos && !Zeilen[Anfang].Ende.empty()) {
-        Zeilenende = Zeilen[Anfang].Ende;
-    } else {
-        for (const TZeile& Zeile : Zeilen) {
-            if (!Zeile.Ende.empty()) {
-                Zeilenende = Zeile.Ende;
+    const TZeile& Kopf = Abschnitt.Kopf;
+    const std::string_view Zeilenende =
+        Kopf.Ende > Kopf.InhaltEnde ? Alt.substr(Kopf.InhaltEnde, Kopf.Ende - Kopf.InhaltEnde) : ErstesZeilenende(Alt);
+
+    // Copies the old text up to each key line, puts the new key line in its
+    // place, and remembers the last key line of the section.
+    std::size_t Kopiert = 0;
+    TZeile Einfuegen = Kopf;
+    std::string_view Schluessel;
+    std::string_view Wert;
+    TZeile Zeile;
+    for (std::size_t Position = Kopf.Ende; Position < Abschnitt.Ende && NaechsteZeile(Alt, Position, Zeile);
+         Position = Zeile.Ende) {
+        if (!IstSchluessel(ZeilenText(Alt, Zeile), Schluessel, Wert)) {
+            continue;
+        }
+        Einfuegen = Zeile;
+        for (TEintrag& Eintrag : Eintraege) {
+            if (!Eintrag.Geschrieben && GleichOhneGross(Schluessel, Eintrag.Schluessel)) {
+                Inhalt.append(Alt.substr(Kopiert, Zeile.Anfang - Kopiert));
+                Inhalt.append(Eintrag.Schluessel).append("=").append(Eintrag.Wert);
+                Kopiert = Zeile.InhaltEnde;
+                Eintrag.Geschrieben = true;
                 break;
             }
         }
     }
-
-    std::size_t Einfuegen = 0;
-    if (Anfang == std::string::npos) {
-        if (!Zeilen.empty() && Zeilen.back().Ende.empty()) {
-            Zeilen.back().Ende = Zeilenende;
-        }
-        Zeilen.push_back({std::string("[") + AbschnittGUI + "]", Zeilenende});
-        Einfuegen = Zeilen.size();
-    } else {
-        Einfuegen = Anfang + 1;
-        std::string Schluessel;
-        std::string Wert;
-        for (std::size_t i = Anfang + 1; i < Ende; ++i) {
-            if (!IstSchluessel(ZeilenText(Zeilen, i), Schluessel, Wert)) {
-                continue;
-            }
-            Einfuegen = i + 1;
-            for (TEintrag& Eintrag : Eintraege) {
-                if (!Eintrag.Geschrieben && GleichOhneGross(Schluessel, Eintrag.Schluessel)) {
-                    Zeilen[i].Inhalt = std::string(Eintrag.Schluessel) + "=" + Eintrag.Wert;
-                    Eintrag.Geschrieben = true;
-                    break;
-                }
-            }
-        }
-        if (Zeilen[Einfuegen - 1].Ende.empty()) {
-            Zeilen[Einfuegen - 1].Ende = Zeilenende;
-        }
+    Inhalt.append(Alt.substr(Kopiert, Einfuegen.Ende - Kopiert));
+    // A last line without a line end gets one, new lines follow or not.
+    if (Einfuegen.Ende == Einfuegen.InhaltEnde) {
+        Inhalt.append(Zeilenende);
     }
-    std::vector<TZeile> Neu;
     for (const TEintrag& Eintrag : Eintraege) {
         if (!Eintrag.Geschrieben) {
-            Neu.push_back({std::string(Eintrag.Schluessel) + "=" + Eintrag.Wert, Zeilenende});
+            Inhalt.append(Eintrag.Schluessel).append("=").append(Eintrag.Wert).append(Zeilenende);
         }
     }
-    Zeilen.insert(Zeilen.begin() + static_cast<std::ptrdiff_t>(Einfuegen), Neu.begin(), Neu.end());
-
-    std::string Inhalt;
-    Inhalt.reserve(Alt.size() + 64);
-    for (const TZeile& Zeile : Zeilen) {
-        Inhalt += Zeile.Inhalt;
-        Inhalt += Zeile.Ende;
-    }
+    Inhalt.append(Alt.substr(Einfuegen.Ende));
     return Inhalt;
 }
 
@@ -476,8 +492,45 @@ bool AllesSchreiben(int Datei, const std::string& Inhalt) {
     return true;
 }
 
-bool Ueberschreiben(int Datei, const std::string& Inhalt) {
-    return ::lseek(Datei, 0, SEEK_SET) == 0 && AllesSchreiben(Datei, Inhalt) &&
+// A new content shorter than the old one, followed by blanks on a line of
+// their own up to the old length (in the file's encoding; a UTF-16 file with
+// an odd last byte gets none).
+std::string Aufgefuellt(const std::string& Inhalt, std::size_t AlteLaenge) {
+    if (Inhalt.size() >= AlteLaenge) {
+        return Inhalt;
+    }
+    const bool LE = Inhalt.compare(0, 2, "\xFF\xFE") == 0;
+    const bool BE = Inhalt.compare(0, 2, "\xFE\xFF") == 0;
+    std::string Umbruch = "\n";
+    std::string Leer = " ";
+    if (LE || BE) {
+        if (Inhalt.size() % 2 != 0 || AlteLaenge % 2 != 0) {
+            return Inhalt;
+        }
+        Umbruch = LE ? std::string("\n\0", 2) : std::string("\0\n", 2);
+        Leer = LE ? std::string(" \0", 2) : std::string("\0 ", 2);
+    }
+    std::string Ergebnis = Inhalt;
+    if (Ergebnis.size() < Umbruch.size() || Ergebnis.compare(Ergebnis.size() - Umbruch.size(), Umbruch.size(), Umbruch) != 0) {
+        Ergebnis += Umbruch;
+    }
+    while (Ergebnis.size() < AlteLaenge) {
+        Ergebnis += Leer;
+    }
+    return Ergebnis;
+}
+
+// Rewrites the file from its start with Inhalt. A content shorter than the
+// file is written first with blanks up to the file's length (Aufgefuellt)
+// and cut to its own length only then: a process killed in between leaves
+// the new content and a line of blanks, never the tail of the old content
+// behind the new one. A write within one page (4096 bytes), which the kernel
+// copies in one piece, so leaves the old content, the new one, or the new
+// one with that line of blanks; a larger file can still be torn at a page
+// boundary (rewriting in place is only the fallback where the file cannot be
+// replaced).
+bool Ueberschreiben(int Datei, const std::string& Inhalt, std::size_t AlteLaenge) {
+    return ::lseek(Datei, 0, SEEK_SET) == 0 && AllesSchreiben(Datei, Aufgefuellt(Inhalt, AlteLaenge)) &&
            ::ftruncate(Datei, static_cast<off_t>(Inhalt.size())) == 0 && ::fsync(Datei) == 0;
 }
 
@@ -492,8 +545,8 @@ bool AnOrtUeberschreiben(const std::string& Ziel, const std::string& Inhalt, con
     }
     struct stat Status {};
     bool Erfolg = ::fstat(Datei, &Status) == 0 && S_ISREG(Status.st_mode);
-    if (Erfolg && !Ueberschreiben(Datei, Inhalt)) {
-        Ueberschreiben(Datei, Alt);
+    if (Erfolg && !Ueberschreiben(Datei, Inhalt, Alt.size())) {
+        Ueberschreiben(Datei, Alt, 0);
         Erfolg = false;
     }
     if (::close(Datei) != 0) {
@@ -645,20 +698,30 @@ void IniDateiLesen(TIniDaten& IniDaten) {
     if (IniDaten.EXEVerzeichnis.empty()) {
         IniDaten.EXEVerzeichnis = ArbeitsVerzeichnis();
     }
-    TWerte Werte;
     // Without a directory (the working directory was deleted) there is no
     // file to read: a relative name would depend on whatever directory the
     // process is in by then.
     std::string Roh;
     struct stat Status {};
-    if (!IniDaten.EXEVerzeichnis.empty() &&
-        DateiLesen(IniDateiPfad(IniDaten.EXEVerzeichnis), Roh, Status) == TLeseErgebnis::Gelesen) {
-        Werte = WerteLesen(Entschluesseln(Roh).Text);
+    if (IniDaten.EXEVerzeichnis.empty() ||
+        DateiLesen(IniDateiPfad(IniDaten.EXEVerzeichnis), Roh, Status) != TLeseErgebnis::Gelesen) {
+        Roh.clear();
     }
+    IniInhaltLesen(Roh, IniDaten);
+}
+
+void IniInhaltLesen(const std::string& Inhalt, TIniDaten& IniDaten) {
+    const TWerte Werte = WerteLesen(Entschluesseln(Inhalt).Text);
     IniDaten.Left = Werte.Left;
     IniDaten.Top = Werte.Top;
     IniDaten.GUIStyle = static_cast<TGUIStyle>(static_cast<std::uint32_t>(Werte.Style) & 0xFFu);
     IniDaten.SprachID = 1;
+}
+
+std::string IniInhaltSchreiben(const std::string& Inhalt, const TIniDaten& IniDaten) {
+    TText Text = Entschluesseln(Inhalt);
+    Text.Text = WerteEintragen(Text.Text, IniDaten);
+    return Verschluesseln(Text);
 }
 
 bool IniDateiSchreiben(TIniDaten IniDaten, std::string& Fehlermeldung) {
@@ -680,9 +743,7 @@ bool IniDateiSchreiben(TIniDaten IniDaten, std::string& Fehlermeldung) {
         return false;
     }
 
-    TText Text = Entschluesseln(Alt);
-    Text.Text = WerteEintragen(Text.Text, IniDaten);
-    const std::string Inhalt = Verschluesseln(Text);
+    const std::string Inhalt = IniInhaltSchreiben(Alt, IniDaten);
 
     bool Erfolg = false;
     if (Gelesen == TLeseErgebnis::Gelesen && Status.st_nlink > 1) {

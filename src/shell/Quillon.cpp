@@ -7,7 +7,10 @@
 #include "calculation/Textwerkzeuge.h"
 #include "calculation/Zahlentexte.h"
 #include "definitions/TextDefinitionen.h"
+#include "dialogs/InfoUnit.h"
+#include "dialogs/METARImport.h"
 #include "shell/Plattform.h"
+#include "shell/Symbole.h"
 #include "shell/Textumwandlung.h"
 
 #include <QApplication>
@@ -39,6 +42,10 @@ constexpr int BreiteStatusPanel0 = 209;
 TFormBasis::TFormBasis(QWidget* parent) : QWidget(parent) {
     FensterAufbauen();
     FormCreate();
+    // The dialogs belong to the window: created right after it, modal to it,
+    // centred on it, and gone with it.
+    FormInfo = new TFormInfo(this);
+    FormMETARImport = new TFormMETARImport(this);
 }
 
 TFormBasis::~TFormBasis() {
@@ -85,10 +92,12 @@ void TFormBasis::FensterAufbauen() {
     PanelCourseDistanceAufbauen();
     PanelLatitudeLongitudeAufbauen();
     PanelDeadReckoningAufbauen();
+    PanelCreateMetarAufbauen();
     PanelBeaufortAufbauen();
 
     StatusleisteAufbauen();
     TabreihenfolgeSetzen();
+    StilkomponentenAufbauen();
 }
 
 void TFormBasis::TabfolgeFestlegen(CaptionPanel* Panel, std::initializer_list<QWidget*> Folge) {
@@ -200,8 +209,10 @@ void TFormBasis::StatusleisteAufbauen() {
     AdvGlowButtonAbout->setObjectName(QStringLiteral("AdvGlowButtonAbout"));
     AdvGlowButtonAbout->setGeometry(187, 3, 16, 17);
     AdvGlowButtonAbout->setAutoRaise(true);
-    AdvGlowButtonAbout->setFocusPolicy(Qt::NoFocus);
-    AdvGlowButtonAbout->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    // Last stop of the Tab chain, so the info dialog opens from the keyboard
+    // too (Space); a click does not take the focus from the field in use.
+    AdvGlowButtonAbout->setFocusPolicy(Qt::TabFocus);
+    AdvGlowButtonAbout->setIcon(Symbole::InfoSymbol());
     AdvGlowButtonAbout->setIconSize(QSize(14, 14));
     AdvGlowButtonAbout->setAccessibleName(QStringLiteral("Info"));
     connect(AdvGlowButtonAbout, &QToolButton::clicked, this, &TFormBasis::AdvGlowButtonAboutClick);
@@ -292,9 +303,11 @@ void TFormBasis::FormShow() {
     // on its task item.
     W7TaskItemUnitConversion->setFocus(Qt::OtherFocusReason);
     PanelNachVorne(AdvPanelConversions);
+    METARVokabularFuellen();
 
     DRDatenInitialisieren(DRDaten);
     DRDatenEintragen();
+    METARPanelStarten();
 
     BeaufortTexteDefinieren();
     BeaufortTabelleFuellen();
@@ -349,9 +362,8 @@ void TFormBasis::FensterPlatzieren() {
 // Task list
 
 void TFormBasis::PanelNachVorne(CaptionPanel* Panel) {
-    for (CaptionPanel* Rechner : {AdvPanelConversions, AdvPanelCourseDistance, AdvPanelLatitudeLongitude,
-                                  AdvPanelDeadReckoning, AdvPanelCreateMetar, AdvPanelBeaufort}) {
-        if (Rechner != Panel) {
+    for (CaptionPanel* Rechner : Panels()) {
+        if (Rechner != Panel && Rechner != AdvPanelCalculators) {
             Rechner->hide();
         }
     }
@@ -380,7 +392,8 @@ void TFormBasis::W7TaskItemBeaufortActive() {
 }
 
 void TFormBasis::AdvGlowButtonAboutClick() {
-    // The info dialog is not part of the program yet; the button stays quiet.
+    FormInfo->GUIStyle = IniDaten.GUIStyle;
+    FormInfo->exec();
 }
 
 // ---------------------------------------------------------------------------

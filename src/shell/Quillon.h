@@ -7,10 +7,11 @@
 // the first time runs the show sequence (FormShow); closing it runs
 // FormCloseQuery. The handlers of each panel live in their own source file:
 //   Quillon.cpp                   start, stop, task list, status line, hints
-//   QuillonStil.cpp               visual styles
+//   QuillonStil.cpp               visual styles and the style menu
 //   QuillonCourseDistance.cpp     "Course and Distance"
 //   QuillonLatitudeLongitude.cpp  "Latitude and Longitude"
 //   QuillonDeadReckoning.cpp      "Dead Reckoning"
+//   QuillonMetar.cpp              "METAR" (the import dialog is TFormMETARImport)
 //   QuillonConversion.cpp         "Unit Conversion"
 //   QuillonBeaufort.cpp           "Beaufort Scala"
 #pragma once
@@ -18,24 +19,36 @@
 #include "shell/Gruppensperre.h"
 #include "shell/IniDatei.h"
 #include "definitions/KoppelnavigationDaten.h"
+#include "definitions/METARDaten.h"
 #include "shell/Positionsfelder.h"
 #include "shell/widgets/CaptionPanel.h"
+#include "shell/widgets/ColumnComboBox.h"
 #include "shell/widgets/CharsetEdit.h"
+#include "shell/widgets/Styler.h"
 #include "shell/widgets/TaskItem.h"
 #include "shell/widgets/TemplateEdit.h"
 
 #include <QPointer>
+#include <array>
 #include <map>
 #include <vector>
 #include <QWidget>
 
+class QAbstractButton;
+class QAction;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class QToolButton;
+class TFormInfo;
+class TFormMETARImport;
+class BorderlessGroupBox;
+class OfficePager;
+class QCheckBox;
 
 class TFormBasis : public QWidget {
     Q_OBJECT
@@ -69,6 +82,32 @@ public:
 
     // The panel in front (exactly one at any time).
     CaptionPanel* PanelImVordergrund() const { return VorderesPanel; }
+
+    // The seven panels: the task list, then the six calculators in the order
+    // of the task list, the Beaufort panel last.
+    std::array<CaptionPanel*, 7> Panels() const {
+        return {AdvPanelCalculators,   AdvPanelConversions, AdvPanelCourseDistance, AdvPanelLatitudeLongitude,
+                AdvPanelDeadReckoning, AdvPanelCreateMetar, AdvPanelBeaufort};
+    }
+
+    // ---- Visual style (QuillonStil.cpp)
+    PanelStyler* AdvPanelStyler = nullptr;
+    StatusBarStyler* AdvOfficeStatusBarOfficeStyler = nullptr;
+    PagerStyler* AdvOfficePagerOfficeStyler = nullptr;
+    QMenu* AdvPopupMenu = nullptr;
+    QAction* MenuItemWindows2010Black = nullptr;
+    QAction* MenuItemWindows2010Blue = nullptr;
+    QAction* MenuItemWindows2010Silver = nullptr;
+    QAction* MenuItemOffice2007Luna = nullptr;
+    QAction* MenuItemOffice2007Obsidian = nullptr;
+    QAction* MenuItemOffice2007Silver = nullptr;
+    QAction* MenuItemWindows7 = nullptr;
+    // The glow buttons of the window that exist, in the order they take the
+    // style.
+    std::vector<QAbstractButton*> GlowButtons() const;
+
+    // The info dialog, created with the window and living as long.
+    TFormInfo* FormInfo = nullptr;
 
     // ---- Course and distance
     QGroupBox* AdvGroupBoxP1CD = nullptr;
@@ -134,6 +173,52 @@ public:
     QRadioButton* AdvOfficeRadioButtonDRMetric = nullptr;
     QRadioButton* AdvOfficeRadioButtonDRImperial = nullptr;
 
+    // ---- METAR
+    TMetarDaten METARDaten;
+    OfficePager* AdvOfficePagerMetar = nullptr;
+    QWidget* AdvOfficePagerMetarGeneral = nullptr;
+    QWidget* AdvOfficePagerMetarAdditional = nullptr;
+    TemplateEdit* AdvMaskEditICAO = nullptr;
+    TemplateEdit* AdvMaskEditObserved = nullptr;
+    TemplateEdit* AdvMaskEditWindDirection = nullptr;
+    TemplateEdit* AdvMaskEditWindVariationFrom = nullptr;
+    TemplateEdit* AdvMaskEditWindVariationTo = nullptr;
+    QCheckBox* AdvOfficeCheckBoxRotatingWind = nullptr;
+    TemplateEdit* AdvMaskEditWindSpeed = nullptr;
+    TemplateEdit* AdvMaskEditGusts = nullptr;
+    TemplateEdit* AdvMaskEditVisibilityGround = nullptr;
+    ColumnComboBox* ColumnComboBoxMetarCloudCode1 = nullptr;
+    TemplateEdit* AdvMaskEditCloudBase1 = nullptr;
+    ColumnComboBox* ColumnComboBoxMetarCloudType1 = nullptr;
+    ColumnComboBox* ColumnComboBoxMetarCloudCode2 = nullptr;
+    TemplateEdit* AdvMaskEditCloudBase2 = nullptr;
+    ColumnComboBox* ColumnComboBoxMetarCloudType2 = nullptr;
+    TemplateEdit* AdvMaskEditTemerature = nullptr;
+    TemplateEdit* AdvMaskEditDewPoint = nullptr;
+    TemplateEdit* AdvMaskEditAirPressure = nullptr;
+    BorderlessGroupBox* AdvGroupBoxAP = nullptr;
+    QRadioButton* AdvOfficeRadioButtonAPinHG = nullptr;
+    QRadioButton* AdvOfficeRadioButtonAPhPa = nullptr;
+    ColumnComboBox* ColumnComboBoxMetarTrend = nullptr;
+    QGroupBox* AdvGroupBoxQualifier = nullptr;
+    QLabel* LabelMetarIntensity = nullptr;
+    QLabel* LabelMetarDescriptor = nullptr;
+    ColumnComboBox* ColumnComboBoxMetarIntensity = nullptr;
+    ColumnComboBox* ColumnComboBoxMetarDescriptor = nullptr;
+    QGroupBox* AdvGroupBoxWeatherPhenomena = nullptr;
+    QLabel* LabelMetarPrecipitation = nullptr;
+    QLabel* LabelMetarObscuration = nullptr;
+    QLabel* LabelMetarOther = nullptr;
+    ColumnComboBox* ColumnComboBoxMetarPrecipitiation = nullptr;
+    ColumnComboBox* ColumnComboBoxObscuration = nullptr;
+    ColumnComboBox* ColumnComboBoxMetarOther = nullptr;
+    QPushButton* AdvGlowButtonImport = nullptr;
+    QGroupBox* AdvGroupBoxMetarResult = nullptr;
+    QLineEdit* AdvMaskEditMetar = nullptr;
+    QPushButton* AdvGlowButtonMetarReset = nullptr;
+    // The import dialog, created with the window and living as long.
+    TFormMETARImport* FormMETARImport = nullptr;
+
     // ---- Unit conversion
     QGroupBox* AdvGroupBoxConvSpeed = nullptr;
     CharsetEdit* AdvEditConvKMperHour = nullptr;
@@ -198,6 +283,14 @@ public:
 
     // Visual style.
     void StyleSetzen();
+    void StyleCheckedSetzen();
+    void MenuItemWindows2010BlackClick();
+    void MenuItemWindows2010BlueClick();
+    void MenuItemWindows2010SilverClick();
+    void MenuItemOffice2007LunaClick();
+    void MenuItemOffice2007ObsidianClick();
+    void MenuItemOffice2007SilverClick();
+    void MenuItemWindows7Click();
 
     // ---- Course and distance handlers
     void AdvMaskEditLatitudeP1CDKeyUp();
@@ -242,6 +335,70 @@ public:
     void EinheitenSetzenKoppelNavigation();
     void DRDatenEintragen();
     void WinkelGroundSpeedBerechnen();
+
+    // ---- METAR handlers
+    void AdvMaskEditICAOChange();
+    void AdvMaskEditObservedChange();
+    void AdvMaskEditObservedExit();
+    void AdvMaskEditWindDirectionChange();
+    void AdvMaskEditWindDirectionExit();
+    void AdvMaskEditWindVariationFromChange();
+    void AdvMaskEditWindVariationFromExit();
+    void AdvMaskEditWindVariationToChange();
+    void AdvMaskEditWindVariationToExit();
+    void AdvMaskEditWindSpeedChange();
+    void AdvMaskEditWindSpeedExit();
+    void AdvMaskEditGustsChange();
+    void AdvMaskEditGustsExit();
+    void AdvMaskEditVisibilityGroundChange();
+    void AdvMaskEditVisibilityGroundExit();
+    void AdvMaskEditCloudBase1Change();
+    void AdvMaskEditCloudBase1Exit();
+    void AdvMaskEditCloudBase2Change();
+    void AdvMaskEditCloudBase2Exit();
+    void AdvMaskEditTemeratureChange();
+    void AdvMaskEditTemeratureExit();
+    void AdvMaskEditDewPointChange();
+    void AdvMaskEditDewPointExit();
+    void AdvMaskEditAirPressureChange();
+    void AdvMaskEditAirPressureExit();
+    void ColumnComboBoxMetarCloudCode1Change();
+    void ColumnComboBoxMetarCloudType1Change();
+    void ColumnComboBoxMetarCloudCode2Change();
+    void ColumnComboBoxMetarCloudType2Change();
+    void ColumnComboBoxMetarTrendChange();
+    void ColumnComboBoxMetarIntensityChange();
+    void ColumnComboBoxMetarDescriptorChange();
+    void ColumnComboBoxMetarPrecipitiationChange();
+    void ColumnComboBoxObscurationChange();
+    void ColumnComboBoxMetarOtherChange();
+    void AdvOfficeCheckBoxRotatingWindClick();
+    void AdvOfficeRadioButtonAPUnitClick();
+    void AdvOfficePagerMetarChange();
+    void AdvGlowButtonMetarResetClick();
+    void AdvGlowButtonMETARImportClick();
+    // Writes METARDaten into the panel's controls.
+    void METARDatenEintragen();
+    // Fills a combo with the codes of a vocabulary table and their texts in
+    // the language SprachID; a table without an empty first row (the trend)
+    // starts with its first row chosen, the others with none.
+    template <std::size_t Zeilen, std::size_t Spalten>
+    void VokabularComboFuellen(ColumnComboBox* Combo, const TVokabular<Zeilen, Spalten>& Tabelle, int SprachID) {
+        QList<QPair<QString, QString>> Eintraege;
+        for (std::size_t Zeile = 0; Zeile < Zeilen; ++Zeile) {
+            const std::string_view Code = Tabelle[Zeile][0];
+            const std::string_view Bedeutung = VokabularText(Tabelle, Zeile, SprachID);
+            Eintraege.append({QString::fromUtf8(Code.data(), qsizetype(Code.size())),
+                              QString::fromUtf8(Bedeutung.data(), qsizetype(Bedeutung.size()))});
+        }
+        VokabularComboSetzen(Combo, Eintraege);
+    }
+    // The caption of the pressure field's label and its template for the unit.
+    void LuftdruckEinheitSetzen(TemplateEdit* Feld, TAirPressureUnit Einheit);
+    // The pressure of Daten in its unit: whole hectopascal, or inches of
+    // mercury to two decimals, in the shortest form with the locale's
+    // decimal separator.
+    QString LuftdruckFormatieren(const TMetarDaten& Daten) const;
 
     // ---- Unit conversion handlers
     void AdvEditConvKMperHourChange();
@@ -311,17 +468,25 @@ private:
     // Building the controls (one per panel, in the panel's own source file).
     void FensterAufbauen();
     void StatusleisteAufbauen();
+    void StilkomponentenAufbauen();
+    void StilWaehlen(TGUIStyle Stil);
     void TaskListeAufbauen();
     void PanelCourseDistanceAufbauen();
     void PanelLatitudeLongitudeAufbauen();
     void PanelConversionsAufbauen();
     void PanelBeaufortAufbauen();
     void PanelDeadReckoningAufbauen();
+    void PanelCreateMetarAufbauen();
 
     // Start-sequence steps owned by the panels.
     void KoordinatenVorlagenSetzen();
     void KursEntfernungstexteLokalisieren();
     void UmrechnungZeichensatzSetzen();
+    // The METAR steps of the show sequence: the combos filled, then the
+    // first page, the defaults shown and composed.
+    void METARVokabularFuellen();
+    void METARPanelStarten();
+    void VokabularComboSetzen(ColumnComboBox* Combo, const QList<QPair<QString, QString>>& Eintraege);
 
     // The keyboard path: each task item is followed by the controls of its
     // panel, so Tab from a task item enters the panel in front and Tab from

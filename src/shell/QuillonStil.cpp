@@ -1,65 +1,166 @@
-// Visual styles: the caption bars of the panels and the status bar take the
-// colour scheme of the current style (IniDaten.GUIStyle).
+// Visual styles: the stylers of the window, the style menu and applying the
+// current style (IniDaten.GUIStyle) to panels, status bar, pager and glow
+// buttons.
 
 #include "shell/Quillon.h"
 
-#include <QApplication>
+#include "shell/GUIAusgabenSteuerung.h"
+#include "shell/widgets/PopupMenu.h"
+
+#include <QAbstractButton>
+#include <QActionGroup>
 #include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
 
 namespace {
 
-struct TStilFarben {
-    QColor CaptionVon;   // caption bar gradient, left
-    QColor CaptionBis;   // caption bar gradient, right
-    QColor Statusleiste; // status bar background
-    QColor Statustext;   // status bar text
+// The menu items in the order of TGUIStyle.
+struct TStilEintrag {
+    QAction* TFormBasis::*Eintrag;
+    const char* Name;
+    const char* Beschriftung;
+    void (TFormBasis::*Handler)();
+};
+const TStilEintrag StilMenue[GUIStyleAnzahl] = {
+    {&TFormBasis::MenuItemWindows2010Black, "MenuItemWindows2010Black", "Office 2010 Black",
+     &TFormBasis::MenuItemWindows2010BlackClick},
+    {&TFormBasis::MenuItemWindows2010Blue, "MenuItemWindows2010Blue", "Office 2010 Blue",
+     &TFormBasis::MenuItemWindows2010BlueClick},
+    {&TFormBasis::MenuItemWindows2010Silver, "MenuItemWindows2010Silver", "Office 2010 Silver",
+     &TFormBasis::MenuItemWindows2010SilverClick},
+    {&TFormBasis::MenuItemOffice2007Luna, "MenuItemOffice2007Luna", "Office 2007 Luna",
+     &TFormBasis::MenuItemOffice2007LunaClick},
+    {&TFormBasis::MenuItemOffice2007Obsidian, "MenuItemOffice2007Obsidian", "Office 2007 Obsidian",
+     &TFormBasis::MenuItemOffice2007ObsidianClick},
+    {&TFormBasis::MenuItemOffice2007Silver, "MenuItemOffice2007Silver", "Office 2007 Silver",
+     &TFormBasis::MenuItemOffice2007SilverClick},
+    {&TFormBasis::MenuItemWindows7, "MenuItemWindows7", "Windows 7", &TFormBasis::MenuItemWindows7Click},
 };
 
-// One scheme per style, in the order of TGUIStyle.
-const TStilFarben StilFarben[] = {
-    {QColor(0x6a, 0x6a, 0x6a), QColor(0x2f, 0x2f, 0x2f), QColor(0x44, 0x44, 0x44), Qt::white}, // 2010 Black
-    {QColor(0xed, 0xf3, 0xfb), QColor(0xc5, 0xd8, 0xf0), QColor(0xcf, 0xdd, 0xee), QColor(0x1e, 0x39, 0x5b)},
-    {QColor(0xf7, 0xf8, 0xfa), QColor(0xdb, 0xdf, 0xe5), QColor(0xe4, 0xe8, 0xed), QColor(0x3b, 0x3b, 0x3b)},
-    {QColor(0xe3, 0xef, 0xff), QColor(0xaf, 0xd2, 0xff), QColor(0xc9, 0xdd, 0xf6), QColor(0x15, 0x42, 0x8b)},
-    {QColor(0x78, 0x7c, 0x82), QColor(0x3e, 0x43, 0x4a), QColor(0x53, 0x57, 0x5e),
-     Qt::white}, // 2007 Obsidian
-    {QColor(0xf2, 0xf3, 0xf6), QColor(0xc9, 0xcd, 0xd6), QColor(0xdd, 0xe0, 0xe6), QColor(0x4c, 0x53, 0x5c)},
-    {QColor(0xfa, 0xfc, 0xfe), QColor(0xda, 0xe6, 0xf3), QColor(0xe9, 0xef, 0xf7), QColor(0x1e, 0x39, 0x5b)},
+// The glow buttons in the order they take the style. Buttons of panels that
+// are not built yet are skipped until a panel creates them under these names.
+const char* const GlowButtonNamen[] = {
+    "AdvGlowButtonAbout",
+    "AdvGlowButtonImport",
+    "AdvGlowButtonMetarReset",
+    "AdvGlowButtonLatitudeP1LL",
+    "AdvGlowButtonLongitudeP1LL",
+    "AdvGlowButtonLatitudeLLOrientation",
+    "AdvGlowButtonLongtitudeLLOrientation",
+    "AdvGlowButtonLatitudeP1CD",
+    "AdvGlowButtonLongitudeP1CD",
+    "AdvGlowButtonLatitudeP2CD",
+    "AdvGlowButtonLongitudeP2CD",
 };
 
-constexpr int StilAnzahl = 7;
+// The look every styler and button has until the first StyleSetzen.
+constexpr TGUIStyle GespeicherterStil = Office2010Silver;
 
 } // namespace
 
-void TFormBasis::StyleSetzen() {
-    const int Stil = IniDaten.GUIStyle;
-    const bool Bekannt = Stil < StilAnzahl;
-
-    // Status bar; a style number outside 0..6 keeps the current look.
-    if (Bekannt) {
-        QPalette Farben = AdvOfficeStatusBar->palette();
-        Farben.setColor(QPalette::Window, StilFarben[Stil].Statusleiste);
-        Farben.setColor(QPalette::WindowText, StilFarben[Stil].Statustext);
-        AdvOfficeStatusBar->setPalette(Farben);
+void TFormBasis::StilkomponentenAufbauen() {
+    AdvPanelStyler = new PanelStyler(this);
+    AdvOfficeStatusBarOfficeStyler = new StatusBarStyler(this);
+    AdvOfficePagerOfficeStyler = new PagerStyler(this);
+    PanelStylerStyleSetzen(*AdvPanelStyler, GespeicherterStil);
+    StatusleisteStyleSetzen(*AdvOfficeStatusBarOfficeStyler, GespeicherterStil);
+    PagerStylerStyleSetzen(*AdvOfficePagerOfficeStyler, GespeicherterStil);
+    for (CaptionPanel* Panel : Panels()) {
+        Panel->setStyler(AdvPanelStyler);
+    }
+    AdvOfficeStatusBarOfficeStyler->attach(AdvOfficeStatusBar,
+                                           {AdvOfficeStatusBarPanel0, AdvOfficeStatusBarPanel1});
+    for (QAbstractButton* Knopf : GlowButtons()) {
+        GlowButtonStyleSetzen(Knopf, GespeicherterStil);
+    }
+    // The METAR pager, once its panel builds it.
+    if (auto* Pager = findChild<QTabWidget*>(QStringLiteral("AdvOfficePagerMetar"))) {
+        AdvOfficePagerOfficeStyler->attach(Pager);
     }
 
-    // Panel captions: bold 12-point text; white on the dark styles, the
-    // hot-track colour on the others.
-    QFont Caption(font().family());
-    Caption.setPointSize(12);
-    Caption.setBold(true);
-    const QColor HotTrack = QApplication::palette().color(QPalette::Link);
-    for (CaptionPanel* Panel :
-         {AdvPanelCalculators, AdvPanelConversions, AdvPanelCourseDistance, AdvPanelLatitudeLongitude,
-          AdvPanelDeadReckoning, AdvPanelCreateMetar, AdvPanelBeaufort}) {
-        Panel->setRaisedBevel(Panel != AdvPanelBeaufort);
-        Panel->setCaptionFont(Caption);
-        if (Bekannt) {
-            Panel->setCaptionColor(Stil == Office2010Black || Stil == Office2007Obsidian ? QColor(Qt::white)
-                                                                                         : HotTrack);
-            Panel->setCaptionGradient(StilFarben[Stil].CaptionVon, StilFarben[Stil].CaptionBis);
+    AdvPopupMenu = new QMenu(this);
+    AdvPopupMenu->setObjectName(QStringLiteral("AdvPopupMenu"));
+    // A popup is a window of its own and would not inherit the window's font.
+    AdvPopupMenu->setFont(font());
+    auto* Auswahl = new QActionGroup(AdvPopupMenu);
+    for (const TStilEintrag& E : StilMenue) {
+        QAction* Eintrag = AdvPopupMenu->addAction(QString::fromLatin1(E.Beschriftung));
+        Eintrag->setObjectName(QString::fromLatin1(E.Name));
+        Eintrag->setCheckable(true);
+        Auswahl->addAction(Eintrag);
+        connect(Eintrag, &QAction::triggered, this, E.Handler);
+        this->*E.Eintrag = Eintrag;
+    }
+    attachPopupMenu(this, AdvPopupMenu);
+    for (CaptionPanel* Panel : Panels()) {
+        attachPopupMenu(Panel, AdvPopupMenu);
+    }
+    enableContextMenuKeys(this);
+}
+
+std::vector<QAbstractButton*> TFormBasis::GlowButtons() const {
+    std::vector<QAbstractButton*> Knoepfe;
+    for (const char* Name : GlowButtonNamen) {
+        if (auto* Knopf = findChild<QAbstractButton*>(QString::fromLatin1(Name))) {
+            Knoepfe.push_back(Knopf);
         }
-        Panel->setCaptionHeight(30);
-        Panel->setCaptionIndent(5, 4);
     }
+    return Knoepfe;
+}
+
+void TFormBasis::StyleSetzen() {
+    const TGUIStyle Stil = IniDaten.GUIStyle;
+    StatusleisteStyleSetzen(*AdvOfficeStatusBarOfficeStyler, Stil);
+    if (Stil == Office2010Black) {
+        StatusleisteTextfarbeSetzen(*AdvOfficeStatusBarOfficeStyler, Qt::white);
+    }
+    PanelStylerSetzen(*AdvPanelStyler, Stil);
+    PagerStylerSetzen(*AdvOfficePagerOfficeStyler, Stil, Qt::white);
+    for (CaptionPanel* Panel : Panels()) {
+        Panel->setRaisedBevel(Panel != AdvPanelBeaufort);
+    }
+    for (CaptionPanel* Panel : Panels()) {
+        PanelCaptionSetzen(Panel, Stil);
+    }
+    for (QAbstractButton* Knopf : GlowButtons()) {
+        GlowButtonStyleSetzen(Knopf, Stil);
+    }
+    StyleCheckedSetzen();
+}
+
+void TFormBasis::StyleCheckedSetzen() {
+    for (const TStilEintrag& E : StilMenue) {
+        (this->*E.Eintrag)->setChecked(false);
+    }
+    if (GUIStyleBekannt(IniDaten.GUIStyle)) {
+        (this->*StilMenue[IniDaten.GUIStyle].Eintrag)->setChecked(true);
+    }
+}
+
+void TFormBasis::StilWaehlen(TGUIStyle Stil) {
+    IniDaten.GUIStyle = Stil;
+    StyleSetzen();
+}
+
+void TFormBasis::MenuItemWindows2010BlackClick() {
+    StilWaehlen(Office2010Black);
+}
+void TFormBasis::MenuItemWindows2010BlueClick() {
+    StilWaehlen(Office2010Blue);
+}
+void TFormBasis::MenuItemWindows2010SilverClick() {
+    StilWaehlen(Office2010Silver);
+}
+void TFormBasis::MenuItemOffice2007LunaClick() {
+    StilWaehlen(Office2007Luna);
+}
+void TFormBasis::MenuItemOffice2007ObsidianClick() {
+    StilWaehlen(Office2007Obsidian);
+}
+void TFormBasis::MenuItemOffice2007SilverClick() {
+    StilWaehlen(Office2007Silver);
+}
+void TFormBasis::MenuItemWindows7Click() {
+    StilWaehlen(Windows7);
 }

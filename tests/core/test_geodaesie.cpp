@@ -266,7 +266,9 @@ TEST(PositionWGS84, EntfernungNullGibtStartposition) {
         long double Breite, Laenge, ErwarteteLaenge;
     };
     for (const Fall& f : {Fall{47.5L, 11.25L, 11.25L}, Fall{-33.9L, -70.6L, -70.6L}, Fall{10, 190, -170},
-                          Fall{-10, -200, 160}, Fall{0, 180, 180}}) {
+                          Fall{-10, -200, 160}, Fall{0, 180, 180},
+                          // 180 degrees west is written as 180 east: the range is (-180, 180].
+                          Fall{0, -180, 180}, Fall{1e-10L, -180, 180}, Fall{-45, 540, 180}}) {
         const TPosition p = PositionWGS84(f.Breite, f.Laenge, 0, 37);
         EXPECT_NEAR(static_cast<double>(p.Breite), static_cast<double>(f.Breite), 1e-12) << f.Laenge;
         EXPECT_NEAR(static_cast<double>(p.Laenge), static_cast<double>(f.ErwarteteLaenge), 1e-12) << f.Laenge;

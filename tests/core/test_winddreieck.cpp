@@ -9,6 +9,7 @@
 #include "definitions/KoppelnavigationDaten.h"
 
 #include "Extremwerte.h"
+#include "Notation.h"
 
 #include <gtest/gtest.h>
 
@@ -28,58 +29,6 @@
 namespace {
 
 // ------------------------------------------------------------------ helpers
-
-struct TNotation {
-    const char* Name;
-    const char* Dezimaltrenner;
-    const char* Tausendertrenner;
-};
-const TNotation Punkt{"Punkt", ".", ","};
-const TNotation Komma{"Komma", ",", "."};
-
-void PrintTo(const TNotation& n, std::ostream* os) {
-    *os << n.Name;
-}
-
-// Cases are written with '.' as decimal and ',' as thousands separator.
-std::string InNotation(const std::string& Text, const TNotation& n) {
-    std::string Ergebnis;
-    for (const char Zeichen : Text) {
-        if (Zeichen == '.')
-            Ergebnis += n.Dezimaltrenner;
-        else if (Zeichen == ',')
-            Ergebnis += n.Tausendertrenner;
-        else
-            Ergebnis += Zeichen;
-    }
-    return Ergebnis;
-}
-
-// Sets the separators for one test and restores them afterwards.
-class ZahlenformatSchutz {
-public:
-    ZahlenformatSchutz() : Gesichert(Zahlenformat) {}
-    ~ZahlenformatSchutz() { Zahlenformat = Gesichert; }
-    ZahlenformatSchutz(const ZahlenformatSchutz&) = delete;
-    ZahlenformatSchutz& operator=(const ZahlenformatSchutz&) = delete;
-    void Setzen(const TNotation& n) {
-        Zahlenformat.Dezimaltrenner = n.Dezimaltrenner;
-        Zahlenformat.Tausendertrenner = n.Tausendertrenner;
-    }
-
-private:
-    TZahlenformat Gesichert;
-};
-
-template <typename TFall> class NotationTest : public ::testing::TestWithParam<std::tuple<TFall, TNotation>> {
-protected:
-    void SetUp() override { Schutz.Setzen(Notation()); }
-    const TFall& Fall() const { return std::get<0>(this->GetParam()); }
-    const TNotation& Notation() const { return std::get<1>(this->GetParam()); }
-
-private:
-    ZahlenformatSchutz Schutz;
-};
 
 // A record as the panel leaves it after the user typed these values in
 // imperial units: wind from WindDirection at WindKt knots, course TrueCourse,

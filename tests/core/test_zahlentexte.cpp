@@ -1,3 +1,5 @@
+#include "Notation.h"
+
 #include "calculation/Zahlentexte.h"
 
 #include <gtest/gtest.h>
@@ -10,60 +12,6 @@
 #include <tuple>
 
 namespace {
-
-// The two locale notations every number text is checked under.
-struct TNotation {
-    const char* Name;
-    const char* Dezimaltrenner;
-    const char* Tausendertrenner;
-};
-
-const TNotation Punkt{"Punkt", ".", ","};
-const TNotation Komma{"Komma", ",", "."};
-
-// Cases are written with '.' as decimal and ',' as thousands separator; this
-// turns them into the notation under test.
-std::string InNotation(const std::string& Text, const TNotation& Notation) {
-    std::string Ergebnis;
-    for (const char Zeichen : Text) {
-        if (Zeichen == '.') {
-            Ergebnis += Notation.Dezimaltrenner;
-        } else if (Zeichen == ',') {
-            Ergebnis += Notation.Tausendertrenner;
-        } else {
-            Ergebnis += Zeichen;
-        }
-    }
-    return Ergebnis;
-}
-
-// Sets the separators for one test and restores them afterwards.
-class ZahlenformatSchutz {
-public:
-    ZahlenformatSchutz() : Gesichert(Zahlenformat) {}
-    ~ZahlenformatSchutz() { Zahlenformat = Gesichert; }
-    void Setzen(const TNotation& Notation) {
-        Zahlenformat.Dezimaltrenner = Notation.Dezimaltrenner;
-        Zahlenformat.Tausendertrenner = Notation.Tausendertrenner;
-    }
-
-private:
-    TZahlenformat Gesichert;
-};
-
-template <typename TFall> class NotationTest : public ::testing::TestWithParam<std::tuple<TFall, TNotation>> {
-protected:
-    void SetUp() override { Schutz.Setzen(Notation()); }
-    const TFall& Fall() const { return std::get<0>(this->GetParam()); }
-    const TNotation& Notation() const { return std::get<1>(this->GetParam()); }
-
-private:
-    ZahlenformatSchutz Schutz;
-};
-
-void PrintTo(const TNotation& Notation, std::ostream* Aus) {
-    *Aus << Notation.Name;
-}
 
 // ---------------------------------------------------------------------------
 // Rounding to a decimal exponent
@@ -106,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         TRundFall{12345678901234567890.0L, -10, 12345678901234567890.0L},
         // Scaling this one by 10^20 and back would be off in the last bit.
         TRundFall{13619654948258387285.0L, -20, 13619654948258387285.0L}, TRundFall{-1.5e30L, -2, -1.5e30L},
-        TRundFall{0.0L, -20, 0.0L}));
+        TRundFall{0.0L, -20, 0.0L},
+        // Rounding the largest long double to tens or more must not overflow
+        // to infinity (the product of the formula rounds past it).
+        TRundFall{std::numeric_limits<long double>::max(), 2, std::numeric_limits<long double>::max()},
+        TRundFall{-std::numeric_limits<long double>::max(), 20, -std::numeric_limits<long double>::max()}));
 
 TEST(ZahlRunden, NichtEndlicheWerteBleiben) {
     EXPECT_TRUE(std::isnan(ZahlRunden(std::numeric_limits<long double>::quiet_NaN(), -2)));

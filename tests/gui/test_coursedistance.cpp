@@ -12,6 +12,7 @@
 #include "shell/Quillon.h"
 #include "shell/Textumwandlung.h"
 #include "shell/widgets/AttachedLabel.h"
+#include "shell/widgets/Styler.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -62,33 +63,17 @@ TErgebnis Kugel(long double B1, long double L1, long double B2, long double L2) 
 
 } // namespace
 
-class TestCourseDistance : public QObject {
+class TestCourseDistance : public TPanelTest {
     Q_OBJECT
 
+public:
+    TestCourseDistance() : TPanelTest(&TFormBasis::W7TaskItemCourseDistanceActive) {}
+
 private:
-    std::unique_ptr<Testumgebung> Umgebung;
-    std::unique_ptr<TFormBasis> Fenster;
-
-    // Window shown and active, the panel in front, separators from the row.
-    void Oeffnen() {
-        QFETCH(QString, Dezimal);
-        QFETCH(QString, Tausender);
-        Umgebung =
-            std::make_unique<Testumgebung>(Dezimal.toUtf8().constData(), Tausender.toUtf8().constData());
-        Fenster = FensterZeigen();
-        Fenster->W7TaskItemCourseDistanceActive();
-        QVERIFY(Fenster->AdvPanelCourseDistance->isVisible());
-    }
-
-    QString Status() const { return Fenster->AdvOfficeStatusBarPanel1->text(); }
-
     TemplateEdit* Feld(const QString& Name) const { return Fenster->findChild<TemplateEdit*>(Name); }
 
 private slots:
-    void cleanup() {
-        Fenster.reset();
-        Umgebung.reset();
-    }
+    void cleanup() { Schliessen(); }
 
     void startZustand_data() {
         Trennerspalten();
@@ -192,9 +177,13 @@ private slots:
             } else if (auto* Knopf = qobject_cast<QAbstractButton*>(W)) {
                 QCOMPARE(Knopf->text(), Beschriftung);
                 QVERIFY2(Knopf->focusPolicy() & Qt::TabFocus, P.Name);
-                // The texts inside keep the normal colour, not the caption's.
+                // The texts inside keep their own colour, not the caption's:
+                // the window text for radio buttons, the style's button text
+                // for the hemisphere buttons.
                 QCOMPARE(Knopf->palette().color(QPalette::WindowText),
-                         QApplication::palette().color(QPalette::WindowText));
+                         qobject_cast<QPushButton*>(Knopf) != nullptr
+                             ? glowButtonFaces(Knopf).normal.text
+                             : QApplication::palette().color(QPalette::WindowText));
             } else {
                 QLabel* Label = attachedLabel(W);
                 QVERIFY2(Label != nullptr, P.Name);

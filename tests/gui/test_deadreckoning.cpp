@@ -39,24 +39,13 @@ const char* const Ergebnisfelder[] = {"AdvEditDRWCA", "AdvEditDRHeading", "AdvEd
 
 } // namespace
 
-class TestDeadReckoning : public QObject {
+class TestDeadReckoning : public TPanelTest {
     Q_OBJECT
 
+public:
+    TestDeadReckoning() : TPanelTest(&TFormBasis::W7TaskItemDeadReckoningActive) {}
+
 private:
-    std::unique_ptr<Testumgebung> Umgebung;
-    std::unique_ptr<TFormBasis> Fenster;
-
-    void Oeffnen() {
-        QFETCH(QString, Dezimal);
-        QFETCH(QString, Tausender);
-        Umgebung =
-            std::make_unique<Testumgebung>(Dezimal.toUtf8().constData(), Tausender.toUtf8().constData());
-        Fenster = FensterZeigen();
-        Fenster->W7TaskItemDeadReckoningActive();
-        QVERIFY(Fenster->AdvPanelDeadReckoning->isVisible());
-    }
-
-    QString Status() const { return Fenster->AdvOfficeStatusBarPanel1->text(); }
     QLineEdit* Feld(const char* Name) const { return Fenster->findChild<QLineEdit*>(QString::fromLatin1(Name)); }
     QString Beschriftung(QLineEdit* Zeile) const { return attachedLabel(Zeile)->text(); }
 
@@ -70,10 +59,7 @@ private:
     }
 
 private slots:
-    void cleanup() {
-        Fenster.reset();
-        Umgebung.reset();
-    }
+    void cleanup() { Schliessen(); }
 
     void startZustand_data() {
         Trennerspalten();

@@ -5,6 +5,7 @@
 
 #include "definitions/TextDefinitionen.h"
 #include "shell/Quillon.h"
+#include "shell/widgets/OfficePager.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSet>
+#include <QTabBar>
 #include <QTest>
 #include <QTextStream>
 #include <QToolButton>
@@ -47,31 +48,6 @@ void NurDiesesPanelSichtbar(const TFormBasis& F, CaptionPanel* Erwartet) {
     for (CaptionPanel* Panel : Rechnerpanels(F)) {
         QCOMPARE(Panel->isVisible(), Panel == Erwartet);
     }
-}
-
-// Controls of the hint table that belong to the dead-reckoning and METAR
-// panels, which this program version does not have yet.
-bool GehoertZuSpaeteremPanel(const QString& Name) {
-    static const QSet<QString> Metar = {
-        QStringLiteral("AdvMaskEditICAO"),
-        QStringLiteral("AdvMaskEditObserved"),
-        QStringLiteral("AdvMaskEditWindDirection"),
-        QStringLiteral("AdvMaskEditWindVariationFrom"),
-        QStringLiteral("AdvMaskEditWindVariationTo"),
-        QStringLiteral("AdvOfficeCheckBoxRotatingWind"),
-        QStringLiteral("AdvMaskEditWindSpeed"),
-        QStringLiteral("AdvMaskEditGusts"),
-        QStringLiteral("AdvMaskEditVisibilityGround"),
-        QStringLiteral("AdvMaskEditCloudBase1"),
-        QStringLiteral("AdvMaskEditCloudBase2"),
-        QStringLiteral("AdvMaskEditTemerature"),
-        QStringLiteral("AdvMaskEditDewPoint"),
-        QStringLiteral("AdvMaskEditAirPressure"),
-        QStringLiteral("AdvMaskEditMetar"),
-        QStringLiteral("AdvGlowButtonMetarReset"),
-        QStringLiteral("AdvGlowButtonImport"),
-    };
-    return Name.startsWith(QStringLiteral("ColumnComboBox")) || Metar.contains(Name);
 }
 
 } // namespace
@@ -238,7 +214,7 @@ void TestHauptfenster::tabulatorErreichtJedesFeld() {
         // A control of a panel has the focus only while its panel is in front.
         for (CaptionPanel* Panel : {F->AdvPanelConversions, F->AdvPanelCourseDistance,
                                     F->AdvPanelLatitudeLongitude, F->AdvPanelDeadReckoning,
-                                    F->AdvPanelBeaufort}) {
+                                    F->AdvPanelCreateMetar, F->AdvPanelBeaufort}) {
             if (Panel->isAncestorOf(Neu)) {
                 QCOMPARE(F->PanelImVordergrund(), Panel);
             }
@@ -252,7 +228,7 @@ void TestHauptfenster::tabulatorErreichtJedesFeld() {
         {F->W7TaskItemCourseDistance, F->AdvMaskEditLatitudeP1CD},
         {F->W7TaskItemLatitudeLongitude, F->AdvMaskEditLatitudeP1LL},
         {F->W7TaskItemDeadReckoning, F->AdvEditDRWinddirection},
-        {F->W7TaskItemMETAR, F->W7TaskItemBeaufort},
+        {F->W7TaskItemMETAR, F->AdvOfficePagerMetar->tabBar()},
         {F->W7TaskItemBeaufort, F->AdvColumnGridBeaufortScala},
     };
     Besucht.prepend(F->W7TaskItemUnitConversion);
@@ -263,8 +239,10 @@ void TestHauptfenster::tabulatorErreichtJedesFeld() {
         QCOMPARE(Besucht.value(Stelle + 1, F->W7TaskItemUnitConversion), Erstes);
         Vorher = Stelle;
     }
+    // The METAR panel's second page is reached from its tab strip (its own
+    // test walks it); the first page, the import, the result and Reset here.
     for (CaptionPanel* Panel : {F->AdvPanelConversions, F->AdvPanelCourseDistance, F->AdvPanelLatitudeLongitude,
-                                F->AdvPanelDeadReckoning}) {
+                                F->AdvPanelDeadReckoning, F->AdvPanelCreateMetar}) {
         for (QLineEdit* Feld : Panel->findChildren<QLineEdit*>()) {
             QVERIFY2(Besucht.contains(Feld), qPrintable(Feld->objectName()));
         }
@@ -287,6 +265,7 @@ void TestHauptfenster::tabulatorZurueckZumTaskItem() {
         {F->W7TaskItemUnitConversion, F->AdvEditConvKMperHour},
         {F->W7TaskItemDeadReckoning, F->AdvEditDRWinddirection},
         {F->W7TaskItemLatitudeLongitude, F->AdvMaskEditLatitudeP1LL},
+        {F->W7TaskItemMETAR, F->AdvOfficePagerMetar->tabBar()},
     };
     for (const auto& [Item, Erstes] : Paare) {
         QVERIFY(FokusSetzen(Item));
@@ -369,9 +348,6 @@ void TestHauptfenster::jedesSteuerelementTraegtSeinenHinweis() {
     for (const THilfetextZuordnung& Zuordnung : HilfetextZuordnungen) {
         const QString Name = QString::fromLatin1(Zuordnung.Steuerelement);
         auto* Steuerelement = F->findChild<QWidget*>(Name);
-        if (GehoertZuSpaeteremPanel(Name)) {
-            continue;
-        }
         QVERIFY2(Steuerelement != nullptr, qPrintable(Name + QStringLiteral(" is missing")));
         QCOMPARE(Steuerelement->toolTip(), QString::fromStdString(Hilfetexte[1][Zuordnung.Eintrag]));
         ++Vorhanden;

@@ -13,6 +13,7 @@
 #include "shell/Quillon.h"
 #include "shell/Textumwandlung.h"
 #include "shell/widgets/AttachedLabel.h"
+#include "shell/widgets/Styler.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -66,25 +67,13 @@ TAnzeige Ziel(bool Kugel, long double Breite, long double Laenge, long double En
 
 } // namespace
 
-class TestLatitudeLongitude : public QObject {
+class TestLatitudeLongitude : public TPanelTest {
     Q_OBJECT
 
+public:
+    TestLatitudeLongitude() : TPanelTest(&TFormBasis::W7TaskItemLatitudeLongitudeActive) {}
+
 private:
-    std::unique_ptr<Testumgebung> Umgebung;
-    std::unique_ptr<TFormBasis> Fenster;
-
-    void Oeffnen() {
-        QFETCH(QString, Dezimal);
-        QFETCH(QString, Tausender);
-        Umgebung =
-            std::make_unique<Testumgebung>(Dezimal.toUtf8().constData(), Tausender.toUtf8().constData());
-        Fenster = FensterZeigen();
-        Fenster->W7TaskItemLatitudeLongitudeActive();
-        QVERIFY(Fenster->AdvPanelLatitudeLongitude->isVisible());
-    }
-
-    QString Status() const { return Fenster->AdvOfficeStatusBarPanel1->text(); }
-
     TAnzeige Angezeigt() const {
         return {Fenster->AdvEditLatitudeLL->text(), Fenster->AdvEditLongitudeLL->text(),
                 Fenster->AdvGlowButtonLatitudeLLOrientation->text(),
@@ -119,10 +108,7 @@ private:
     }
 
 private slots:
-    void cleanup() {
-        Fenster.reset();
-        Umgebung.reset();
-    }
+    void cleanup() { Schliessen(); }
 
     // The start sequence rewrites the stored "0,0000000000" to the locale's
     // notation. With a point that is a change: the course and distance
@@ -237,7 +223,8 @@ private slots:
                 QCOMPARE(Gruppe->palette().color(QPalette::WindowText), Hervorgehoben);
             } else if (auto* Knopf = qobject_cast<QAbstractButton*>(W)) {
                 QCOMPARE(Knopf->text(), Beschriftung);
-                QCOMPARE(Knopf->palette().color(QPalette::WindowText), Normal);
+                QCOMPARE(Knopf->palette().color(QPalette::WindowText),
+                         qobject_cast<QPushButton*>(Knopf) != nullptr ? glowButtonFaces(Knopf).normal.text : Normal);
             } else {
                 QLabel* Label = attachedLabel(W);
                 QVERIFY2(Label != nullptr, P.Name);

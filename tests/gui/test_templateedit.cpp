@@ -209,6 +209,22 @@ private slots:
     void noExitedForContextMenu();
     void blankMarkOnlyWhileFocused();
 
+    // The mask notation: character classes, upper-casing, alignment.
+    void maskStartsEmpty_data();
+    void maskStartsEmpty();
+    void maskTyping_data();
+    void maskTyping();
+    void maskSetTemplateText_data();
+    void maskSetTemplateText();
+    void fitsTemplate_data();
+    void fitsTemplate();
+    void maskPaste_data();
+    void maskPaste();
+    void maskChangesAtRunTime_data();
+    void maskChangesAtRunTime();
+    void randomKeysKeepMaskShape_data();
+    void randomKeysKeepMaskShape();
+
 private:
     void useTemplate(Kind kind, QChar separator) { m_edit->setTemplate(patternOf(kind, separator)); }
 
@@ -1013,6 +1029,320 @@ void TestTemplateEdit::blankMarkOnlyWhileFocused() {
     m_edit->setFocus(Qt::TabFocusReason);
     QCOMPARE(m_edit->text(), QStringLiteral("1__°   4_'   __ , _____\""));
     QCOMPARE(m_edit->templateText(), text);
+}
+
+void TestTemplateEdit::maskStartsEmpty_data() {
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("empty");
+    QTest::addColumn<QList<int>>("positions");
+    QTest::newRow("station") << QStringLiteral("!>cccc") << QStringLiteral("    ") << QList<int>{0, 1, 2, 3};
+    QTest::newRow("observation time") << QStringLiteral("!99 99:99 (UT\\C)")
+                                      << QStringLiteral("     :   (UTC)") << QList<int>{0, 1, 3, 4, 6, 7};
+    QTest::newRow("temperature") << QStringLiteral("c99") << QStringLiteral("   ") << QList<int>{0, 1, 2};
+    QTest::newRow("inHg point") << QStringLiteral("99\\.99") << QStringLiteral("  .  ")
+                                << QList<int>{0, 1, 3, 4};
+    QTest::newRow("inHg comma") << QStringLiteral("99\\,99") << QStringLiteral("  ,  ")
+                                << QList<int>{0, 1, 3, 4};
+    QTest::newRow("escaped class characters")
+        << QStringLiteral("\\9\\c#\\\\") << QStringLiteral("9c \\") << QList<int>{2};
+    QTest::newRow("other letters are literals")
+        << QStringLiteral("a9Cb") << QStringLiteral("a Cb") << QList<int>{1};
+}
+
+void TestTemplateEdit::maskStartsEmpty() {
+    QFETCH(QString, mask);
+    QFETCH(QString, empty);
+    QFETCH(QList<int>, positions);
+    QSignalSpy changed(m_edit, &TemplateEdit::templateTextChanged);
+    m_edit->setMask(mask);
+    QCOMPARE(m_edit->templatePattern(), mask);
+    QCOMPARE(m_edit->templateText(), empty);
+    QCOMPARE(m_edit->inputPositions(), positions);
+    QString shown = empty;
+    for (int position : positions) {
+        shown[position] = QLatin1Char('_');
+    }
+    QCOMPARE(m_edit->text(), shown);
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestTemplateEdit::maskTyping_data() {
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("caret");
+    const QString station = QStringLiteral("!>cccc");
+    const QString time = QStringLiteral("!99 99:99 (UT\\C)");
+    const QString temperature = QStringLiteral("c99");
+    QTest::newRow("station upper-cased") << station << "H teddf"
+                                         << "EDDF" << 4;
+    QTest::newRow("station with a blank") << station << "H te SP tdf"
+                                          << "E DF" << 4;
+    QTest::newRow("blank mark typed is ignored") << station << "H te_d"
+                                                 << "ED  " << 2;
+    QTest::newRow("temperature minus") << temperature << "H t-5"
+                                       << "-5 " << 2;
+    QTest::newRow("temperature M") << temperature << "H tM05"
+                                   << "M05" << 3;
+    QTest::newRow("temperature only the first is free") << temperature << "H t5x9"
+                                                        << "59 " << 2;
+    QTest::newRow("digits only take digits") << QStringLiteral("999") << "H t1a-2"
+                                             << "12 " << 2;
+    QTest::newRow("time over the literals") << time << "H t151230"
+                                            << "15 12:30 (UTC)" << 8;
+    QTest::newRow("time as written") << time << "H t15 SP t12:3"
+                                     << "15 12:3  (UTC)" << 7;
+    QTest::newRow("time blank inside a group") << time << "H t1 SP t5"
+                                               << "1  5 :   (UTC)" << 4;
+    QTest::newRow("pressure over the separator") << QStringLiteral("99\\.99") << "H t2992"
+                                                 << "29.92" << 5;
+    QTest::newRow("pressure separator typed") << QStringLiteral("99\\,99") << "H t29,92"
+                                              << "29,92" << 5;
+    QTest::newRow("backspace empties") << temperature << "H t-12 BS BS"
+                                       << "-  " << 1;
+}
+
+void TestTemplateEdit::maskTyping() {
+    QFETCH(QString, mask);
+    QFETCH(QString, script);
+    QFETCH(QString, expected);
+    QFETCH(int, caret);
+    m_edit->setMask(mask);
+    play(m_edit, script);
+    QCOMPARE(m_edit->templateText(), expected);
+    QCOMPARE(m_edit->cursorPosition(), caret);
+}
+
+void TestTemplateEdit::maskSetTemplateText_data() {
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    const QString station = QStringLiteral("!>cccc");
+    QTest::newRow("short station at the end") << station << "ab"
+                                              << "  AB";
+    QTest::newRow("padding marks are blanks") << station << "__AB"
+                                              << "  AB";
+    QTest::newRow("long station cut") << station << "abcdef"
+                                      << "ABCD";
+    QTest::newRow("empty station") << station << ""
+                                   << "    ";
+    QTest::newRow("short time at the end") << QStringLiteral("!99 99:99 (UT\\C)") << "5 12:00 (UTC)"
+                                           << " 5 12:00 (UTC)";
+    QTest::newRow("short temperature at the start") << QStringLiteral("c99") << "-5"
+                                                    << "-5 ";
+    QTest::newRow("long temperature cut") << QStringLiteral("c99") << "-100"
+                                          << "-10";
+    QTest::newRow("letter at a digit position") << QStringLiteral("c99") << "MX5"
+                                                << "M 5";
+    QTest::newRow("pressure one decimal") << QStringLiteral("99\\.99") << "29.9"
+                                          << "29.9 ";
+    QTest::newRow("pressure too large is mangled") << QStringLiteral("99\\.99") << "295.27"
+                                                   << "29. 2";
+    QTest::newRow("hectopascal three digits") << QStringLiteral("9999") << "995"
+                                              << "995 ";
+}
+
+void TestTemplateEdit::maskSetTemplateText() {
+    QFETCH(QString, mask);
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    m_edit->setMask(mask);
+    const QString empty = m_edit->templateText();
+    QSignalSpy changed(m_edit, &TemplateEdit::templateTextChanged);
+    QSignalSpy withoutKey(m_edit, &TemplateEdit::changedWithoutKey);
+    m_edit->setTemplateText(input);
+    QCOMPARE(m_edit->templateText(), expected);
+    QCOMPARE(changed.count(), expected == empty ? 0 : 1);
+    QCOMPARE(withoutKey.count(), 0); // the program's own write
+    // Written back, the text stays the same.
+    m_edit->setTemplateText(m_edit->templateText());
+    QCOMPARE(m_edit->templateText(), expected);
+}
+
+void TestTemplateEdit::fitsTemplate_data() {
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fits");
+    const QString inHg = QStringLiteral("99\\.99");
+    QTest::newRow("inHg two decimals") << inHg << "29.91" << true;
+    QTest::newRow("inHg one decimal") << inHg << "29.9" << true;
+    QTest::newRow("inHg three integer digits") << inHg << "295.27" << false;
+    QTest::newRow("inHg one integer digit") << inHg << "9.5" << false;
+    QTest::newRow("inHg other separator") << inHg << "29,91" << false;
+    QTest::newRow("empty") << inHg << "" << true;
+    QTest::newRow("hPa four digits") << QStringLiteral("9999") << "1013" << true;
+    QTest::newRow("hPa five digits") << QStringLiteral("9999") << "12345" << false;
+    QTest::newRow("hPa decimals") << QStringLiteral("9999") << "99.5" << false;
+    QTest::newRow("station") << QStringLiteral("!>cccc") << "EDDF" << true;
+    QTest::newRow("station padded") << QStringLiteral("!>cccc") << "__AB" << true;
+    QTest::newRow("station short") << QStringLiteral("!>cccc") << "AB" << true;
+    QTest::newRow("station long") << QStringLiteral("!>cccc") << "ABCDE" << false;
+    QTest::newRow("temperature -100") << QStringLiteral("c99") << "-100" << false;
+    QTest::newRow("temperature -99") << QStringLiteral("c99") << "-99" << true;
+    QTest::newRow("coordinate template") << QStringLiteral("##°") << "12°" << true;
+}
+
+void TestTemplateEdit::fitsTemplate() {
+    QFETCH(QString, mask);
+    QFETCH(QString, text);
+    QFETCH(bool, fits);
+    if (mask.contains(QLatin1Char('#'))) {
+        m_edit->setTemplate(mask);
+    } else {
+        m_edit->setMask(mask);
+    }
+    QCOMPARE(m_edit->fitsTemplate(text), fits);
+    if (fits) {
+        // What fits is shown as given, blank marks as blanks.
+        m_edit->setTemplateText(text);
+        QString shown = m_edit->templateText();
+        QString given = text;
+        given.replace(QLatin1Char('_'), QLatin1Char(' '));
+        QVERIFY2(shown.trimmed() == given.trimmed() || shown.startsWith(given),
+                 qPrintable(shown + QStringLiteral(" / ") + given));
+    }
+}
+
+void TestTemplateEdit::maskPaste_data() {
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("station with blanks") << QStringLiteral("!>cccc") << " e d d f "
+                                         << "EDDF";
+    QTest::newRow("station beyond ASCII")
+        << QStringLiteral("!>cccc") << QStringLiteral("äb°") << QStringLiteral("ÄB° ");
+    QTest::newRow("temperature M") << QStringLiteral("c99") << "M12"
+                                   << "M12";
+    QTest::newRow("pressure other separator") << QStringLiteral("99\\.99") << "29,92"
+                                              << "29.92";
+    QTest::newRow("time as written") << QStringLiteral("!99 99:99 (UT\\C)") << "15 12:30 (UTC)"
+                                     << "15 12:30 (UTC)";
+}
+
+void TestTemplateEdit::maskPaste() {
+    QFETCH(QString, mask);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, expected);
+    m_edit->setMask(mask);
+    QApplication::clipboard()->setText(clipboard);
+    QSignalSpy withoutKey(m_edit, &TemplateEdit::changedWithoutKey);
+    play(m_edit, "H");
+    QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_edit->templateText(), expected);
+    // Through the context menu it is a change without a key.
+    m_edit->clear();
+    const QPoint pos = m_edit->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, m_edit->mapToGlobal(pos));
+    QApplication::sendEvent(m_edit, &event);
+    QAction* paste = menuAction(m_edit, QLineEdit::tr("&Paste"));
+    QVERIFY(paste);
+    m_edit->setCursorPosition(0);
+    paste->trigger();
+    m_edit->findChild<QMenu*>()->close();
+    QCOMPARE(m_edit->templateText(), expected);
+    QCOMPARE(withoutKey.count(), 1);
+}
+
+void TestTemplateEdit::maskChangesAtRunTime_data() {
+    QTest::addColumn<QChar>("separator");
+    for (QChar separator : Separators) {
+        QTest::addRow("%c", separator.toLatin1()) << separator;
+    }
+}
+
+// The pressure field: hectopascal and inches of mercury in turn, the
+// separator a literal whatever character it is.
+void TestTemplateEdit::maskChangesAtRunTime() {
+    QFETCH(QChar, separator);
+    const QString inHg = QStringLiteral("99\\") + separator + QStringLiteral("99");
+    m_edit->setMask(QStringLiteral("9999"));
+    play(m_edit, "H t1013");
+    QCOMPARE(m_edit->templateText(), QStringLiteral("1013"));
+    QSignalSpy changed(m_edit, &TemplateEdit::templateTextChanged);
+    m_edit->setMask(inHg);
+    QCOMPARE(m_edit->templateText(), QStringLiteral("  ") + separator + QStringLiteral("  "));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(m_edit->cursorPosition(), 0);
+    m_edit->setTemplateText(QStringLiteral("29") + separator + QStringLiteral("91"));
+    QCOMPARE(m_edit->templateText(), QStringLiteral("29") + separator + QStringLiteral("91"));
+    play(m_edit, "E BS t5");
+    QCOMPARE(m_edit->templateText(), QStringLiteral("29") + separator + QStringLiteral("95"));
+    m_edit->setMask(QStringLiteral("9999"));
+    QCOMPARE(m_edit->templateText(), QStringLiteral("    "));
+    play(m_edit, "H t29");
+    QCOMPARE(m_edit->templateText(), QStringLiteral("29  "));
+}
+
+void TestTemplateEdit::randomKeysKeepMaskShape_data() {
+    QTest::addColumn<QString>("mask");
+    QTest::newRow("station") << QStringLiteral("!>cccc");
+    QTest::newRow("observation time") << QStringLiteral("!99 99:99 (UT\\C)");
+    QTest::newRow("temperature") << QStringLiteral("c99");
+    QTest::newRow("inHg") << QStringLiteral("99\\,99");
+}
+
+// Whatever is typed, pasted or set, the text keeps the mask's shape: its
+// length, the literals, a digit or blank at digit positions, no blank mark
+// and no lower-case letter where the mask upper-cases.
+void TestTemplateEdit::randomKeysKeepMaskShape() {
+    QFETCH(QString, mask);
+    m_edit->setMask(mask);
+    const QString empty = m_edit->templateText();
+    const QList<int> positions = m_edit->inputPositions();
+    const bool upper = mask.contains(QLatin1Char('>'));
+    std::mt19937 random(20261212u);
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    const QString junk = QStringLiteral("0123456789 _-+.,:()abcMmUTCx");
+    const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right,  Qt::Key_Home,
+                            Qt::Key_End,  Qt::Key_Delete, Qt::Key_Backspace};
+    for (int step = 0; step < 400; ++step) {
+        QString action;
+        switch (pick(4)) {
+        case 0:
+        case 1: {
+            const QChar c = junk.at(pick(junk.size()));
+            action = QStringLiteral("type '%1'").arg(c);
+            QTest::keyClicks(m_edit, QString(c));
+            break;
+        }
+        case 2: {
+            const Qt::Key key = keys[pick(int(std::size(keys)))];
+            action = QStringLiteral("key %1").arg(key);
+            QTest::keyClick(m_edit, key, pick(2) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
+            break;
+        }
+        default: {
+            QString text;
+            for (int i = 0, n = pick(empty.size() + 3); i < n; ++i) {
+                text += junk.at(pick(junk.size()));
+            }
+            action = QStringLiteral("set/paste '%1'").arg(text);
+            if (pick(2) == 0) {
+                m_edit->setTemplateText(text);
+            } else {
+                QApplication::clipboard()->setText(text);
+                QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+            }
+            break;
+        }
+        }
+        const QString text = m_edit->templateText();
+        const QString context = QStringLiteral("step %1 (%2): '%3'").arg(step).arg(action, text);
+        QVERIFY2(text.size() == empty.size(), qPrintable(context));
+        for (int i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (!positions.contains(i)) {
+                QVERIFY2(c == empty.at(i), qPrintable(context));
+            } else {
+                QVERIFY2(c != QLatin1Char('_'), qPrintable(context));
+                QVERIFY2(!upper || c == c.toUpper(), qPrintable(context));
+                if (mask.contains(QLatin1Char('9')) && !(mask == QStringLiteral("c99") && i == 0)) {
+                    QVERIFY2(c == QLatin1Char(' ') || (c >= QLatin1Char('0') && c <= QLatin1Char('9')),
+                             qPrintable(context));
+                }
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestTemplateEdit)

@@ -3,6 +3,21 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+namespace {
+
+// A styler-less panel: white body, silver bar.
+const PanelAppearance OhneStyler{QColor(0xf7, 0xf8, 0xfa), QColor(0xdd, 0xe2, 0xea), QColor(0xb5, 0xbd, 0xc8),
+                                 MirrorFill::solid(Qt::white)};
+
+// A fill's gradient laid over one rectangle, top to bottom.
+QLinearGradient VerlaufIn(const MirrorFill& Fuellung, const QRectF& Rechteck) {
+    QLinearGradient Verlauf(Rechteck.topLeft(), Rechteck.bottomLeft());
+    Verlauf.setStops(Fuellung.gradient().stops());
+    return Verlauf;
+}
+
+} // namespace
+
 CaptionPanel::CaptionPanel(QWidget* parent) : QFrame(parent) {
     setAutoFillBackground(true);
     QPalette Farben = palette();
@@ -39,9 +54,24 @@ void CaptionPanel::setCaptionColor(const QColor& color) {
     update();
 }
 
-void CaptionPanel::setCaptionGradient(const QColor& from, const QColor& to) {
-    GradientFrom = from;
-    GradientTo = to;
+void CaptionPanel::setCaptionGradientDirection(Qt::Orientation direction) {
+    Direction = direction;
+    update();
+}
+
+void CaptionPanel::setCaptionShade(Shade shade) {
+    CaptionShade = shade;
+    update();
+}
+
+void CaptionPanel::setStyler(const PanelStyler* styler) {
+    if (Styler) {
+        disconnect(Styler, nullptr, this, nullptr);
+    }
+    Styler = styler;
+    if (Styler) {
+        connect(Styler, &PanelStyler::changed, this, qOverload<>(&QWidget::update));
+    }
     update();
 }
 
@@ -50,30 +80,56 @@ void CaptionPanel::setRaisedBevel(bool raised) {
     update();
 }
 
+PanelAppearance CaptionPanel::appearance() const {
+    return Styler ? Styler->appearance() : OhneStyler;
+}
+
 void CaptionPanel::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter Maler(this);
+    const PanelAppearance Aussehen = appearance();
 
-    const QRect Leiste(0, 0, width(), CaptionHeight);
-    QLinearGradient Verlauf(Leiste.topLeft(), Leiste.topRight());
-    Verlauf.setColorAt(0, GradientFrom);
-    Verlauf.setColorAt(1, GradientTo);
-    Maler.fillRect(Leiste, Verlauf);
-    Maler.setPen(GradientTo.darker(115));
-    Maler.drawLine(Leiste.bottomLeft(), Leiste.bottomRight());
+    const QRect Koerper = rect().adjusted(0, CaptionHeight, 0, 0);
+    Maler.fillRect(Koerper, VerlaufIn(Aussehen.body, Koerper));
 
-    Maler.setFont(CaptionFont);
-    Maler.setPen(CaptionColor);
-    const QRect Text = Leiste.adjusted(Indent, TopIndent, -Indent, 0);
-    Maler.drawText(Text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Caption);
+    if (CaptionHeight > 0) {
+        const QRect Leiste(0, 0, width(), CaptionHeight);
+        QLinearGradient Verlauf(Leiste.topLeft(),
+                                Direction == Qt::Horizontal ? Leiste.topRight() : Leiste.bottomLeft());
+        Verlauf.setColorAt(0, Aussehen.captionFrom);
+        Verlauf.setColorAt(1, Aussehen.captionTo);
+        Maler.fillRect(Leiste, Verlauf);
+
+        if (CaptionShade == Shade::Diagonal) {
+            // The start colour reaches in from the upper left corner along
+            // the diagonal. It blends only the bar's own two colours, so the
+            // caption text keeps the contrast that those two give it.
+            const qreal Weite = qMin<qreal>(Leiste.width(), 6.0 * Leiste.height());
+            QLinearGradient Schatten(QPointF(0, 0), QPointF(Weite, Weite));
+            QColor Voll = Aussehen.captionFrom;
+            QColor Leer = Aussehen.captionFrom;
+            Voll.setAlphaF(0.7f);
+            Leer.setAlphaF(0.0f);
+            Schatten.setColorAt(0, Voll);
+            Schatten.setColorAt(1, Leer);
+            Maler.fillRect(Leiste, Schatten);
+        }
+        Maler.setPen(Aussehen.captionLine);
+        Maler.drawLine(Leiste.bottomLeft(), Leiste.bottomRight());
+
+        Maler.setFont(CaptionFont);
+        Maler.setPen(CaptionColor);
+        const QRect Text = Leiste.adjusted(Indent, TopIndent, -Indent, 0);
+        Maler.drawText(Text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Caption);
+    }
 
     if (RaisedBevel) {
-        const QRect Koerper = rect().adjusted(0, CaptionHeight, -1, -1);
-        Maler.setPen(QColor(0xff, 0xff, 0xff));
-        Maler.drawLine(Koerper.topLeft(), Koerper.topRight());
-        Maler.drawLine(Koerper.topLeft(), Koerper.bottomLeft());
-        Maler.setPen(QColor(0xa0, 0xa0, 0xa0));
-        Maler.drawLine(Koerper.bottomLeft(), Koerper.bottomRight());
-        Maler.drawLine(Koerper.topRight(), Koerper.bottomRight());
+        const QRect& Rand = Koerper;
+        Maler.setPen(Qt::white);
+        Maler.drawLine(Rand.topLeft(), Rand.topRight());
+        Maler.drawLine(Rand.topLeft(), Rand.bottomLeft());
+        Maler.setPen(Aussehen.captionLine);
+        Maler.drawLine(Rand.bottomLeft(), Rand.bottomRight());
+        Maler.drawLine(Rand.topRight(), Rand.bottomRight());
     }
 }

@@ -57,47 +57,123 @@ private:
 } // namespace
 
 void TemplateEdit::setTemplate(const QString& pattern) {
-    const ScopedFlag program(m_programWrite);
-    m_pattern = pattern;
-    m_digitPositions.clear();
-    QString text = pattern;
+    QVector<Position> classes(pattern.size(), Position::Literal);
+    QString literals = pattern;
     for (int i = 0; i < pattern.size(); ++i) {
         if (pattern.at(i) == DigitMark) {
-            m_digitPositions.append(i);
-            text[i] = Blank;
+            classes[i] = Position::Digit;
+            literals[i] = Blank;
+        }
+    }
+    m_alignEnd = false;
+    useTemplate(pattern, classes, QVector<bool>(pattern.size(), false), literals, false);
+}
+
+void TemplateEdit::setMask(const QString& mask) {
+    QVector<Position> classes;
+    QVector<bool> upper;
+    QString literals;
+    bool upperFromHere = false;
+    bool alignEnd = false;
+    for (int i = 0; i < mask.size(); ++i) {
+        const QChar m = mask.at(i);
+        Position kind = Position::Literal;
+        QChar literal = m;
+        if (m == QLatin1Char('!')) {
+            alignEnd = true;
+            continue;
+        }
+        if (m == QLatin1Char('>')) {
+            upperFromHere = true;
+            continue;
+        }
+        if (m == QLatin1Char('\\') && i + 1 < mask.size()) {
+            literal = mask.at(++i);
+        } else if (m == QLatin1Char('9') || m == DigitMark) {
+            kind = Position::Digit;
+        } else if (m == QLatin1Char('c')) {
+            kind = Position::Any;
+        }
+        classes.append(kind);
+        upper.append(upperFromHere);
+        literals.append(kind == Position::Literal ? literal : Blank);
+    }
+    m_alignEnd = alignEnd;
+    useTemplate(mask, classes, upper, literals, true);
+}
+
+void TemplateEdit::useTemplate(const QString& pattern, const QVector<Position>& classes,
+                               const QVector<bool>& upper, const QString& literals, bool isMask) {
+    const ScopedFlag program(m_programWrite);
+    m_pattern = pattern;
+    m_literalsTyped = isMask;
+    m_classes = classes;
+    m_upper = upper;
+    m_literals = literals;
+    m_inputPositions.clear();
+    for (int i = 0; i < m_classes.size(); ++i) {
+        if (m_classes.at(i) != Position::Literal) {
+            m_inputPositions.append(i);
         }
     }
     const int caret = firstStop();
-    commit(text, caret, caret);
+    commit(m_literals, caret, caret);
 }
 
 void TemplateEdit::setTemplateText(const QString& text) {
     const ScopedFlag program(m_programWrite);
-    QString result = m_pattern;
-    for (int position : m_digitPositions) {
-        const QChar c = position < text.size() ? text.at(position) : Blank;
-        result[position] = isAsciiDigit(c) ? c : Blank;
-    }
     const int caret = stopAtOrAfter(cursorPosition());
-    commit(result, caret, caret);
+    commit(aligned(text), caret, caret);
+}
+
+QString TemplateEdit::aligned(const QString& text) const {
+    if (m_alignEnd && text.size() < m_literals.size()) {
+        return QString(m_literals.size() - text.size(), Blank) + text;
+    }
+    return text;
+}
+
+bool TemplateEdit::fitsTemplate(const QString& text) const {
+    const QString placed = aligned(text);
+    if (placed.size() > m_literals.size()) {
+        return false;
+    }
+    for (int i = 0; i < placed.size(); ++i) {
+        const QChar c = placed.at(i);
+        if (isInputPosition(i) ? !(c == Blank || c == BlankMark || takes(i, c)) : c != m_literals.at(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TemplateEdit::takes(int index, QChar c) const {
+    if (!isInputPosition(index) || c == Blank || c == BlankMark) {
+        return false;
+    }
+    return m_classes.at(index) == Position::Digit ? isAsciiDigit(c) : c.isPrint();
+}
+
+QChar TemplateEdit::stored(int index, QChar c) const {
+    return m_upper.value(index, false) ? c.toUpper() : c;
 }
 
 // ---- caret stops ----
 
-bool TemplateEdit::isDigitPosition(int index) const {
-    return index >= 0 && index < m_pattern.size() && m_pattern.at(index) == DigitMark;
+bool TemplateEdit::isInputPosition(int index) const {
+    return index >= 0 && index < m_classes.size() && m_classes.at(index) != Position::Literal;
 }
 
 int TemplateEdit::firstStop() const {
-    return m_digitPositions.isEmpty() ? 0 : m_digitPositions.first();
+    return m_inputPositions.isEmpty() ? 0 : m_inputPositions.first();
 }
 
 int TemplateEdit::lastStop() const {
-    return m_digitPositions.isEmpty() ? 0 : m_digitPositions.last() + 1;
+    return m_inputPositions.isEmpty() ? 0 : m_inputPositions.last() + 1;
 }
 
 int TemplateEdit::nextStop(int caret) const {
-    for (int position : m_digitPositions) {
+    for (int position : m_inputPositions) {
         if (position > caret) {
             return position;
         }
@@ -109,9 +185,9 @@ int TemplateEdit::previousStop(int caret) const {
     if (caret > lastStop()) {
         return lastStop();
     }
-    for (int i = m_digitPositions.size() - 1; i >= 0; --i) {
-        if (m_digitPositions.at(i) < caret) {
-            return m_digitPositions.at(i);
+    for (int i = m_inputPositions.size() - 1; i >= 0; --i) {
+        if (m_inputPositions.at(i) < caret) {
+            return m_inputPositions.at(i);
         }
     }
     return firstStop();
@@ -119,7 +195,7 @@ int TemplateEdit::previousStop(int caret) const {
 
 int TemplateEdit::previousGroupStart(int caret) const {
     int stop = previousStop(caret);
-    while (stop > firstStop() && isDigitPosition(stop - 1)) {
+    while (stop > firstStop() && isInputPosition(stop - 1)) {
         --stop;
     }
     return stop;
@@ -127,18 +203,18 @@ int TemplateEdit::previousGroupStart(int caret) const {
 
 int TemplateEdit::nextGroupStart(int caret) const {
     int stop = nextStop(caret);
-    while (stop < lastStop() && isDigitPosition(stop - 1)) {
+    while (stop < lastStop() && isInputPosition(stop - 1)) {
         stop = nextStop(stop);
     }
     return stop;
 }
 
 int TemplateEdit::stopAtOrAfter(int caret) const {
-    return isDigitPosition(caret) || caret == lastStop() ? caret : nextStop(caret);
+    return isInputPosition(caret) || caret == lastStop() ? caret : nextStop(caret);
 }
 
 int TemplateEdit::stopAtOrBefore(int caret) const {
-    return isDigitPosition(caret) || caret == lastStop() ? caret : previousStop(caret);
+    return isInputPosition(caret) || caret == lastStop() ? caret : previousStop(caret);
 }
 
 // ---- selection and caret ----
@@ -172,9 +248,35 @@ void TemplateEdit::moveCaret(int position, bool keepAnchor) {
 // ---- editing ----
 
 void TemplateEdit::clearRange(QString& text, int start, int end) const {
-    for (int position : m_digitPositions) {
+    for (int position : m_inputPositions) {
         if (position >= start && position < end) {
             text[position] = Blank;
+        }
+    }
+}
+
+int TemplateEdit::typingPosition() const {
+    int start = 0;
+    int end = 0;
+    selectionBounds(start, end);
+    const int position = stopAtOrAfter(start);
+    return isInputPosition(position) ? position : -1;
+}
+
+// A blank empties the position; a character the position does not take is
+// ignored and leaves caret and selection alone. In a mask, the literal the
+// caret has just passed, typed as well ("15 12:30" into "DD HH:MM"), is
+// taken as that literal and changes nothing.
+void TemplateEdit::typeCharacters(const QString& text) {
+    for (QChar c : text) {
+        const int behind = cursorPosition() - 1;
+        if (m_literalsTyped && !hasSelectedText() && behind >= 0 && behind < m_literals.size() &&
+            !isInputPosition(behind) && m_literals.at(behind) == c) {
+            continue;
+        }
+        const int position = typingPosition();
+        if (c == Blank || (position >= 0 && takes(position, c))) {
+            typeCharacter(c);
         }
     }
 }
@@ -186,8 +288,8 @@ void TemplateEdit::typeCharacter(QChar c) {
     selectionBounds(start, end);
     clearRange(text, start, end);
     int caret = stopAtOrAfter(start);
-    if (isDigitPosition(caret)) {
-        text[caret] = c;
+    if (isInputPosition(caret)) {
+        text[caret] = c == Blank ? Blank : stored(caret, c);
         caret = nextStop(caret);
     }
     commit(text, caret);
@@ -208,8 +310,8 @@ void TemplateEdit::backspace() {
         return;
     }
     const int caret = cursorPosition();
-    for (int i = m_digitPositions.size() - 1; i >= 0; --i) {
-        const int position = m_digitPositions.at(i);
+    for (int i = m_inputPositions.size() - 1; i >= 0; --i) {
+        const int position = m_inputPositions.at(i);
         if (position < caret) {
             QString text = m_text;
             text[position] = Blank;
@@ -226,13 +328,13 @@ void TemplateEdit::deleteForward() {
     }
     const int caret = stopAtOrAfter(cursorPosition());
     QString text = m_text;
-    if (isDigitPosition(caret)) {
+    if (isInputPosition(caret)) {
         text[caret] = Blank;
     }
     commit(text, caret);
 }
 
-void TemplateEdit::insertDigits(const QString& digits) {
+void TemplateEdit::insertCharacters(const QString& characters) {
     if (isReadOnly()) {
         return;
     }
@@ -242,15 +344,15 @@ void TemplateEdit::insertDigits(const QString& digits) {
     selectionBounds(start, end);
     clearRange(text, start, end);
     int caret = start;
-    for (QChar c : digits) {
-        if (!isAsciiDigit(c)) {
-            continue;
-        }
+    for (QChar c : characters) {
         caret = stopAtOrAfter(caret);
-        if (!isDigitPosition(caret)) {
+        if (!isInputPosition(caret)) {
             break;
         }
-        text[caret] = c;
+        if (!takes(caret, c)) {
+            continue;
+        }
+        text[caret] = stored(caret, c);
         caret = nextStop(caret);
     }
     if (start == end && text == m_text) {
@@ -261,7 +363,7 @@ void TemplateEdit::insertDigits(const QString& digits) {
 
 void TemplateEdit::paste() {
     if (const QClipboard* clipboard = QGuiApplication::clipboard()) {
-        insertDigits(clipboard->text());
+        insertCharacters(clipboard->text());
     }
 }
 
@@ -286,7 +388,7 @@ void TemplateEdit::cut() {
 
 void TemplateEdit::insert(const QString& text) {
     const ScopedFlag program(m_programWrite);
-    insertDigits(text);
+    insertCharacters(text);
 }
 
 void TemplateEdit::clear() {
@@ -303,10 +405,10 @@ void TemplateEdit::commit(const QString& text, int caret) {
 
 void TemplateEdit::commit(const QString& text, int anchor, int caret) {
     // Whatever comes in, the stored text keeps the template's shape.
-    QString normalised = m_pattern;
-    for (int position : m_digitPositions) {
+    QString normalised = m_literals;
+    for (int position : m_inputPositions) {
         const QChar c = position < text.size() ? text.at(position) : Blank;
-        normalised[position] = isAsciiDigit(c) ? c : Blank;
+        normalised[position] = takes(position, c) ? stored(position, c) : Blank;
     }
     const QString old = m_text;
     m_text = normalised;
@@ -324,7 +426,7 @@ QString TemplateEdit::displayText() const {
         return m_text;
     }
     QString shown = m_text;
-    for (int position : m_digitPositions) {
+    for (int position : m_inputPositions) {
         if (shown.at(position) == Blank) {
             shown[position] = BlankMark;
         }
@@ -365,7 +467,7 @@ void TemplateEdit::onBaseTextChanged(const QString& text) {
     }
     const ScopedFlag program(m_programWrite);
     const int caret = stopAtOrAfter(cursorPosition());
-    if (text.isEmpty() || text.size() == m_pattern.size()) {
+    if (text.isEmpty() || text.size() == m_literals.size()) {
         commit(text, caret, caret);
     } else {
         render(caret, caret);
@@ -453,11 +555,7 @@ void TemplateEdit::keyPress(QKeyEvent* event) {
             return;
         }
         if (editable) {
-            for (QChar c : text) {
-                if (isAsciiDigit(c) || c == Blank) {
-                    typeCharacter(c);
-                }
-            }
+            typeCharacters(text);
         }
     }
 }
@@ -498,12 +596,13 @@ void TemplateEdit::mousePressEvent(QMouseEvent* event) {
 
 void TemplateEdit::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton) {
-        // X11 selection paste: only the digits, into the digit positions.
+        // X11 selection paste: only what the positions take, into the input
+        // positions.
         const QClipboard* clipboard = QGuiApplication::clipboard();
         if (clipboard && clipboard->supportsSelection() && !isReadOnly()) {
             deselect();
             setCursorPosition(stopAtOrAfter(cursorPositionAt(event->position().toPoint())));
-            insertDigits(clipboard->text(QClipboard::Selection));
+            insertCharacters(clipboard->text(QClipboard::Selection));
         }
         event->accept();
         return;
@@ -541,7 +640,7 @@ void TemplateEdit::contextMenuEvent(QContextMenuEvent* event) {
 
     menu->addSeparator();
     action = menu->addAction(withShortcut(QLineEdit::tr("Select All"), QKeySequence::SelectAll));
-    action->setEnabled(!m_pattern.isEmpty());
+    action->setEnabled(!m_literals.isEmpty());
     connect(action, &QAction::triggered, this, &QLineEdit::selectAll);
 
     menu->popup(event->globalPos());
@@ -549,13 +648,9 @@ void TemplateEdit::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TemplateEdit::inputMethodEvent(QInputMethodEvent* event) {
-    // Only committed digits and blanks count; composition is not shown.
+    // Only committed characters count; composition is not shown.
     if (!isReadOnly()) {
-        for (QChar c : event->commitString()) {
-            if (isAsciiDigit(c) || c == Blank) {
-                typeCharacter(c);
-            }
-        }
+        typeCharacters(event->commitString());
     }
     event->accept();
 }

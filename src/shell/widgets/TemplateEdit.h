@@ -1,18 +1,37 @@
-// A single-line field bound to a fixed text template, used for coordinates.
+// A single-line field bound to a fixed text template: coordinates, and the
+// masked fields of the METAR editor.
 //
-// In the template '#' marks a digit position; every other character is a
-// literal that stays in place and can neither be changed nor deleted. A digit
-// position holds one digit 0 to 9 or is empty. The text the program reads
+// The template is a row of positions. A literal position holds its fixed
+// character, which can neither be changed nor deleted; an input position
+// holds one character of its class or is empty. The text the program reads
 // (templateText) always has the template's length, carries the literals at
-// their places and a digit or a space at every digit position.
+// their places and a character or a space at every input position.
 //
-// While the field has the focus an empty digit position shows "_", without
+// Two ways to give the template:
+//  - setTemplate: '#' marks a digit position, every other character is a
+//    literal (the coordinate templates);
+//  - setMask, a richer notation:
+//      '9' or '#'  a digit position
+//      'c'         a position for any printable character
+//      '>'         letters typed, pasted or set from here on are upper-cased
+//      '!'         a text set by the program that is shorter than the
+//                  template is aligned to its end (leading blanks), as for
+//                  optional characters in front
+//      '\'        the next character is a literal, whatever it is
+//    every other character is a literal. '>', '!' and '\' take no place.
+// Either may be called again at any time; the new template starts empty.
+// The blank mark '_' is never a character of the text: typed or pasted it
+// is ignored, set by the program it leaves its position empty. A blank typed
+// empties its position; in a mask, a literal typed right after the caret
+// passed it ("15 12:30" into "!99 99:99") is taken as that literal.
+//
+// While the field has the focus an empty input position shows "_", without
 // the focus it shows a space; QLineEdit::text() is this display text.
 //
-// The field keeps the digit positions itself (QLineEdit's input mask strips
-// blanks from text() and shifts characters on setText). All editing goes
-// through the key, mouse, clipboard and context menu handlers below, so the
-// template can not be broken; undo/redo and drag and drop are switched off.
+// The field keeps the positions itself (QLineEdit's input mask strips blanks
+// from text() and shifts characters on setText). All editing goes through
+// the key, mouse, clipboard and context menu handlers below, so the template
+// can not be broken; undo/redo and drag and drop are switched off.
 #pragma once
 
 #include <QLineEdit>
@@ -25,26 +44,43 @@ class TemplateEdit : public QLineEdit {
 public:
     explicit TemplateEdit(QWidget* parent = nullptr);
 
-    // '#' marks a digit position, anything else is a literal. All digit
+    // '#' marks a digit position, anything else is a literal. All input
     // positions start empty.
     void setTemplate(const QString& pattern);
+    // The notation with character classes, case and alignment (see above).
+    // All input positions start empty.
+    void setMask(const QString& mask);
+    // The template or mask as given.
     QString templatePattern() const { return m_pattern; }
 
-    // The full text: literals in place, a digit or a space at each digit
-    // position.
+    // The full text: literals in place, a character or a space at each
+    // input position.
     QString templateText() const { return m_text; }
 
-    // Takes a complete template text: at each digit position a digit is
-    // taken, anything else (blank, '_', missing because the text is short)
-    // leaves the position empty. Literals are always the template's.
+    // Takes a complete template text: at each input position a character of
+    // its class is taken (upper-cased where the mask says so), anything else
+    // (blank, '_', a character of another class, missing because the text
+    // is short) leaves the position empty. Literals are always the
+    // template's. A short text is aligned to the template's start, or to its
+    // end under the mask's '!'.
     void setTemplateText(const QString& text);
 
-    // Writes the digits of text into successive digit positions from the
-    // caret (a selection is cleared first); non-digits are skipped.
-    void insertDigits(const QString& text);
+    // Whether setTemplateText(text) would keep every character of text in
+    // its place: not longer than the template, the literals where the
+    // template has them, and at each input position a blank or a character
+    // of its class (or the blank mark). A text that does not fit would be
+    // shown mangled.
+    bool fitsTemplate(const QString& text) const;
 
-    // The digit positions (0-based character indices) of the template.
-    const QVector<int>& digitPositions() const { return m_digitPositions; }
+    // Writes the characters of text that the positions take into successive
+    // input positions from the caret (a selection is cleared first); others,
+    // blanks included, are skipped.
+    void insertCharacters(const QString& text);
+
+    // The input positions (0-based character indices) of the template; for
+    // a template of setTemplate these are its digit positions.
+    const QVector<int>& inputPositions() const { return m_inputPositions; }
+    const QVector<int>& digitPositions() const { return m_inputPositions; }
 
 public slots:
     // These hide QLineEdit's slots of the same name so that a program or a
@@ -85,8 +121,19 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    enum class Position : unsigned char { Literal, Digit, Any };
+
+    // Installs a parsed template: the class of each position, which
+    // positions upper-case and the literal text.
+    void useTemplate(const QString& pattern, const QVector<Position>& classes, const QVector<bool>& upper,
+                     const QString& literals, bool isMask);
     void keyPress(QKeyEvent* event);
-    bool isDigitPosition(int index) const;
+    bool isInputPosition(int index) const;
+    // Whether the input position index takes c, and c as it is stored there.
+    bool takes(int index, QChar c) const;
+    QChar stored(int index, QChar c) const;
+    // The position a typed character goes to, or -1 when none.
+    int typingPosition() const;
     // Caret stops: every digit position and the place after the last one.
     int firstStop() const;
     int lastStop() const;
@@ -97,12 +144,15 @@ private:
     int previousGroupStart(int caret) const;
     int nextGroupStart(int caret) const;
     int stopAtOrBefore(int caret) const;
+    // A short text brought to the template's length as the mask aligns it.
+    QString aligned(const QString& text) const;
 
     // Selection bounds; start == end when nothing is selected.
     void selectionBounds(int& start, int& end) const;
     int anchorPosition() const;
     void moveCaret(int position, bool keepAnchor);
 
+    void typeCharacters(const QString& text);
     void typeCharacter(QChar c);
     void clearRange(QString& text, int start, int end) const;
     void removeSelectedDigits();
@@ -120,11 +170,16 @@ private:
     void onBaseTextChanged(const QString& text);
 
     QString m_pattern;
+    QString m_literals; // the template text with every input position blank
+    QVector<Position> m_classes;
+    QVector<bool> m_upper;
+    bool m_alignEnd = false;
+    bool m_literalsTyped = false; // a mask: the literal just passed may be typed
     QString m_text;
-    QVector<int> m_digitPositions;
+    QVector<int> m_inputPositions;
     bool m_editing = false;   // shows "_" at empty digit positions
     bool m_rendering = false; // our own write into the QLineEdit
     int m_keyDepth = 0;       // inside keyPressEvent: the key release follows
     bool m_programWrite = false;
-    QString m_display;        // what we last wrote into the QLineEdit
+    QString m_display; // what we last wrote into the QLineEdit
 };

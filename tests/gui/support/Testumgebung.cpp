@@ -9,9 +9,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
+#include <QLabel>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -135,6 +138,14 @@ bool FallenLassen(QLineEdit* Feld, const QString& Text) {
     return Abwurf.isAccepted();
 }
 
+bool ComboTippen(QComboBox* Combo, const QString& Tasten) {
+    if (!FokusSetzen(Combo)) {
+        return false;
+    }
+    QTest::keyClicks(Combo, Tasten);
+    return true;
+}
+
 void Leeren(QLineEdit* Feld) {
     QTest::keyClick(Feld, Qt::Key_End);
     QTest::keyClick(Feld, Qt::Key_Home, Qt::ShiftModifier);
@@ -158,6 +169,19 @@ bool IstRot(const QWidget* Feld) {
     return Schriftfarbe(Feld) == FarbeFehler;
 }
 
+bool RotGezeichnet(QWidget* Feld) {
+    const QImage Bild = Feld->grab().toImage();
+    for (int y = 0; y < Bild.height(); ++y) {
+        for (int x = 0; x < Bild.width(); ++x) {
+            const QColor Punkt = Bild.pixelColor(x, y);
+            if (Punkt.red() > 200 && Punkt.green() < 90 && Punkt.blue() < 90) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 QString Meldung(int Eintrag) {
     return QString::fromStdString(Fehlermeldung(1, Eintrag));
 }
@@ -165,4 +189,25 @@ QString Meldung(int Eintrag) {
 void Trennerspalten() {
     QTest::addColumn<QString>("Dezimal");
     QTest::addColumn<QString>("Tausender");
+}
+
+TPanelTest::TPanelTest(void (TFormBasis::*Aktivieren)()) : PanelAktivieren(Aktivieren) {}
+
+TPanelTest::~TPanelTest() = default;
+
+void TPanelTest::Oeffnen() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    Umgebung = std::make_unique<Testumgebung>(Dezimal.toUtf8().constData(), Tausender.toUtf8().constData());
+    Fenster = FensterZeigen();
+    (Fenster.get()->*PanelAktivieren)();
+}
+
+void TPanelTest::Schliessen() {
+    Fenster.reset();
+    Umgebung.reset();
+}
+
+QString TPanelTest::Status() const {
+    return Fenster->AdvOfficeStatusBarPanel1->text();
 }

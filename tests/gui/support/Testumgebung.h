@@ -6,6 +6,7 @@
 
 #include "calculation/Zahlentexte.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 class TFormBasis;
@@ -67,6 +69,9 @@ bool KontextmenuEinfuegen(QLineEdit* Feld, const QString& Text);
 bool FallenLassen(QLineEdit* Feld, const QString& Text);
 // Empties the focused field with keys: select to the start, delete.
 void Leeren(QLineEdit* Feld);
+// Focuses a combo box as a click would and types the keys into the closed
+// box (the start of an entry chooses it; arrow keys, Home and End move).
+bool ComboTippen(QComboBox* Combo, const QString& Tasten);
 
 // The Tab key as a user presses it: the press goes to the focused control,
 // the release to the control that has the focus afterwards. Returns that
@@ -76,6 +81,9 @@ void Klicken(QWidget* Knopf);
 
 // Whether a field's font shows the error colour.
 bool IstRot(const QWidget* Feld);
+// Whether the field as drawn on screen shows text in the error colour (the
+// palette alone says nothing once a style sheet draws the field).
+bool RotGezeichnet(QWidget* Feld);
 // A message of the catalogue in English.
 QString Meldung(int Eintrag);
 
@@ -83,3 +91,25 @@ QString Meldung(int Eintrag);
 // and the two columns they fill.
 inline const char* const Trenner[][3] = {{"Punkt", ".", ","}, {"Komma", ",", "."}};
 void Trennerspalten();
+
+// The base of a test class of one calculator panel: Oeffnen shows the window
+// under the separators of the current data row (columns "Dezimal" and
+// "Tausender", see Trennerspalten), waits until it is active and brings the
+// panel forward through its task item's handler.
+class TPanelTest : public QObject {
+protected:
+    // Out of line, so that tests of widgets alone need not know the window.
+    explicit TPanelTest(void (TFormBasis::*Aktivieren)());
+    ~TPanelTest() override;
+
+    void Oeffnen();
+    void Schliessen();
+    // The status line (panel 1 of the status bar).
+    QString Status() const;
+
+    std::unique_ptr<Testumgebung> Umgebung;
+    std::unique_ptr<TFormBasis> Fenster;
+
+private:
+    void (TFormBasis::*PanelAktivieren)();
+};

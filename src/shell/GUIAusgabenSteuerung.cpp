@@ -1,0 +1,66 @@
+#include "shell/GUIAusgabenSteuerung.h"
+
+#include "shell/Farbschemata.h"
+#include "shell/widgets/CaptionPanel.h"
+#include "shell/widgets/Styler.h"
+
+#include <QAbstractButton>
+
+void GlowButtonStyleSetzen(QAbstractButton* Knopf, TGUIStyle Style) {
+    if (const TFarbschema* Schema = Farbschema(Style)) {
+        setGlowButtonFaces(Knopf, KnopfFlaechen(*Schema));
+    }
+}
+
+void PanelStylerStyleSetzen(PanelStyler& Styler, TGUIStyle Style) {
+    if (const TFarbschema* Schema = Farbschema(Style)) {
+        Styler.setAppearance(PanelAussehen(*Schema));
+    }
+}
+
+void PanelStylerSetzen(PanelStyler& Styler, TGUIStyle Style) {
+    PanelStylerStyleSetzen(Styler, Style);
+    PanelAppearance Aussehen = Styler.appearance();
+    Aussehen.body = MirrorFill::solid(Qt::white);
+    Styler.setAppearance(Aussehen);
+}
+
+void PagerStylerStyleSetzen(PagerStyler& Styler, TGUIStyle Style) {
+    if (const TFarbschema* Schema = Farbschema(Style)) {
+        Styler.setAppearance(PagerAussehen(*Schema));
+    }
+}
+
+void PagerStylerSetzen(PagerStyler& Styler, TGUIStyle Style, const QColor& Farbe) {
+    PagerStylerStyleSetzen(Styler, Style);
+    PagerAppearance Aussehen = Styler.appearance();
+    Aussehen.page = MirrorFill::solid(Farbe);
+    Styler.setAppearance(Aussehen);
+}
+
+void StatusleisteStyleSetzen(StatusBarStyler& Styler, TGUIStyle Style) {
+    if (const TFarbschema* Schema = Farbschema(Style)) {
+        Styler.setAppearance(StatusleisteAussehen(*Schema));
+    }
+}
+
+void StatusleisteTextfarbeSetzen(StatusBarStyler& Styler, const QColor& Farbe) {
+    StatusBarAppearance Aussehen = Styler.appearance();
+    Aussehen.light.text = Farbe;
+    Aussehen.dark.text = Farbe;
+    Styler.setAppearance(Aussehen);
+}
+
+void PanelCaptionSetzen(CaptionPanel* Panel, TGUIStyle Style) {
+    Panel->setCaptionGradientDirection(Qt::Horizontal);
+    QFont Schrift(Panel->font().family());
+    Schrift.setPointSize(12);
+    Schrift.setBold(true);
+    Panel->setCaptionFont(Schrift);
+    if (const std::optional<QColor> Farbe = CaptionTextfarbe(Style, HotTrackFarbe())) {
+        Panel->setCaptionColor(*Farbe);
+    }
+    Panel->setCaptionHeight(30);
+    Panel->setCaptionIndent(5, 4);
+    Panel->setCaptionShade(CaptionPanel::Shade::Diagonal);
+}

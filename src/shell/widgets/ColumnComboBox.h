@@ -1,0 +1,66 @@
+// A drop-down list whose rows have two columns: a code and its text (the
+// METAR vocabulary: "BKN" and "Broken (5-7 eighth)"). Both columns show in
+// the closed box and in the list; the code column is the value.
+//
+// Rows are added by the program; the user picks one with the mouse or the
+// keyboard (arrow keys and Page Up/Down in the closed box, Alt+Down, F4 or
+// Space to open the list, typing the start of a code). A row with an empty
+// code is a choice like any other ("nothing"); no row chosen at all is the
+// state after setRows and after selectCode of an unknown code.
+#pragma once
+
+#include <QComboBox>
+#include <QPair>
+#include <QString>
+
+class QStandardItemModel;
+class QTreeView;
+
+class ColumnComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ColumnComboBox(QWidget* parent = nullptr);
+
+    // Width and alignment of a column; the text column grows in the list to
+    // fit its longest text.
+    struct Column {
+        int width = 60;
+        Qt::Alignment alignment = Qt::AlignLeft;
+        bool bold = false;
+    };
+    void setColumns(const Column& code, const Column& text);
+    Column column(int index) const { return index == 0 ? Columns[0] : Columns[1]; }
+
+    // Replaces all rows (code, text); afterwards no row is chosen.
+    void setRows(const QList<QPair<QString, QString>>& rows);
+    QString codeAt(int row) const;
+    QString textAt(int row) const;
+
+    // The code of the chosen row; empty when none is chosen.
+    QString code() const;
+    // Chooses the first row whose code equals code; without such a row none
+    // is chosen. Returns whether a row was found. Never emits userChanged.
+    bool selectCode(const QString& code);
+
+    // The list shown when the box opens; it is at least as wide as both
+    // columns with the longest text.
+    QTreeView* listView() const { return List; }
+    void showPopup() override;
+
+signals:
+    // The user chose a row (also the row already chosen); the program's own
+    // choices (setRows, selectCode, setCurrentIndex) never emit it.
+    void userChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void applyColumns();
+    int listWidth() const;
+
+    QStandardItemModel* Model;
+    QTreeView* List;
+    Column Columns[2];
+};

@@ -1,0 +1,173 @@
+#include "shell/widgets/Styler.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVariant>
+
+Q_DECLARE_METATYPE(GlowButtonFaces)
+
+namespace {
+
+// Where the mirror half of a fill starts; the colour steps there.
+constexpr qreal Spiegelkante = 0.5;
+constexpr qreal Spiegelbeginn = 0.501;
+
+QColor Mischen(const QColor& Von, const QColor& Bis, qreal t) {
+    auto Kanal = [t](int a, int b) { return qRound(a + (b - a) * t); };
+    return QColor(Kanal(Von.red(), Bis.red()), Kanal(Von.green(), Bis.green()), Kanal(Von.blue(), Bis.blue()),
+                  Kanal(Von.alpha(), Bis.alpha()));
+}
+
+QString Css(const QColor& Farbe) {
+    if (Farbe.alpha() == 0) {
+        return QStringLiteral("transparent");
+    }
+    return Farbe.name(QColor::HexRgb);
+}
+
+// The declarations that draw a face: fill, border and text.
+QString Flaeche(const Face& F) {
+    return QStringLiteral("background: %1; border-color: %2; color: %3;")
+        .arg(F.fill.styleSheet(), Css(F.border), Css(F.text));
+}
+
+const char* const EigenschaftFlaechen = "glowButtonFaces";
+
+} // namespace
+
+QColor MirrorFill::at(qreal t) const {
+    if (t <= Spiegelkante) {
+        return Mischen(color, colorTo, qBound<qreal>(0, t / Spiegelkante, 1));
+    }
+    return Mischen(colorMirror, colorMirrorTo, qBound<qreal>(0, (t - Spiegelkante) / (1 - Spiegelkante), 1));
+}
+
+QLinearGradient MirrorFill::gradient() const {
+    QLinearGradient Verlauf(0, 0, 0, 1);
+    Verlauf.setCoordinateMode(QGradient::ObjectBoundingMode);
+    Verlauf.setColorAt(0, color);
+    Verlauf.setColorAt(Spiegelkante, colorTo);
+    Verlauf.setColorAt(Spiegelbeginn, colorMirror);
+    Verlauf.setColorAt(1, colorMirrorTo);
+    return Verlauf;
+}
+
+QString MirrorFill::styleSheet() const {
+    if (color == colorTo && color == colorMirror && color == colorMirrorTo) {
+        return Css(color);
+    }
+    return QStringLiteral(
+               "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:%5 %2, stop:%6 %3, stop:1 %4)")
+        .arg(Css(color), Css(colorTo), Css(colorMirror), Css(colorMirrorTo))
+        .arg(Spiegelkante)
+        .arg(Spiegelbeginn);
+}
+
+// ---------------------------------------------------------------------------
+
+void PanelStyler::setAppearance(const PanelAppearance& appearance) {
+    if (appearance == Appearance) {
+        return;
+    }
+    Appearance = appearance;
+    emit changed();
+}
+
+// ---------------------------------------------------------------------------
+
+void StatusBarStyler::setAppearance(const StatusBarAppearance& appearance) {
+    Appearance = appearance;
+    apply();
+}
+
+void StatusBarStyler::attach(QWidget* bar, const QList<QLabel*>& panels) {
+    Bar = bar;
+    Panels.clear();
+    for (QLabel* Panel : panels) {
+        Panels.append(Panel);
+    }
+    apply();
+}
+
+void StatusBarStyler::apply() {
+    if (Bar) {
+        QPalette Farben = Bar->palette();
+        Farben.setColor(QPalette::Window, Appearance.bar);
+        Bar->setPalette(Farben);
+        Bar->setAutoFillBackground(true);
+    }
+    const QString Blatt =
+        QStringLiteral("QLabel { %1 border-width: 1px; border-style: solid; }").arg(Flaeche(Appearance.dark));
+    for (const QPointer<QLabel>& Panel : Panels) {
+        if (Panel) {
+            Panel->setStyleSheet(Blatt);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+void PagerStyler::setAppearance(const PagerAppearance& appearance) {
+    Appearance = appearance;
+    apply();
+}
+
+void PagerStyler::attach(QTabWidget* pager) {
+    // Without this the strip behind the tabs would not be drawn.
+    pager->setAttribute(Qt::WA_StyledBackground);
+    Pagers.append(pager);
+    apply();
+}
+
+void PagerStyler::apply() {
+    const PagerAppearance& A = Appearance;
+    const QString Blatt =
+        QStringLiteral(
+            "QTabWidget { background: %1; }"
+            "QTabWidget::pane { background: %2; border: 1px solid %3; top: -1px; }"
+            "QTabWidget::tab-bar { left: 4px; }"
+            "QTabBar::tab { %4 border-width: 1px; border-style: solid; border-top-left-radius: 3px;"
+            " border-top-right-radius: 3px; padding: 3px 10px; margin-right: 2px; margin-top: 2px; }"
+            "QTabBar::tab:hover { %5 }"
+            "QTabBar::tab:selected { %6 border-bottom-color: %7; margin-top: 0px; }")
+            .arg(Css(A.strip), A.page.styleSheet(), Css(A.tabSelected.border), Flaeche(A.tab),
+                 Flaeche(A.tabHover), Flaeche(A.tabSelected), Css(A.page.color));
+    for (const QPointer<QTabWidget>& Pager : Pagers) {
+        if (Pager) {
+            Pager->setStyleSheet(Blatt);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+void setGlowButtonFaces(QAbstractButton* button, const GlowButtonFaces& faces) {
+    Face Normal = faces.normal;
+    const auto* Werkzeug = qobject_cast<const QToolButton*>(button);
+    if (Werkzeug != nullptr && Werkzeug->autoRaise()) {
+        Normal = Face{MirrorFill::solid(Qt::transparent), Qt::transparent, faces.normal.text};
+    }
+    // A glyph button in a tight spot (the info button is 16 x 17) gives its
+    // glyph the whole face; text buttons keep some room beside the caption.
+    const QString Innenabstand = Werkzeug != nullptr && Werkzeug->autoRaise() ? QStringLiteral("0px")
+                                                                             : QStringLiteral("0px 3px");
+    // Later rules win among equals: the focus shows unless the mouse is on
+    // the button, a press shows over both, and a disabled button is always
+    // drawn disabled.
+    button->setStyleSheet(QStringLiteral("QAbstractButton { %1 border-width: 1px; border-style: solid;"
+                                         " border-radius: 3px; padding: %6; outline: none; }"
+                                         "QAbstractButton:focus { %2 }"
+                                         "QAbstractButton:hover { %3 }"
+                                         "QAbstractButton:pressed { %4 }"
+                                         "QAbstractButton:disabled { %5 }")
+                              .arg(Flaeche(Normal), Flaeche(faces.focused), Flaeche(faces.hover),
+                                   Flaeche(faces.pressed), Flaeche(faces.disabled), Innenabstand));
+    button->setProperty(EigenschaftFlaechen, QVariant::fromValue(faces));
+}
+
+GlowButtonFaces glowButtonFaces(const QAbstractButton* button) {
+    return button->property(EigenschaftFlaechen).value<GlowButtonFaces>();
+}

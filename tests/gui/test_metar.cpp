@@ -1,0 +1,772 @@
+// The "METAR" panel driven through its controls: keys typed into the focused
+// fields, entries chosen in the combo boxes with the keyboard or the mouse,
+// clicks and arrow keys on the unit buttons, the pages switched from the
+// keyboard, under both locale notations. Expected lines are written out as
+// the composer's rules give them.
+
+#include "support/Testumgebung.h"
+
+#include "calculation/Zahlentexte.h"
+#include "definitions/METARDaten.h"
+#include "shell/Quillon.h"
+#include "shell/Textumwandlung.h"
+#include "shell/widgets/AttachedLabel.h"
+#include "shell/widgets/BorderlessGroupBox.h"
+#include "shell/widgets/ColumnComboBox.h"
+#include "shell/widgets/OfficePager.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <QTreeView>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// One step of a user's input: the control (objectName) and the keys. A
+// template field is typed over as a whole, a combo box gets the keys in its
+// closed box, the check box and radio buttons take Space; "^" switches to
+// the other page first with Ctrl+Page Down.
+struct TSchritt {
+    const char* Steuerelement;
+    const char* Tasten;
+};
+
+// Today's day as the default observation time writes it.
+QString Heute() {
+    return QStringLiteral("%1").arg(HeutigerTag(), 2, 10, QLatin1Char('0'));
+}
+
+// "##" in an expected line stands for today's day, "|" for the locale's
+// decimal separator.
+QString Erwartet(QString Zeile) {
+    Zeile.replace(QStringLiteral("##"), Heute());
+    return Zeile.replace(QLatin1Char('|'), Text(Zahlenformat.Dezimaltrenner));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<TSchritt>)
+
+class TestMetar : public TPanelTest {
+    Q_OBJECT
+
+public:
+    TestMetar() : TPanelTest(&TFormBasis::W7TaskItemMETARActive) {}
+
+private:
+    QString Zeile() const { return Fenster->AdvMaskEditMetar->text(); }
+    template <typename T> T* Suchen(const QString& Name) const { return Fenster->findChild<T*>(Name); }
+
+    // The keys of one step, as a user gives them.
+    void Schritt(const QString& Name, const QString& Tasten) {
+        QWidget* Ziel = Suchen<QWidget>(Name);
+        QVERIFY2(Ziel != nullptr, qPrintable(Name));
+        if (!Ziel->isVisible()) {
+            QVERIFY(FokusSetzen(Fenster->AdvOfficePagerMetar->tabBar()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+            QVERIFY2(Ziel->isVisible(), qPrintable(Name));
+        }
+        if (auto* Feld = qobject_cast<TemplateEdit*>(Ziel)) {
+            QVERIFY2(Ueberschreiben(Feld, Tasten), qPrintable(Name));
+        } else if (auto* Combo = qobject_cast<QComboBox*>(Ziel)) {
+            QVERIFY2(ComboTippen(Combo, Tasten), qPrintable(Name));
+        } else {
+            QVERIFY(FokusSetzen(Ziel));
+            QTest::keyClick(Ziel, Qt::Key_Space);
+        }
+    }
+
+    void Schritte(const QList<TSchritt>& Folge) {
+        for (const TSchritt& S : Folge) {
+            Schritt(QString::fromLatin1(S.Steuerelement), QString::fromUtf8(S.Tasten));
+        }
+    }
+
+    // Nothing of the panel is red.
+    void NichtsRot() {
+        for (TemplateEdit* Feld : Fenster->AdvOfficePagerMetarGeneral->findChildren<TemplateEdit*>()) {
+            QVERIFY2(!IstRot(Feld), qPrintable(Feld->objectName()));
+        }
+    }
+
+private slots:
+    void cleanup() { Schliessen(); }
+
+    void startZustand_data() {
+        Trennerspalten();
+        for (const auto& T : Trenner) {
+            QTest::newRow(T[0]) << T[1] << T[2];
+        }
+    }
+    // The defaults after the show sequence: the first page, the default
+    // record in every field, the trend chosen, the line composed.
+    void startZustand() {
+        Oeffnen();
+        TFormBasis& F = *Fenster;
+        QCOMPARE(F.AdvOfficePagerMetar->currentIndex(), 0);
+        QCOMPARE(F.AdvOfficePagerMetar->tabText(0), QStringLiteral("General Data"));
+        QCOMPARE(F.AdvOfficePagerMetar->tabText(1), QStringLiteral("Additional Aspects"));
+        QCOMPARE(F.AdvMaskEditICAO->templateText(), QStringLiteral("    "));
+        QCOMPARE(F.AdvMaskEditObserved->templateText(), Heute() + QStringLiteral(" 12:00 (UTC)"));
+        QCOMPARE(F.AdvMaskEditWindDirection->templateText(), QStringLiteral("000"));
+        QCOMPARE(F.AdvMaskEditWindSpeed->templateText(), QStringLiteral("000"));
+        QCOMPARE(F.AdvMaskEditGusts->templateText(), QStringLiteral("   "));
+        QCOMPARE(F.AdvMaskEditVisibilityGround->templateText(), QStringLiteral("9999"));
+        QCOMPARE(F.AdvMaskEditTemerature->templateText(), QStringLiteral("00 "));
+        QCOMPARE(F.AdvMaskEditAirPressure->templateText(), QStringLiteral("1013"));
+        QCOMPARE(attachedLabel(F.AdvMaskEditAirPressure)->text(), QStringLiteral("Air Pressure [hPa]"));
+        QVERIFY(F.AdvOfficeRadioButtonAPhPa->isChecked());
+        QCOMPARE(F.ColumnComboBoxMetarTrend->code(), QStringLiteral("NOSIG"));
+        for (ColumnComboBox* Combo : F.AdvPanelCreateMetar->findChildren<ColumnComboBox*>()) {
+            if (Combo != F.ColumnComboBoxMetarTrend) {
+                QVERIFY2(Combo->currentIndex() == -1, qPrintable(Combo->objectName()));
+            }
+        }
+        QCOMPARE(F.ColumnComboBoxMetarCloudCode1->count(), 9);
+        QCOMPARE(F.ColumnComboBoxMetarCloudCode1->textAt(6), QStringLiteral("Scattered (3-4 eighth)"));
+        QCOMPARE(F.ColumnComboBoxMetarPrecipitiation->count(), 10);
+        QCOMPARE(F.ColumnComboBoxMetarOther->codeAt(3), QStringLiteral("FC"));
+        QCOMPARE(Zeile(), Erwartet(QStringLiteral("____  ##1200Z  00000KT  9999  00/00  Q1013  NOSIG")));
+        QVERIFY(F.AdvMaskEditMetar->isReadOnly());
+        QVERIFY(Status().isEmpty());
+        NichtsRot();
+        // Every control in its place and with its caption.
+        QCOMPARE(attachedLabel(F.AdvMaskEditObserved)->text(), QStringLiteral("Observed (DD HH:MM)"));
+        QCOMPARE(attachedLabel(F.AdvMaskEditTemerature)->text(), QStringLiteral("Temperature [°C]"));
+        QCOMPARE(F.AdvOfficeCheckBoxRotatingWind->text(), QStringLiteral("Rotating Wind"));
+        QCOMPARE(F.AdvGroupBoxMetarResult->title(), QStringLiteral("Result"));
+        QCOMPARE(F.AdvGroupBoxQualifier->title(), QStringLiteral("Qualifier"));
+        QCOMPARE(F.AdvGroupBoxWeatherPhenomena->title(), QStringLiteral("Weather Phenomena"));
+        QCOMPARE(F.LabelMetarPrecipitation->text(), QStringLiteral("Precipitation"));
+        QCOMPARE(F.AdvGlowButtonMetarReset->text(), QStringLiteral("Reset"));
+        QCOMPARE(F.AdvGlowButtonImport->parentWidget(), static_cast<QWidget*>(F.AdvOfficePagerMetar));
+        QVERIFY(F.AdvMaskEditICAO->font().bold());
+        QVERIFY(!F.AdvMaskEditWindSpeed->font().bold());
+        // No label or control of the first page overlaps another.
+        const QList<QWidget*> Kinder =
+            F.AdvOfficePagerMetarGeneral->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget* A : Kinder) {
+            for (QWidget* B : Kinder) {
+                if (A != B && A->isVisible() && B->isVisible()) {
+                    QVERIFY2(!A->geometry().intersects(B->geometry()),
+                             qPrintable(A->objectName() + QStringLiteral(" / ") + B->objectName()));
+                }
+            }
+        }
+    }
+
+    // A whole report typed and chosen with keys gives its line.
+    void ganzeMeldung_data() {
+        Trennerspalten();
+        QTest::addColumn<QList<TSchritt>>("Folge");
+        QTest::addColumn<QString>("Ergebnis");
+        struct TFall {
+            const char* Name;
+            QList<TSchritt> Folge;
+            const char* Ergebnis;
+        };
+        const TFall Faelle[] = {
+            {"Schauer",
+             {{"AdvMaskEditICAO", "eddf"},
+              {"AdvMaskEditObserved", "151220"},
+              {"AdvMaskEditWindDirection", "270"},
+              {"AdvMaskEditWindSpeed", "10"},
+              {"AdvMaskEditGusts", "25"},
+              {"AdvMaskEditVisibilityGround", "8000"},
+              {"ColumnComboBoxMetarCloudCode1", "FEW"},
+              {"AdvMaskEditCloudBase1", "3000"},
+              {"ColumnComboBoxMetarCloudCode2", "BKN"},
+              {"AdvMaskEditCloudBase2", "25000"},
+              {"ColumnComboBoxMetarCloudType2", "CB"},
+              {"AdvMaskEditTemerature", "15"},
+              {"AdvMaskEditDewPoint", "10"},
+              {"AdvMaskEditAirPressure", "1008"},
+              {"ColumnComboBoxMetarIntensity", "-"},
+              {"ColumnComboBoxMetarDescriptor", "SH"},
+              {"ColumnComboBoxMetarPrecipitiation", "RA"}},
+             "EDDF  151220Z  27010G25KT  8000  FEW030  BKN250CB  15/10  Q1008  NOSIG  -SHRA"},
+            {"CAVOK mit Sektor und inHg",
+             {{"AdvMaskEditICAO", "KJFK"},
+              {"AdvMaskEditObserved", "010000"},
+              {"AdvMaskEditWindDirection", "270"},
+              {"AdvMaskEditWindVariationFrom", "200"},
+              {"AdvMaskEditWindVariationTo", "300"},
+              {"AdvMaskEditWindSpeed", "5"},
+              {"ColumnComboBoxMetarCloudCode1", "CAVOK"},
+              {"AdvMaskEditTemerature", "M05"},
+              {"AdvMaskEditDewPoint", "-12"},
+              {"AdvOfficeRadioButtonAPinHG", ""},
+              {"AdvMaskEditAirPressure", "2992"},
+              {"ColumnComboBoxMetarTrend", "T"}},
+             "KJFK  010000Z  27005KT  200V300  CAVOK  M05/M12  A2992  TEMPO"},
+            {"drehender Wind und Nebel",
+             {{"AdvMaskEditICAO", "LOWW"},
+              {"AdvMaskEditObserved", "310930"},
+              {"AdvMaskEditWindDirection", "300"},
+              {"AdvMaskEditWindVariationFrom", "240"},
+              {"AdvMaskEditWindVariationTo", "330"},
+              {"AdvMaskEditWindSpeed", "3"},
+              {"AdvOfficeCheckBoxRotatingWind", ""},
+              {"AdvMaskEditVisibilityGround", "400"},
+              {"ColumnComboBoxMetarCloudCode1", "OVC"},
+              {"AdvMaskEditCloudBase1", "200"},
+              {"AdvMaskEditTemerature", "2"},
+              {"AdvMaskEditDewPoint", "2"},
+              {"ColumnComboBoxMetarTrend", "B"},
+              {"ColumnComboBoxMetarIntensity", "V"},
+              {"ColumnComboBoxObscuration", "FG"}},
+             "LOWW  310930Z  VRB03KT  0400  OVC002  02/02  Q1013  BECMG  VCFG"},
+        };
+        for (const auto& T : Trenner) {
+            for (const TFall& Fall : Faelle) {
+                QTest::addRow("%s %s", T[0], Fall.Name) << T[1] << T[2] << Fall.Folge << Fall.Ergebnis;
+            }
+        }
+    }
+    void ganzeMeldung() {
+        QFETCH(QList<TSchritt>, Folge);
+        QFETCH(QString, Ergebnis);
+        Oeffnen();
+        Schritte(Folge);
+        QCOMPARE(Zeile(), Erwartet(Ergebnis));
+        QVERIFY(Status().isEmpty());
+        NichtsRot();
+        QCOMPARE(Umgebung->Signaltoene, 0);
+    }
+
+    // An invalid field turns red, "Error" replaces the line and its message
+    // shows; typing a valid value shows the line at once.
+    void ungueltigesFeld_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Feldname");
+        QTest::addColumn<QString>("Falsch");
+        QTest::addColumn<int>("Eintrag");
+        QTest::addColumn<QString>("Richtig");
+        QTest::addColumn<QString>("Ergebnis");
+        struct TFall {
+            const char* Name;
+            const char* Feld;
+            const char* Falsch;
+            int Eintrag;
+            const char* Richtig;
+            const char* Ergebnis;
+        };
+        const TFall Faelle[] = {
+            {"Tag 32", "AdvMaskEditObserved", "321200", 14, "151200",
+             "____  151200Z  00000KT  9999  00/00  Q1013  NOSIG"},
+            {"Stunde 24", "AdvMaskEditObserved", "152400", 15, "152359",
+             "____  152359Z  00000KT  9999  00/00  Q1013  NOSIG"},
+            {"Richtung 400", "AdvMaskEditWindDirection", "400", 10, "270",
+             "____  ##1200Z  27000KT  9999  00/00  Q1013  NOSIG"},
+            {"Sektorgrenze 0", "AdvMaskEditWindVariationFrom", "0", 17, "200",
+             "____  ##1200Z  00000KT  9999  00/00  Q1013  NOSIG"},
+            {"Geschwindigkeit mit Leerstelle", "AdvMaskEditWindSpeed", "1 2", 13, "12",
+             "____  ##1200Z  00012KT  9999  00/00  Q1013  NOSIG"},
+            {"Boeen mit Leerstelle", "AdvMaskEditGusts", "1 2", 13, "30",
+             "____  ##1200Z  00000G30KT  9999  00/00  Q1013  NOSIG"},
+            {"Sicht leer", "AdvMaskEditVisibilityGround", " ", 16, "1500",
+             "____  ##1200Z  00000KT  1500  00/00  Q1013  NOSIG"},
+            {"Wolkenbasis 60000", "AdvMaskEditCloudBase1", "60000", 11, "50000",
+             "____  ##1200Z  00000KT  9999  500  00/00  Q1013  NOSIG"},
+            {"Wolkenbasis 2 50001", "AdvMaskEditCloudBase2", "50001", 11, "1200",
+             "____  ##1200Z  00000KT  9999  012  00/00  Q1013  NOSIG"},
+            {"Temperatur x5", "AdvMaskEditTemerature", "x5", 12, "-99",
+             "____  ##1200Z  00000KT  9999  M99/00  Q1013  NOSIG"},
+            {"Taupunkt Minus allein", "AdvMaskEditDewPoint", "-", 12, "m7",
+             "____  ##1200Z  00000KT  9999  00/M07  Q1013  NOSIG"},
+            {"Luftdruck 799", "AdvMaskEditAirPressure", "799", 7, "800",
+             "____  ##1200Z  00000KT  9999  00/00  Q0800  NOSIG"},
+            {"Luftdruck 1201", "AdvMaskEditAirPressure", "1201", 7, "1200",
+             "____  ##1200Z  00000KT  9999  00/00  Q1200  NOSIG"},
+        };
+        for (const auto& T : Trenner) {
+            for (const TFall& Fall : Faelle) {
+                QTest::addRow("%s %s", T[0], Fall.Name) << T[1] << T[2] << Fall.Feld << Fall.Falsch
+                                                        << Fall.Eintrag << Fall.Richtig << Fall.Ergebnis;
+            }
+        }
+    }
+    void ungueltigesFeld() {
+        QFETCH(QString, Feldname);
+        QFETCH(QString, Falsch);
+        QFETCH(int, Eintrag);
+        QFETCH(QString, Richtig);
+        QFETCH(QString, Ergebnis);
+        Oeffnen();
+        auto* Feld = Suchen<TemplateEdit>(Feldname);
+        QVERIFY(Feld != nullptr);
+        QVERIFY(Ueberschreiben(Feld, Falsch));
+        QVERIFY(IstRot(Feld));
+        QVERIFY(RotGezeichnet(Feld));
+        QCOMPARE(Zeile(), QStringLiteral("Error"));
+        QCOMPARE(Status(), Meldung(Eintrag));
+        // Leaving the field keeps it red.
+        Weitertabben();
+        QVERIFY(!Feld->hasFocus());
+        QVERIFY(IstRot(Feld));
+
+        QVERIFY(Ueberschreiben(Feld, Richtig));
+        QVERIFY(!IstRot(Feld));
+        QVERIFY(!RotGezeichnet(Feld));
+        QVERIFY(Status().isEmpty());
+        QCOMPARE(Zeile(), Erwartet(Ergebnis));
+        QCOMPARE(Umgebung->Signaltoene, 0);
+    }
+
+    // Leaving a field only recolours it: by its check or its flag; an
+    // observation time emptied entirely counts as untouched.
+    void verlassen_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Feldname");
+        QTest::addColumn<QString>("Tasten");
+        QTest::addColumn<bool>("RotDanach");
+        struct TFall {
+            const char* Name;
+            const char* Feld;
+            const char* Tasten;
+            bool RotDanach;
+        };
+        const TFall Faelle[] = {
+            {"Beobachtung leer", "AdvMaskEditObserved", " ", false},
+            {"Beobachtung Tag 32", "AdvMaskEditObserved", "32", true},
+            {"Geschwindigkeit", "AdvMaskEditWindSpeed", "1 2", true},
+            {"Boeen", "AdvMaskEditGusts", "1 2", true},
+            {"Sicht", "AdvMaskEditVisibilityGround", " ", true},
+            {"Temperatur", "AdvMaskEditTemerature", "-", true},
+            {"Luftdruck", "AdvMaskEditAirPressure", "799", true},
+            {"Wolkenbasis", "AdvMaskEditCloudBase1", "50001", true},
+        };
+        for (const auto& T : Trenner) {
+            for (const TFall& Fall : Faelle) {
+                QTest::addRow("%s %s", T[0], Fall.Name)
+                    << T[1] << T[2] << Fall.Feld << Fall.Tasten << Fall.RotDanach;
+            }
+        }
+    }
+    void verlassen() {
+        QFETCH(QString, Feldname);
+        QFETCH(QString, Tasten);
+        QFETCH(bool, RotDanach);
+        Oeffnen();
+        auto* Feld = Suchen<TemplateEdit>(Feldname);
+        QVERIFY(Ueberschreiben(Feld, Tasten));
+        QVERIFY(IstRot(Feld));
+        const QString Meldungstext = Status();
+        QVERIFY(!Meldungstext.isEmpty());
+        Weitertabben();
+        QVERIFY(!Feld->hasFocus());
+        QCOMPARE(IstRot(Feld), RotDanach);
+        // Leaving shows no message of its own and composes nothing.
+        QCOMPARE(Status(), Meldungstext);
+        QCOMPARE(Zeile(), QStringLiteral("Error"));
+    }
+
+    // While a refusing flag stays set, a change elsewhere composes the
+    // composer's own "Error!"; a non-refusing one composes the stored value.
+    void verweigerung_data() { startZustand_data(); }
+    void verweigerung() {
+        Oeffnen();
+        QVERIFY(Ueberschreiben(Fenster->AdvMaskEditWindSpeed, QStringLiteral("1 2")));
+        QVERIFY(Ueberschreiben(Fenster->AdvMaskEditTemerature, QStringLiteral("15")));
+        QCOMPARE(Zeile(), QStringLiteral("Error!"));
+        QVERIFY(Ueberschreiben(Fenster->AdvMaskEditWindSpeed, QStringLiteral("12")));
+        QCOMPARE(Zeile(), Erwartet(QStringLiteral("____  ##1200Z  00012KT  9999  15/00  Q1013  NOSIG")));
+
+        QVERIFY(Ueberschreiben(Fenster->AdvMaskEditAirPressure, QStringLiteral("1300")));
+        QCOMPARE(Zeile(), QStringLiteral("Error"));
+        QVERIFY(Ueberschreiben(Fenster->AdvMaskEditDewPoint, QStringLiteral("5")));
+        QCOMPARE(Zeile(), Erwartet(QStringLiteral("____  ##1200Z  00012KT  9999  15/05  Q1300  NOSIG")));
+        QVERIFY(IstRot(Fenster->AdvMaskEditAirPressure));
+    }
+
+    // The three wind-direction fields check each other: a sector that does
+    // not hold the direction reddens the field just typed; a valid change of
+    // any of the three clears the others.
+    void windSektor_data() { startZustand_data(); }
+    void windSektor() {
+        Oeffnen();
+        TFormBasis& F = *Fenster;
+        QVERIFY(Ueberschreiben(F.AdvMaskEditWindDirection, QStringLiteral("270")));
+        QVERIFY(Ueberschreiben(F.AdvMaskEditWindVariationFrom, QStringLiteral("300")));
+        QVERIFY(Ueberschreiben(F.AdvMaskEditWindVariationTo, QStringLiteral("240")));
+        QVERIFY(IstRot(F.AdvMaskEditWindVariationTo));
+        QVERIFY(!IstRot(F.AdvMaskEditWindDirection));
+        QCOMPARE(Status(), Meldung(18));
+        QCOMPARE(Zeile(), QStringLiteral("Error"));
+        // Leaving the direction field: red while the sector is wrong.
+        QVERIFY(FokusSetzen(F.AdvMaskEditWindDirection));
+        QVERIFY(FokusSetzen(F.AdvMaskEditICAO));
+        QVERIFY(IstRot(F.AdvMaskEditWindDirection));
+
+        QVERIFY(Ueberschreiben(F.AdvMaskEditWindDirection, QStringLiteral("350")));
+        for (TemplateEdit* Feld :
+             {F.AdvMaskEditWindDirection, F.AdvMaskEditWindVariationFrom, F.AdvMaskEditWindVariationTo}) {
+            QVERIFY2(!IstRot(Feld), qPrintable(Feld->objectName()));
+        }
+        QCOMPARE(Zeile(),
+                 Erwartet(QStringLiteral("____  ##1200Z  35000KT  300V240  9999  00/00  Q1013  NOSIG")));
+
+        // A bound wrong in itself stays red when another wind field is fixed.
+        QVERIFY(Ueberschreiben(F.AdvMaskEditWindVariationFrom, QStringLiteral("0")));
+        QVERIFY(Ueberschreiben(F.AdvMaskEditWindDirection, QStringLiteral("10")));
+        QVERIFY(IstRot(F.AdvMaskEditWindVariationFrom));
+        QCOMPARE(Zeile(), QStringLiteral("Error!"));
+    }
+
+    // hPa to inHg and back: the field shows the stored pressure in the
+    // other unit without reading it as input, so the record keeps exactly
+    // its hectopascal; by mouse and by arrow keys.
+    void einheitenwechsel_data() {
+        Trennerspalten();
+        QTest::addColumn<bool>("Tastatur");
+        for (const auto& T : Trenner) {
+            QTest::addRow("%s Maus", T[0]) << T[1] << T[2] << false;
+            QTest::addRow("%s Tastatur", T[0]) << T[1] << T[2] << true;
+        }
+    }
+    void einheitenwechsel() {
+        QFETCH(bool, Tastatur);
+        Oeffnen();
+        TFormBasis& F = *Fenster;
+        QSignalSpy Geschrieben(F.AdvMaskEditAirPressure, &TemplateEdit::templateTextChanged);
+        if (Tastatur) {
+            QVERIFY(FokusSetzen(F.AdvOfficeRadioButtonAPhPa));
+            QTest::keyClick(F.AdvOfficeRadioButtonAPhPa, Qt::Key_Left);
+        } else {
+            Klicken(F.AdvOfficeRadioButtonAPinHG);
+        }
+        QVERIFY(F.AdvOfficeRadioButtonAPinHG->isChecked());
+        QVERIFY(Geschrieben.count() > 0);
+        QCOMPARE(F.AdvMaskEditAirPressure->templateText(), Erwartet(QStringLiteral("29|91")));
+        QCOMPARE(attachedLabel(F.AdvMaskEditAirPressure)->text(), QStringLiteral("Air Pressure [inHG]"));
+        QVERIFY(Zeile().endsWith(QStringLiteral("  A2991  NOSIG")));
+        QCOMPARE(F.METARDaten.AirPressure, 1013.0L);
+        QVERIFY(F.METARDaten.AirPressureUnit == TAirPressureUnit::inHg);
+        QVERIFY(!IstRot(F.AdvMaskEditAirPressure));
+
+        if (Tastatur) {
+            QTest::keyClick(F.AdvOfficeRadioButtonAPinHG, Qt::Key_Right);
+        } else {
+            Klicken(F.AdvOfficeRadioButtonAPhPa);
+        }
+        QVERIFY(F.AdvOfficeRadioButtonAPhPa->isChecked());
+        QCOMPARE(F.AdvMaskEditAirPressure->templateText(), QStringLiteral("1013"));
+        QCOMPARE(attachedLabel(F.AdvMaskEditAirPressure)->text(), QStringLiteral("Air Pressure [hPa]"));
+        QVERIFY(Zeile().endsWith(QStringLiteral("  Q1013  NOSIG")));
+        QCOMPARE(F.METARDaten.AirPressure, 1013.0L);
+        QVERIFY(Status().isEmpty());
+    }
+
+    // Typed in inHg, the value is read in inHg; pasted through the context
+    // menu (no key, no focus) it is read as well.
+    void luftdruckEingabe_data() { startZustand_data(); }
+    void luftdruckEingabe() {
+        Oeffnen();
+        TFormBasis& F = *Fenster;
+        Klicken(F.AdvOfficeRadioButtonAPinHG);
+        QVERIFY(Ueberschreiben(F.AdvMaskEditAirPressure, QStringLiteral("3005")));
+        QCOMPARE(F.AdvMaskEditAirPressure->templateText(), Erwartet(QStringLiteral("30|05")));
+        QVERIFY(Zeile().endsWith(QStringLiteral("  A3005  NOSIG")));
+        QCOMPARE(double(F.METARDaten.AirPressure), double(30.05L / InHgJeHektopascal));
+        Klicken(F.AdvOfficeRadioButtonAPhPa);
+        QCOMPARE(F.AdvMaskEditAirPressure->templateText(), QStringLiteral("1018"));
+
+        QVERIFY(FokusSetzen(F.AdvMaskEditICAO));
+        F.AdvMaskEditAirPressure->setCursorPosition(0);
+        F.AdvMaskEditAirPressure->selectAll();
+        QVERIFY(KontextmenuEinfuegen(F.AdvMaskEditAirPressure, QStringLiteral("995")));
+        QCOMPARE(F.METARDaten.AirPressure, 995.0L);
+        QVERIFY(Zeile().endsWith(QStringLiteral("  Q0995  NOSIG")));
+    }
+
+    // A pressure the other unit's template cannot hold is never shown
+    // mangled: the field stays empty and red, the record keeps its value.
+    void luftdruckPasstNicht_data() { startZustand_data(); }
+    void luftdruckPasstNicht() {
+        Oeffnen();
+        TFormBasis& F = *Fenster;
+        QVERIFY(Ueberschreiben(F.AdvMaskEditAirPressure, QStringLiteral("9999")));
+        QVERIFY(IstRot(F.AdvMaskEditAirPressure));
+        Klicken(F.AdvOfficeRadioButtonAPinHG);
+        QCOMPARE(F.AdvMaskEditAirPressure->templateText(), Erwartet(QStringLiteral("  |  ")));
+        QVERIFY(IstRot(F.AdvMaskEditAirPressure));
+        QCOMPARE(F.METARDaten.AirPressure, 9999.0L);
+        Klicken(F.AdvOfficeRadioButtonAPhPa);
+        QCOMPARE(F.AdvMaskEditAirPressure->templateText(), QStringLiteral("9999"));
+        QVERIFY(IstRot(F.AdvMaskEditAirPressure));
+    }
+
+    // Reset: the defaults everywhere, the combos empty but the trend, and the
+    // unit kept with exactly 1013 hPa behind it.
+    void reset_data() { startZustand_data(); }
+    void reset() {
+        Oeffnen();
+        TFormBasis& F = *Fenster;
+        Klicken(F.AdvOfficeRadioButtonAPinHG);
+        Schritte({{"AdvMaskEditICAO", "EDDF"},
+                  {"AdvMaskEditWindSpeed", "1 2"},
+                  {"AdvMaskEditAirPressure", "3010"},
+                  {"AdvMaskEditCloudBase2", "60000"},
+                  {"ColumnComboBoxMetarCloudCode1", "SCT"},
+                  {"ColumnComboBoxMetarTrend", "T"},
+                  {"AdvOfficeCheckBoxRotatingWind", ""},
+                  {"ColumnComboBoxMetarOther", "SQ"}});
+        QCOMPARE(F.AdvOfficePagerMetar->currentIndex(), 1);
+        QVERIFY(FokusSetzen(F.AdvOfficePagerMetar->tabBar()));
+        QTest::keyClick(F.AdvOfficePagerMetar->tabBar(), Qt::Key_Left);
+        QCOMPARE(F.AdvOfficePagerMetar->currentIndex(), 0);
+        QVERIFY(IstRot(F.AdvMaskEditCloudBase2));
+
+        Klicken(F.AdvGlowButtonMetarReset);
+        QVERIFY(F.AdvOfficeRadioButtonAPinHG->isChecked());
+        QVERIFY(F.METARDaten.AirPressureUnit == TAirPressureUnit::inHg);
+        QCOMPARE(F.METARDaten.AirPressure, 1013.0L);
+        QCOMPARE(F.AdvMaskEditAirPressure->templateText(), Erwartet(QStringLiteral("29|91")));
+        QCOMPARE(attachedLabel(F.AdvMaskEditAirPressure)->text(), QStringLiteral("Air Pressure [inHG]"));
+        QCOMPARE(F.AdvMaskEditICAO->templateText(), QStringLiteral("    "));
+        QCOMPARE(F.AdvMaskEditWindSpeed->templateText(), QStringLiteral("000"));
+        QCOMPARE(F.AdvMaskEditCloudBase2->templateText(), QStringLiteral("     "));
+        QVERIFY(!F.AdvOfficeCheckBoxRotatingWind->isChecked());
+        QCOMPARE(F.ColumnComboBoxMetarTrend->code(), QStringLiteral("NOSIG"));
+        QCOMPARE(F.ColumnComboBoxMetarCloudCode1->currentIndex(), -1);
+        QCOMPARE(F.ColumnComboBoxMetarOther->currentIndex(), -1);
+        QCOMPARE(Zeile(), Erwartet(QStringLiteral("____  ##1200Z  00000KT  9999  00/00  A2991  NOSIG")));
+        NichtsRot();
+        QVERIFY(Status().isEmpty());
+
+        // Back to hPa: the default shows again, with no drift.
+        Klicken(F.AdvOfficeRadioButtonAPhPa);
+        QCOMPARE(F.AdvMaskEditAirPressure->templateText(), QStringLiteral("1013"));
+    }
+
+    // The empty first row of a cloud-code combo takes the code out of the
+    // line; chosen with the Home key or with the mouse in the open list.
+    void leereZeileEntferntCode_data() {
+        Trennerspalten();
+        QTest::addColumn<bool>("Maus");
+        for (const auto& T : Trenner) {
+            QTest::addRow("%s Taste", T[0]) << T[1] << T[2] << false;
+            QTest::addRow("%s Maus", T[0]) << T[1] << T[2] << true;
+        }
+    }
+    void leereZeileEntferntCode() {
+        QFETCH(bool, Maus);
+        Oeffnen();
+        TFormBasis& F = *Fenster;
+        ColumnComboBox* Combo = F.ColumnComboBoxMetarCloudCode2;
+        QVERIFY(ComboTippen(Combo, QStringLiteral("B")));
+        QCOMPARE(Combo->code(), QStringLiteral("BKN"));
+        QVERIFY(ComboTippen(F.ColumnComboBoxMetarCloudType2, QStringLiteral("T")));
+        QCOMPARE(Zeile(),
+                 Erwartet(QStringLiteral("____  ##1200Z  00000KT  9999  BKNTCU  00/00  Q1013  NOSIG")));
+        if (Maus) {
+            QTest::keyClick(Combo, Qt::Key_F4);
+            QTreeView* Liste = Combo->listView();
+            QTRY_VERIFY(Liste->isVisible());
+            const QRect Leer = Liste->visualRect(Liste->model()->index(0, 1));
+            QTest::mouseClick(Liste->viewport(), Qt::LeftButton, {}, Leer.center());
+            QTRY_VERIFY(!Liste->isVisible());
+        } else {
+            QTest::keyClick(Combo, Qt::Key_Home);
+        }
+        QCOMPARE(Combo->currentIndex(), 0);
+        QVERIFY(F.METARDaten.CloudCode2.empty());
+        QCOMPARE(Zeile(), Erwartet(QStringLiteral("____  ##1200Z  00000KT  9999  TCU  00/00  Q1013  NOSIG")));
+    }
+
+    // A station typed with blanks or in lower case is one group of capitals;
+    // a short one is padded as the line wants it.
+    void station_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Tasten");
+        QTest::addColumn<QString>("Feld");
+        QTest::addColumn<QString>("Gruppe");
+        for (const auto& T : Trenner) {
+            QTest::addRow("%s klein", T[0]) << T[1] << T[2] << "lowi"
+                                            << "LOWI"
+                                            << "LOWI";
+            QTest::addRow("%s zwei Buchstaben", T[0]) << T[1] << T[2] << "ab"
+                                                      << "AB  "
+                                                      << "__AB";
+            QTest::addRow("%s Leerstelle innen", T[0]) << T[1] << T[2] << "e df"
+                                                       << "E DF"
+                                                       << "_EDF";
+        }
+    }
+    void station() {
+        QFETCH(QString, Tasten);
+        QFETCH(QString, Feld);
+        QFETCH(QString, Gruppe);
+        Oeffnen();
+        QVERIFY(Ueberschreiben(Fenster->AdvMaskEditICAO, Tasten));
+        QCOMPARE(Fenster->AdvMaskEditICAO->templateText(), Feld);
+        QVERIFY(Zeile().startsWith(Gruppe + QStringLiteral("  ")));
+    }
+
+    // Rotating wind writes VRB and leaves the sector out; unchecked again the
+    // sector is back.
+    void drehenderWind_data() { startZustand_data(); }
+    void drehenderWind() {
+        Oeffnen();
+        TFormBasis& F = *Fenster;
+        Schritte({{"AdvMaskEditWindDirection", "270"},
+                  {"AdvMaskEditWindVariationFrom", "200"},
+                  {"AdvMaskEditWindVariationTo", "300"}});
+        QVERIFY(Zeile().contains(QStringLiteral("  27000KT  200V300  ")));
+        Klicken(F.AdvOfficeCheckBoxRotatingWind);
+        QVERIFY(Zeile().contains(QStringLiteral("  VRB00KT  9999  ")));
+        QVERIFY(FokusSetzen(F.AdvOfficeCheckBoxRotatingWind));
+        QTest::keyClick(F.AdvOfficeCheckBoxRotatingWind, Qt::Key_Space);
+        QVERIFY(!F.METARDaten.RotationWind);
+        QVERIFY(Zeile().contains(QStringLiteral("  27000KT  200V300  ")));
+    }
+
+    // A paste through the context menu counts as a change, wherever the
+    // focus is.
+    void kontextmenuEinfuegen_data() { startZustand_data(); }
+    void kontextmenuEinfuegen() {
+        Oeffnen();
+        QVERIFY(FokusSetzen(Fenster->W7TaskItemMETAR));
+        // What a drag with the mouse over the field selects.
+        Fenster->AdvMaskEditICAO->selectAll();
+        QVERIFY(KontextmenuEinfuegen(Fenster->AdvMaskEditICAO, QStringLiteral(" lfpg ")));
+        QCOMPARE(Fenster->AdvMaskEditICAO->templateText(), QStringLiteral("LFPG"));
+        QVERIFY(Zeile().startsWith(QStringLiteral("LFPG  ")));
+        Fenster->AdvMaskEditTemerature->selectAll();
+        QVERIFY(KontextmenuEinfuegen(Fenster->AdvMaskEditTemerature, QStringLiteral("M12")));
+        QVERIFY(Zeile().contains(QStringLiteral("  M12/00  ")));
+    }
+
+    // With the keyboard alone: Tab from the task item reaches the tab strip
+    // and every control of the first page in the order of the fields; the
+    // arrow key on the strip shows the second page, whose controls follow;
+    // Ctrl+Page Down / Up switch pages from inside a page and take the focus
+    // along.
+    void tastaturDurchBeideSeiten_data() { startZustand_data(); }
+    void tastaturDurchBeideSeiten() {
+        Oeffnen();
+        TFormBasis& F = *Fenster;
+        QVERIFY(FokusSetzen(F.W7TaskItemMETAR));
+        const QList<QWidget*> Seite1 = {
+            F.AdvOfficePagerMetar->tabBar(),
+            F.AdvMaskEditICAO,
+            F.AdvMaskEditObserved,
+            F.AdvMaskEditWindDirection,
+            F.AdvMaskEditWindVariationFrom,
+            F.AdvMaskEditWindVariationTo,
+            F.AdvMaskEditWindSpeed,
+            F.AdvMaskEditGusts,
+            F.AdvMaskEditVisibilityGround,
+            F.ColumnComboBoxMetarCloudCode1,
+            F.AdvMaskEditCloudBase1,
+            F.ColumnComboBoxMetarCloudType1,
+            F.ColumnComboBoxMetarCloudCode2,
+            F.AdvMaskEditCloudBase2,
+            F.ColumnComboBoxMetarCloudType2,
+            F.AdvMaskEditTemerature,
+            F.AdvMaskEditDewPoint,
+            F.AdvMaskEditAirPressure,
+            F.AdvOfficeRadioButtonAPhPa,
+            F.ColumnComboBoxMetarTrend,
+            F.AdvOfficeCheckBoxRotatingWind,
+            F.AdvGlowButtonImport,
+            F.AdvMaskEditMetar,
+            F.AdvGlowButtonMetarReset,
+            F.W7TaskItemBeaufort,
+        };
+        for (QWidget* Erwartet : Seite1) {
+            QCOMPARE(Weitertabben(), Erwartet);
+        }
+        QVERIFY(FokusSetzen(F.W7TaskItemMETAR));
+        QCOMPARE(Weitertabben(), static_cast<QWidget*>(F.AdvOfficePagerMetar->tabBar()));
+        QTest::keyClick(F.AdvOfficePagerMetar->tabBar(), Qt::Key_Right);
+        QCOMPARE(F.AdvOfficePagerMetar->currentIndex(), 1);
+        QVERIFY(F.AdvGlowButtonImport->isVisible());
+        const QList<QWidget*> Seite2 = {
+            F.ColumnComboBoxMetarIntensity,
+            F.ColumnComboBoxMetarDescriptor,
+            F.ColumnComboBoxMetarPrecipitiation,
+            F.ColumnComboBoxObscuration,
+            F.ColumnComboBoxMetarOther,
+            F.AdvGlowButtonImport,
+            F.AdvMaskEditMetar,
+            F.AdvGlowButtonMetarReset,
+        };
+        for (QWidget* Erwartet : Seite2) {
+            QCOMPARE(Weitertabben(), Erwartet);
+        }
+        // Back through page 2 to the strip and the task item.
+        for (int i = Seite2.size() - 2; i >= 0; --i) {
+            QCOMPARE(Weitertabben(true), Seite2.at(i));
+        }
+        QCOMPARE(Weitertabben(true), static_cast<QWidget*>(F.AdvOfficePagerMetar->tabBar()));
+        QCOMPARE(Weitertabben(true), static_cast<QWidget*>(F.W7TaskItemMETAR));
+
+        // A combo on page 2 chosen with the arrow key composes at once.
+        QVERIFY(FokusSetzen(F.ColumnComboBoxMetarOther));
+        QTest::keyClick(F.ColumnComboBoxMetarOther, Qt::Key_Down);
+        QTest::keyClick(F.ColumnComboBoxMetarOther, Qt::Key_Down);
+        QCOMPARE(F.ColumnComboBoxMetarOther->code(), QStringLiteral("PO"));
+        QVERIFY(Zeile().endsWith(QStringLiteral("  NOSIG  PO")));
+
+        // Ctrl+Page Up from the combo (which takes Page Up for itself
+        // otherwise) goes back to page 1 and into its last focused field.
+        QTest::keyClick(F.ColumnComboBoxMetarOther, Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(F.AdvOfficePagerMetar->currentIndex(), 0);
+        QCOMPARE(F.ColumnComboBoxMetarOther->code(), QStringLiteral("PO"));
+        QVERIFY(F.AdvOfficePagerMetarGeneral->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(FokusSetzen(F.AdvMaskEditGusts));
+        // Each page keeps the control last used on it.
+        QTest::keyClick(F.AdvMaskEditGusts, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(F.AdvOfficePagerMetar->currentIndex(), 1);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(F.ColumnComboBoxMetarOther));
+        QTest::keyClick(F.ColumnComboBoxMetarOther, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(F.AdvOfficePagerMetar->currentIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(F.AdvMaskEditGusts));
+
+        // The rest from the keyboard: Space on Reset.
+        QVERIFY(FokusSetzen(F.AdvGlowButtonMetarReset));
+        QTest::keyClick(F.AdvGlowButtonMetarReset, Qt::Key_Space);
+        QCOMPARE(F.ColumnComboBoxMetarOther->currentIndex(), -1);
+        QCOMPARE(Umgebung->Signaltoene, 0);
+    }
+
+    // The import button floats over both pages and takes the style like
+    // every glow button, as does the pager; a page change keeps the button
+    // in front.
+    void importKnopfVorn_data() { startZustand_data(); }
+    void importKnopfVorn() {
+        Oeffnen();
+        TFormBasis& F = *Fenster;
+        for (int Seite : {1, 0, 1}) {
+            F.AdvOfficePagerMetar->setCurrentIndex(Seite);
+            QVERIFY(F.AdvGlowButtonImport->isVisible());
+            QCOMPARE(F.AdvOfficePagerMetar->children().last(), static_cast<QObject*>(F.AdvGlowButtonImport));
+            const QPoint Mitte = F.AdvGlowButtonImport->geometry().center();
+            QCOMPARE(F.AdvOfficePagerMetar->childAt(Mitte), static_cast<QWidget*>(F.AdvGlowButtonImport));
+        }
+        QVERIFY(!F.AdvGlowButtonImport->icon().isNull());
+        const std::vector<QAbstractButton*> Knoepfe = F.GlowButtons();
+        QVERIFY(std::find(Knoepfe.begin(), Knoepfe.end(), F.AdvGlowButtonImport) != Knoepfe.end());
+        QVERIFY(std::find(Knoepfe.begin(), Knoepfe.end(), F.AdvGlowButtonMetarReset) != Knoepfe.end());
+        // The pager follows the style as well.
+        F.MenuItemWindows2010Black->trigger();
+        const QString Schwarz = F.AdvOfficePagerMetar->styleSheet();
+        F.MenuItemWindows2010Blue->trigger();
+        QVERIFY(!Schwarz.isEmpty());
+        QVERIFY(F.AdvOfficePagerMetar->styleSheet() != Schwarz);
+    }
+};
+
+QTEST_MAIN(TestMetar)
+#include "test_metar.moc"

@@ -1,0 +1,471 @@
+// The METAR import: the dialog opened from the panel's import button and
+// answered as a user does (keys into its line, a click on Import or Cancel,
+// Escape, the close box), and what the panel shows afterwards, under both
+// locale notations.
+
+#include "support/Modal.h"
+#include "support/Testumgebung.h"
+
+#include "calculation/Zahlentexte.h"
+#include "definitions/METARDaten.h"
+#include "dialogs/METARImport.h"
+#include "shell/Farbschemata.h"
+#include "shell/Quillon.h"
+#include "shell/Textumwandlung.h"
+#include "shell/widgets/AttachedLabel.h"
+#include "shell/widgets/ColumnComboBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <random>
+
+namespace {
+
+// "##" in an expected line stands for today's day, "|" for the locale's
+// decimal separator.
+QString Erwartet(QString Zeile) {
+    Zeile.replace(QStringLiteral("##"), QStringLiteral("%1").arg(HeutigerTag(), 2, 10, QLatin1Char('0')));
+    return Zeile.replace(QLatin1Char('|'), Text(Zahlenformat.Dezimaltrenner));
+}
+
+// Control (objectName) to what it shows.
+using TFelder = QMap<QString, QString>;
+
+// How the dialog is closed without importing.
+enum class TAbbruch { Knopf, Escape, Schliessfeld };
+
+} // namespace
+
+Q_DECLARE_METATYPE(TAbbruch)
+
+class TestMetarImport : public TPanelTest {
+    Q_OBJECT
+
+public:
+    TestMetarImport() : TPanelTest(&TFormBasis::W7TaskItemMETARActive) {}
+
+private:
+    QString Zeile() const { return Fenster->AdvMaskEditMetar->text(); }
+
+    // Opens the dialog with the import button (by Space when Tastatur) and
+    // answers it; the answer must close it.
+    void Importieren(const std::function<void(TFormMETARImport&)>& Antwort, bool Tastatur = false) {
+        ModalBeantworten Beantworter([&Antwort](QWidget* Dialog) {
+            auto* Import = qobject_cast<TFormMETARImport*>(Dialog);
+            QVERIFY(Import != nullptr);
+            Antwort(*Import);
+        });
+        if (Tastatur) {
+            QVERIFY(FokusSetzen(Fenster->AdvGlowButtonImport));
+            QTest::keyClick(Fenster->AdvGlowButtonImport, Qt::Key_Space);
+        } else {
+            Klicken(Fenster->AdvGlowButtonImport);
+        }
+        QVERIFY(Beantworter.Beantwortet());
+        QVERIFY(!Beantworter.ErzwungenGeschlossen());
+        QVERIFY(!Fenster->FormMETARImport->isVisible());
+        QVERIFY(!METARImportAktiv);
+        // What the window manager does when the dialog has gone.
+        Fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Fenster.get()));
+    }
+
+    // Types the line into the dialog (whose line has the focus) and clicks
+    // Import.
+    void ZeileImportieren(const QString& Text, bool Tastatur = false) {
+        Importieren(
+            [&Text](TFormMETARImport& D) {
+                QVERIFY(D.AdvMaskEditMetar->hasFocus());
+                QTest::keyClicks(D.AdvMaskEditMetar, Text);
+                Klicken(D.AdvGlowButtonMetarImport);
+            },
+            Tastatur);
+    }
+
+    // What a control shows: a template field its text, a combo its code, a
+    // check box or radio button "x" when set.
+    QString Zeigt(const QString& Name) const {
+        QWidget* Steuerelement = Fenster->findChild<QWidget*>(Name);
+        if (auto* Feld = qobject_cast<TemplateEdit*>(Steuerelement)) {
+            return Feld->templateText();
+        }
+        if (auto* Combo = qobject_cast<ColumnComboBox*>(Steuerelement)) {
+            return Combo->code();
+        }
+        if (auto* Knopf = qobject_cast<QAbstractButton*>(Steuerelement)) {
+            return Knopf->isChecked() ? QStringLiteral("x") : QString();
+        }
+        return QStringLiteral("<%1 missing>").arg(Name);
+    }
+
+private slots:
+    void cleanup() { Schliessen(); }
+
+    void dialog_data() {
+        Trennerspalten();
+        for (const auto& T : Trenner) {
+            QTest::newRow(T[0]) << T[1] << T[2];
+        }
+    }
+    // The dialog: its caption and size, centred on the main window, the
+    // focus in its line, its buttons in the style of the main window.
+    void dialog() {
+        Oeffnen();
+        Fenster->MenuItemOffice2007Obsidian->trigger();
+        Importieren([this](TFormMETARImport& D) {
+            QCOMPARE(D.windowTitle(), QStringLiteral("METAR Import"));
+            QCOMPARE(D.size(), QSize(670, 93));
+            const QPoint Abstand = D.frameGeometry().center() - Fenster->frameGeometry().center();
+            QVERIFY2(Abstand.manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("%1 %2").arg(Abstand.x()).arg(Abstand.y())));
+            QVERIFY(D.isModal());
+            QVERIFY(D.AdvMaskEditMetar->hasFocus());
+            QCOMPARE(attachedLabel(D.AdvMaskEditMetar)->text(), QStringLiteral("METAR"));
+            QCOMPARE(D.AdvGlowButtonMetarImport->text(), QStringLiteral("Import"));
+            QCOMPARE(D.AdvGlowButtonCancel->text(), QStringLiteral("Cancel"));
+            const GlowButtonFaces Stil = KnopfFlaechen(*Farbschema(Office2007Obsidian));
+            QVERIFY(glowButtonFaces(D.AdvGlowButtonMetarImport) == Stil);
+            QVERIFY(glowButtonFaces(D.AdvGlowButtonCancel) == Stil);
+            Klicken(D.AdvGlowButtonCancel);
+        });
+        QCOMPARE(Fenster->FormMETARImport->parentWidget(), static_cast<QWidget*>(Fenster.get()));
+    }
+
+    // A whole line, typed into the dialog, fills every field without a
+    // check or a colour, clears the status line and is composed anew.
+    void ganzeZeile_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Eingabe");
+        QTest::addColumn<TFelder>("Felder");
+        QTest::addColumn<QString>("Ergebnis");
+        struct TFall {
+            const char* Name;
+            const char* Eingabe;
+            TFelder Felder;
+            const char* Ergebnis;
+        };
+        const TFall Faelle[] = {
+            {"Beispiel",
+             "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q1013 NOSIG",
+             {{"AdvMaskEditICAO", "ABCD"},
+              {"AdvMaskEditObserved", "15 12:20 (UTC)"},
+              {"AdvMaskEditWindDirection", "270"},
+              {"AdvMaskEditWindVariationFrom", "   "},
+              {"AdvMaskEditWindSpeed", "10 "},
+              {"AdvMaskEditGusts", "0  "},
+              {"AdvMaskEditVisibilityGround", "9999"},
+              {"ColumnComboBoxMetarCloudCode1", "FEW"},
+              {"AdvMaskEditCloudBase1", "3000 "},
+              {"AdvMaskEditTemerature", "15 "},
+              {"AdvMaskEditDewPoint", "10 "},
+              {"AdvMaskEditAirPressure", "1013"},
+              {"AdvOfficeRadioButtonAPhPa", "x"},
+              {"ColumnComboBoxMetarTrend", "NOSIG"}},
+             "ABCD  151220Z  27010KT  9999  FEW030  15/10  Q1013  NOSIG"},
+            {"alle Gruppen",
+             "eddf 151220Z 27010G25KT 200V300 8000 FEW030 BKN250CB 15/10 Q1008 NOSIG -SHRA",
+             {{"AdvMaskEditICAO", "EDDF"},
+              {"AdvMaskEditWindVariationFrom", "200"},
+              {"AdvMaskEditWindVariationTo", "300"},
+              {"AdvMaskEditGusts", "25 "},
+              {"AdvMaskEditVisibilityGround", "8000"},
+              {"ColumnComboBoxMetarCloudCode2", "BKN"},
+              {"AdvMaskEditCloudBase2", "25000"},
+              {"ColumnComboBoxMetarCloudType2", "CB"},
+              {"AdvMaskEditAirPressure", "1008"},
+              {"ColumnComboBoxMetarIntensity", "-"},
+              {"ColumnComboBoxMetarDescriptor", "SH"},
+              {"ColumnComboBoxMetarPrecipitiation", "RA"},
+              {"ColumnComboBoxObscuration", ""},
+              {"AdvOfficeCheckBoxRotatingWind", ""}},
+             "EDDF  151220Z  27010G25KT  200V300  8000  FEW030  BKN250CB  15/10  Q1008  NOSIG  -SHRA"},
+            {"CAVOK, VRB, Minusgrade und inHg",
+             "KJFK  010000Z  VRB03KT  CAVOK  M03/M07  A2992  TEMPO",
+             {{"AdvMaskEditWindDirection", "000"},
+              {"AdvOfficeCheckBoxRotatingWind", "x"},
+              {"AdvMaskEditVisibilityGround", "    "},
+              {"ColumnComboBoxMetarCloudCode1", "CAVOK"},
+              {"AdvMaskEditTemerature", "-3 "},
+              {"AdvMaskEditDewPoint", "-7 "},
+              {"AdvOfficeRadioButtonAPinHG", "x"},
+              {"AdvMaskEditAirPressure", "29|92"},
+              {"ColumnComboBoxMetarTrend", "TEMPO"}},
+             "KJFK  010000Z  VRB03KT  CAVOK  M03/M07  A2992  TEMPO"},
+            // Values the checks would refuse come in uncoloured: the
+            // direction outside the sector, a base above 50000 ft.
+            {"ungeprueft",
+             "EDDF 151220Z 36010KT 200V300 9999 BKN600 15/10 Q1013 NOSIG",
+             {{"AdvMaskEditWindDirection", "360"},
+              {"AdvMaskEditWindVariationTo", "300"},
+              {"AdvMaskEditCloudBase1", "60000"}},
+             "EDDF  151220Z  36010KT  200V300  9999  BKN600  15/10  Q1013  NOSIG"},
+            {"dritte Wolkenschicht",
+             "LOWW 310930Z 30003KT 0400 FEW005 SCT010TCU OVC020 02/02 Q0995 BECMG FM1200",
+             {{"ColumnComboBoxMetarCloudCode1", "FEW"},
+              {"ColumnComboBoxMetarCloudCode2", "SCT"},
+              {"ColumnComboBoxMetarCloudType2", "TCU"},
+              {"AdvMaskEditCloudBase2", "1000 "},
+              {"AdvMaskEditAirPressure", "995 "},
+              {"ColumnComboBoxMetarTrend", "BECMG"},
+              {"ColumnComboBoxMetarIntensity", ""}},
+             "LOWW  310930Z  30003KT  0400  FEW005  SCT010TCU  02/02  Q0995  BECMG"},
+        };
+        for (const auto& T : Trenner) {
+            for (const TFall& Fall : Faelle) {
+                QTest::addRow("%s %s", T[0], Fall.Name)
+                    << T[1] << T[2] << Fall.Eingabe << Fall.Felder << Fall.Ergebnis;
+            }
+        }
+    }
+    void ganzeZeile() {
+        QFETCH(QString, Eingabe);
+        QFETCH(TFelder, Felder);
+        QFETCH(QString, Ergebnis);
+        Oeffnen();
+        Fenster->MeldungStatusZeile(QStringLiteral("an older message"));
+        ZeileImportieren(Eingabe);
+        for (auto It = Felder.cbegin(); It != Felder.cend(); ++It) {
+            QCOMPARE(Zeigt(It.key()), Erwartet(It.value()));
+        }
+        for (TemplateEdit* Feld : Fenster->AdvOfficePagerMetarGeneral->findChildren<TemplateEdit*>()) {
+            QVERIFY2(!IstRot(Feld), qPrintable(Feld->objectName()));
+        }
+        QVERIFY(Status().isEmpty());
+        QCOMPARE(Zeile(), Erwartet(Ergebnis));
+        QCOMPARE(Fenster->FormMETARImport->METARImportDaten, Eingabe.trimmed());
+        // The imported texts are the record's: nothing was checked.
+        QCOMPARE(Fenster->METARDaten.ErrorWindSpeed, false);
+        QCOMPARE(Umgebung->Signaltoene, 0);
+    }
+
+    // A line that cannot be read to its end: the parser's message, the
+    // groups read before in the fields, the defaults behind them.
+    void fehlerhafteZeile_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Eingabe");
+        QTest::addColumn<QString>("Meldungstext");
+        QTest::addColumn<QString>("Ergebnis");
+        QTest::addColumn<QString>("ICAO");
+        struct TFall {
+            const char* Name;
+            const char* Eingabe;
+            QString Meldungstext;
+            const char* Ergebnis;
+            const char* ICAO;
+        };
+        const TFall Faelle[] = {
+            {"Wetter vor den Wolken", "EDDF 151220Z 27010KT 9999 -RA FEW030 15/10 Q1013 NOSIG",
+             Meldung(32) + QStringLiteral("-RA") + Meldung(27),
+             "EDDF  151220Z  27010KT  9999  00/00  Q1013  NOSIG", "EDDF"},
+            {"drei Zeichen Station", "ABC 151220Z 27010KT 9999 15/10 Q1013 NOSIG", Meldung(35),
+             "____  ##1200Z  00000KT  9999  00/00  Q1013  NOSIG", "    "},
+            {"kurze Zeitgruppe", "EDDF 1512Z 27010KT", Meldung(19),
+             "EDDF  ##1200Z  00000KT  9999  00/00  Q1013  NOSIG", "EDDF"},
+            {"Tag 32", "EDDF 321220Z 27010KT", Meldung(20),
+             "EDDF  ##1200Z  00000KT  9999  00/00  Q1013  NOSIG", "EDDF"},
+            {"Einheit KM", "EDDF 151220Z 27010KM 9999", Meldung(29) + QStringLiteral("KM") + Meldung(30),
+             "EDDF  151220Z  00000KT  9999  00/00  Q1013  NOSIG", "EDDF"},
+            {"Sektor 2X0V330", "EDDF 151220Z 27010KT 2X0V330 9999 15/10 Q1013 NOSIG", QString(),
+             "EDDF  151220Z  27010KT  9999  00/00  Q1013  NOSIG", "EDDF"},
+            {"Trend unbekannt", "EDDF 151220Z 27010KT 9999 15/10 Q1013 NOSIGX", Meldung(34),
+             "EDDF  151220Z  27010KT  9999  15/10  Q1013  NOSIG", "EDDF"},
+        };
+        for (const auto& T : Trenner) {
+            for (const TFall& Fall : Faelle) {
+                QTest::addRow("%s %s", T[0], Fall.Name)
+                    << T[1] << T[2] << Fall.Eingabe << Fall.Meldungstext << Fall.Ergebnis << Fall.ICAO;
+            }
+        }
+    }
+    void fehlerhafteZeile() {
+        QFETCH(QString, Eingabe);
+        QFETCH(QString, Meldungstext);
+        QFETCH(QString, Ergebnis);
+        QFETCH(QString, ICAO);
+        Oeffnen();
+        // What the user had before is gone: the import starts from the defaults.
+        QVERIFY(Ueberschreiben(Fenster->AdvMaskEditTemerature, QStringLiteral("25")));
+        QVERIFY(Ueberschreiben(Fenster->AdvMaskEditICAO, QStringLiteral("LOWW")));
+        ZeileImportieren(Eingabe);
+        QCOMPARE(Status(), Meldungstext);
+        QCOMPARE(Zeile(), Erwartet(Ergebnis));
+        QCOMPARE(Fenster->AdvMaskEditICAO->templateText(), ICAO);
+        QCOMPARE(Umgebung->Signaltoene, 0);
+    }
+
+    // A value its field cannot hold (a three-digit temperature) is not shown
+    // cut off: the field stays empty and red; the line carries the value.
+    void wertPasstNichtInsFeld_data() { dialog_data(); }
+    void wertPasstNichtInsFeld() {
+        Oeffnen();
+        ZeileImportieren(QStringLiteral("EDDF 151220Z 27010KT 9999 M100/M05 Q1013 NOSIG"));
+        QCOMPARE(Fenster->AdvMaskEditTemerature->templateText(), QStringLiteral("   "));
+        QVERIFY(IstRot(Fenster->AdvMaskEditTemerature));
+        QCOMPARE(Fenster->AdvMaskEditDewPoint->templateText(), QStringLiteral("-5 "));
+        QVERIFY(!IstRot(Fenster->AdvMaskEditDewPoint));
+        QCOMPARE(Zeile(), QStringLiteral("EDDF  151220Z  27010KT  9999  M100/M05  Q1013  NOSIG"));
+    }
+
+    // Cancel, Escape and the close box import nothing: what the user changed
+    // after an earlier import stays, and the line is not read again.
+    void abbrechenAendertNichts_data() {
+        Trennerspalten();
+        QTest::addColumn<TAbbruch>("Wie");
+        for (const auto& T : Trenner) {
+            QTest::addRow("%s Cancel", T[0]) << T[1] << T[2] << TAbbruch::Knopf;
+            QTest::addRow("%s Escape", T[0]) << T[1] << T[2] << TAbbruch::Escape;
+            QTest::addRow("%s Schliessfeld", T[0]) << T[1] << T[2] << TAbbruch::Schliessfeld;
+        }
+    }
+    void abbrechenAendertNichts() {
+        QFETCH(TAbbruch, Wie);
+        Oeffnen();
+        // Before any import, and after one.
+        for (int Runde = 0; Runde < 2; ++Runde) {
+            if (Runde == 1) {
+                ZeileImportieren(QStringLiteral("EDDF 151220Z 27010KT 9999 FEW030 15/10 Q1013 NOSIG"));
+            }
+            QVERIFY(Ueberschreiben(Fenster->AdvMaskEditICAO, QStringLiteral("LOWW")));
+            QVERIFY(Ueberschreiben(Fenster->AdvMaskEditWindSpeed, QStringLiteral("35")));
+            const QString Vorher = Zeile();
+            const TMetarDaten Daten = Fenster->METARDaten;
+            Importieren([Wie](TFormMETARImport& D) {
+                QTest::keyClicks(D.AdvMaskEditMetar, QStringLiteral(" KJFK"));
+                switch (Wie) {
+                case TAbbruch::Knopf:
+                    Klicken(D.AdvGlowButtonCancel);
+                    break;
+                case TAbbruch::Escape:
+                    QTest::keyClick(D.AdvMaskEditMetar, Qt::Key_Escape);
+                    break;
+                case TAbbruch::Schliessfeld:
+                    // What the window manager sends for the close box.
+                    D.close();
+                    break;
+                }
+            });
+            QVERIFY(Fenster->FormMETARImport->METARImportDaten.isEmpty());
+            QCOMPARE(Zeile(), Vorher);
+            QVERIFY(Fenster->METARDaten == Daten);
+            QCOMPARE(Fenster->AdvMaskEditICAO->templateText(), QStringLiteral("LOWW"));
+        }
+    }
+
+    // The dialog offers the last text again, selected, so a paste replaces
+    // it; Enter imports.
+    void letzterTextWieder_data() { dialog_data(); }
+    void letzterTextWieder() {
+        Oeffnen();
+        const QString Erste = QStringLiteral("EDDF 151220Z 27010KT 9999 FEW030 15/10 Q1013 NOSIG");
+        ZeileImportieren(Erste, true);
+        QVERIFY(Zeile().startsWith(QStringLiteral("EDDF  ")));
+        QString Angeboten;
+        QString Markiert;
+        const QString Zweite = QStringLiteral("LOWW 151220Z 27010KT 9999 FEW030 15/10 Q1013 NOSIG");
+        Importieren([&](TFormMETARImport& D) {
+            Angeboten = D.AdvMaskEditMetar->text();
+            Markiert = D.AdvMaskEditMetar->selectedText();
+            QGuiApplication::clipboard()->setText(Zweite);
+            QTest::keyClick(D.AdvMaskEditMetar, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(D.AdvMaskEditMetar, Qt::Key_Return);
+        });
+        QCOMPARE(Angeboten, Erste);
+        QCOMPARE(Markiert, Erste);
+        QVERIFY(Zeile().startsWith(QStringLiteral("LOWW  ")));
+    }
+
+    // A line composed on the panel, copied from the result field and pasted
+    // into the dialog, comes back the same.
+    void rundreise_data() { dialog_data(); }
+    void rundreise() {
+        Oeffnen();
+        TFormBasis& F = *Fenster;
+        QVERIFY(Ueberschreiben(F.AdvMaskEditICAO, QStringLiteral("ab")));
+        QVERIFY(Ueberschreiben(F.AdvMaskEditWindDirection, QStringLiteral("90")));
+        QVERIFY(Ueberschreiben(F.AdvMaskEditWindSpeed, QStringLiteral("12")));
+        QVERIFY(Ueberschreiben(F.AdvMaskEditGusts, QStringLiteral("22")));
+        QVERIFY(ComboTippen(F.ColumnComboBoxMetarCloudCode1, QStringLiteral("SCT")));
+        QVERIFY(Ueberschreiben(F.AdvMaskEditCloudBase1, QStringLiteral("4500")));
+        QVERIFY(Ueberschreiben(F.AdvMaskEditTemerature, QStringLiteral("-4")));
+        Klicken(F.AdvOfficeRadioButtonAPinHG);
+        QVERIFY(Ueberschreiben(F.AdvMaskEditAirPressure, QStringLiteral("2965")));
+        const QString Gesendet = Zeile();
+        QCOMPARE(Gesendet,
+                 Erwartet(QStringLiteral("__AB  ##1200Z  09012G22KT  9999  SCT045  M04/00  A2965  NOSIG")));
+
+        QVERIFY(FokusSetzen(F.AdvMaskEditMetar));
+        QTest::keyClick(F.AdvMaskEditMetar, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(F.AdvMaskEditMetar, Qt::Key_C, Qt::ControlModifier);
+        Klicken(F.AdvGlowButtonMetarReset);
+        Klicken(F.AdvOfficeRadioButtonAPhPa);
+        QVERIFY(Zeile() != Gesendet);
+
+        Importieren([](TFormMETARImport& D) {
+            QTest::keyClick(D.AdvMaskEditMetar, Qt::Key_V, Qt::ControlModifier);
+            Klicken(D.AdvGlowButtonMetarImport);
+        });
+        QCOMPARE(Zeile(), Gesendet);
+        QVERIFY(Status().isEmpty());
+        QCOMPARE(F.AdvMaskEditICAO->templateText(), QStringLiteral("  AB"));
+        QCOMPARE(F.AdvMaskEditAirPressure->templateText(), Erwartet(QStringLiteral("29|65")));
+        QVERIFY(F.AdvOfficeRadioButtonAPinHG->isChecked());
+    }
+
+    // Whatever is pasted, cut, doubled or garbled, the import ends: the
+    // fields keep their shapes, the flag is down, the result field holds a
+    // line of groups or a refusal, and the status line a catalogue message.
+    void beliebigeZeilen_data() { dialog_data(); }
+    void beliebigeZeilen() {
+        Oeffnen();
+        const QString Vorlage =
+            QStringLiteral("EDDF 151220Z 27010G25KT 200V300 8000 FEW030 BKN250CB M05/M12 A2992 TEMPO -SHRA");
+        const QString Zeichen = QStringLiteral("0123456789 /MVGKTQAZ_-+.,\t\u00e4\u00b0\u20ac\U0001F600");
+        std::mt19937 Zufall(20261212u);
+        auto Wahl = [&Zufall](int n) { return int(Zufall() % unsigned(n)); };
+        for (int Runde = 0; Runde < 60; ++Runde) {
+            QString Zeile = Vorlage;
+            for (int i = 0, n = 1 + Wahl(6); i < n; ++i) {
+                const int Stelle = Wahl(int(Zeile.size()) + 1);
+                switch (Wahl(3)) {
+                case 0:
+                    Zeile.insert(Stelle, Zeichen.at(Wahl(int(Zeichen.size()))));
+                    break;
+                case 1:
+                    Zeile.remove(Stelle, 1 + Wahl(4));
+                    break;
+                default:
+                    Zeile = Zeile.left(Stelle) + Zeile.mid(Wahl(int(Zeile.size()) + 1));
+                    break;
+                }
+            }
+            const QString Kontext = QStringLiteral("round %1: '%2'").arg(Runde).arg(Zeile);
+            Importieren([&Zeile](TFormMETARImport& D) {
+                QGuiApplication::clipboard()->setText(Zeile);
+                QTest::keyClick(D.AdvMaskEditMetar, Qt::Key_V, Qt::ControlModifier);
+                Klicken(D.AdvGlowButtonMetarImport);
+            });
+            for (TemplateEdit* Feld : Fenster->AdvOfficePagerMetarGeneral->findChildren<TemplateEdit*>()) {
+                QVERIFY2(Feld->fitsTemplate(Feld->templateText()), qPrintable(Kontext + Feld->objectName()));
+            }
+            const QString Ergebnis = this->Zeile();
+            QVERIFY2(!Ergebnis.isEmpty() && !Ergebnis.contains(QLatin1Char('\n')), qPrintable(Kontext));
+            bool AusDemKatalog = Status().isEmpty();
+            for (int Eintrag = 19; Eintrag <= 35 && !AusDemKatalog; ++Eintrag) {
+                AusDemKatalog = Status().startsWith(Meldung(Eintrag));
+            }
+            QVERIFY2(AusDemKatalog, qPrintable(Kontext + QStringLiteral(" -> ") + Status()));
+        }
+    }
+};
+
+QTEST_MAIN(TestMetarImport)
+#include "test_metarimport.moc"

@@ -1,0 +1,641 @@
+// Visual styles: the style menu on the window and its panels (mouse and
+// keyboard), what each style does to captions, status bar, panels, pager and
+// glow buttons, styles from the settings file, and the text contrast of every
+// scheme.
+
+#include "support/Testumgebung.h"
+
+#include "shell/Farbschemata.h"
+#include "shell/GUIAusgabenSteuerung.h"
+#include "shell/Quillon.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// The menu items in the order of the styles.
+const char* const Eintragsnamen[GUIStyleAnzahl] = {
+    "MenuItemWindows2010Black", "MenuItemWindows2010Blue",    "MenuItemWindows2010Silver",
+    "MenuItemOffice2007Luna",   "MenuItemOffice2007Obsidian", "MenuItemOffice2007Silver",
+    "MenuItemWindows7",
+};
+const char* const Eintragstexte[GUIStyleAnzahl] = {
+    "Office 2010 Black",    "Office 2010 Blue",   "Office 2010 Silver", "Office 2007 Luna",
+    "Office 2007 Obsidian", "Office 2007 Silver", "Windows 7",
+};
+
+void StilSpalten() {
+    QTest::addColumn<int>("Stil");
+    for (int Stil = 0; Stil < GUIStyleAnzahl; ++Stil) {
+        QTest::newRow(Eintragstexte[Stil]) << Stil;
+    }
+}
+
+QAction* Eintrag(const TFormBasis& F, int Stil) {
+    return F.findChild<QAction*>(QString::fromLatin1(Eintragsnamen[Stil]));
+}
+
+QList<QAction*> Markiert(const TFormBasis& F) {
+    QList<QAction*> Liste;
+    for (QAction* A : F.AdvPopupMenu->actions()) {
+        if (A->isChecked()) {
+            Liste << A;
+        }
+    }
+    return Liste;
+}
+
+// A point of a panel's caption bar: no child covers it.
+const QPoint Captionpunkt(40, 15);
+
+// A right click as the window system delivers it: through the window, which
+// turns the press into a context menu request for the widget under it.
+void Rechtsklick(QWidget* W, const QPoint& Stelle) {
+    QWidget* Fenster = W->window();
+    QTest::mouseClick(Fenster->windowHandle(), Qt::RightButton, {}, W->mapTo(Fenster, Stelle));
+}
+
+bool Nahe(const QColor& A, const QColor& B, int Toleranz = 3) {
+    return qAbs(A.red() - B.red()) <= Toleranz && qAbs(A.green() - B.green()) <= Toleranz &&
+           qAbs(A.blue() - B.blue()) <= Toleranz;
+}
+
+QString Farbtext(const QColor& Farbe) {
+    return Farbe.name();
+}
+
+// Right click on the caption bar of the panel in front, then a click on the
+// style's item: the way a user chooses a style.
+bool StilPerMausWaehlen(TFormBasis& F, int Stil) {
+    CaptionPanel* Panel = F.PanelImVordergrund();
+    Rechtsklick(Panel, Captionpunkt);
+    if (!QTest::qWaitFor([&F] { return F.AdvPopupMenu->isVisible(); }, 2000)) {
+        return false;
+    }
+    QAction* Ziel = Eintrag(F, Stil);
+    QTest::mouseClick(F.AdvPopupMenu, Qt::LeftButton, {}, F.AdvPopupMenu->actionGeometry(Ziel).center());
+    return QTest::qWaitFor([&F] { return !F.AdvPopupMenu->isVisible(); }, 2000);
+}
+
+QColor Statustextfarbe(QLabel* Panel) {
+    Panel->ensurePolished();
+    return Panel->palette().color(QPalette::WindowText);
+}
+
+void IniSchreiben(const QString& Pfad, const QByteArray& Inhalt) {
+    QFile Datei(Pfad);
+    QVERIFY(Datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    Datei.write(Inhalt);
+}
+
+QByteArray IniLesen(const QString& Pfad) {
+    QFile Datei(Pfad);
+    return Datei.open(QIODevice::ReadOnly) ? Datei.readAll() : QByteArray();
+}
+
+// The caption settings that do not depend on the style.
+void CaptionEinstellungenPruefen(const TFormBasis& F) {
+    for (CaptionPanel* Panel : F.Panels()) {
+        QVERIFY2(Panel->captionFont().bold(), qPrintable(Panel->objectName()));
+        QCOMPARE(Panel->captionFont().pointSize(), 12);
+        QCOMPARE(Panel->captionHeight(), 30);
+        QCOMPARE(Panel->captionIndent(), 5);
+        QCOMPARE(Panel->captionTopIndent(), 4);
+        QCOMPARE(Panel->captionGradientDirection(), Qt::Horizontal);
+        QCOMPARE(Panel->captionShade(), CaptionPanel::Shade::Diagonal);
+        QCOMPARE(Panel->raisedBevel(), Panel != F.AdvPanelBeaufort);
+    }
+}
+
+} // namespace
+
+class TestStil : public QObject {
+    Q_OBJECT
+private slots:
+    void menuHatSiebenEintraegeInReihenfolge();
+    void stilPerMenuWaehlen_data();
+    void stilPerMenuWaehlen();
+    void schwarzDannBlau();
+    void gleicherStilAendertNichts();
+    void beaufortOhneBevel_data();
+    void beaufortOhneBevel();
+    void stilAusEinstellungen_data();
+    void stilAusEinstellungen();
+    void menuPerRechtsklick_data();
+    void menuPerRechtsklick();
+    void feldBehaeltEigenesMenu();
+    void menuPerTastatur_data();
+    void menuPerTastatur();
+    void glowButtonsAllerPanels();
+    void knopfFlaechenGezeichnet_data();
+    void knopfFlaechenGezeichnet();
+    void pagerFolgtStil_data();
+    void pagerFolgtStil();
+    void metarPagerFolgtStyler();
+    void kontrastverhaeltnis_data();
+    void kontrastverhaeltnis();
+    void kontrastJedesSchemas_data();
+    void kontrastJedesSchemas();
+};
+
+void TestStil::menuHatSiebenEintraegeInReihenfolge() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    const QList<QAction*> Eintraege = F->AdvPopupMenu->actions();
+    QCOMPARE(Eintraege.size(), GUIStyleAnzahl);
+    for (int Stil = 0; Stil < GUIStyleAnzahl; ++Stil) {
+        QCOMPARE(Eintraege[Stil]->objectName(), QString::fromLatin1(Eintragsnamen[Stil]));
+        QCOMPARE(Eintraege[Stil]->text(), QString::fromLatin1(Eintragstexte[Stil]));
+        QVERIFY(Eintraege[Stil]->isCheckable());
+    }
+    // Started without settings: Office 2010 Silver, marked.
+    QCOMPARE(Markiert(*F), QList<QAction*>{F->MenuItemWindows2010Silver});
+}
+
+void TestStil::stilPerMenuWaehlen_data() {
+    StilSpalten();
+}
+
+// Each style chosen with the mouse: it is the current style, its item alone
+// is marked, captions and status bar take the colours the style fixes, and
+// the caption bars, panel bodies and buttons are drawn in its scheme.
+void TestStil::stilPerMenuWaehlen() {
+    QFETCH(int, Stil);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    // Start from another style, so the choice has to change everything.
+    const int Vorher = Stil == Office2007Luna ? Office2010Black : Office2007Luna;
+    QVERIFY(StilPerMausWaehlen(*F, Vorher));
+    QVERIFY(StilPerMausWaehlen(*F, Stil));
+
+    QCOMPARE(int(F->IniDaten.GUIStyle), Stil);
+    QCOMPARE(Markiert(*F), QList<QAction*>{Eintrag(*F, Stil)});
+    // Reopening the menu shows the mark.
+    Rechtsklick(F->AdvPanelCalculators, QPoint(20, 15));
+    QTRY_VERIFY(F->AdvPopupMenu->isVisible());
+    QCOMPARE(Markiert(*F), QList<QAction*>{Eintrag(*F, Stil)});
+    QTest::keyClick(F->AdvPopupMenu, Qt::Key_Escape);
+    QTRY_VERIFY(!F->AdvPopupMenu->isVisible());
+    QCOMPARE(int(F->IniDaten.GUIStyle), Stil);
+
+    const bool Dunkel = Stil == Office2010Black || Stil == Office2007Obsidian;
+    const QColor Caption = Dunkel ? QColor(Qt::white) : QApplication::palette().color(QPalette::Link);
+    const TFarbschema& Schema = *Farbschema(TGUIStyle(Stil));
+    for (CaptionPanel* Panel : F->Panels()) {
+        QCOMPARE(Farbtext(Panel->captionColor()), Farbtext(Caption));
+    }
+    const QColor Status = Stil == Office2010Black ? QColor(Qt::white) : QColor(Schema.StatusDunkel.Text);
+    QCOMPARE(Farbtext(Statustextfarbe(F->AdvOfficeStatusBarPanel0)), Farbtext(Status));
+    QCOMPARE(Farbtext(Statustextfarbe(F->AdvOfficeStatusBarPanel1)), Farbtext(Status));
+
+    // Drawn: the right end of a caption bar (beyond the diagonal shade), the
+    // body of a panel (white, whatever the scheme) and a status panel.
+    CaptionPanel* Panel = F->PanelImVordergrund();
+    const QImage Bild = Panel->grab().toImage();
+    QVERIFY2(Nahe(Bild.pixelColor(Panel->width() - 2, 14), QColor(Schema.CaptionBis)),
+             qPrintable(Farbtext(Bild.pixelColor(Panel->width() - 2, 14))));
+    QCOMPARE(Farbtext(Bild.pixelColor(Panel->width() / 2, Panel->height() - 10)), QStringLiteral("#ffffff"));
+    const QImage Statusbild = F->AdvOfficeStatusBarPanel1->grab().toImage();
+    QVERIFY(Nahe(Statusbild.pixelColor(300, 2), Fuellung(Schema.StatusDunkel.Verlauf).at(1.5 / 19), 6));
+
+    for (QAbstractButton* Knopf : F->GlowButtons()) {
+        QVERIFY2(glowButtonFaces(Knopf) == KnopfFlaechen(Schema), qPrintable(Knopf->objectName()));
+    }
+    CaptionEinstellungenPruefen(*F);
+}
+
+// Black turns caption and status texts white; Blue afterwards gives the
+// status bar its own text colour again and the captions the hot-track colour.
+void TestStil::schwarzDannBlau() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    QVERIFY(StilPerMausWaehlen(*F, Office2010Black));
+    QCOMPARE(F->AdvPanelConversions->captionColor(), QColor(Qt::white));
+    QCOMPARE(Statustextfarbe(F->AdvOfficeStatusBarPanel1), QColor(Qt::white));
+    QVERIFY(StilPerMausWaehlen(*F, Office2010Blue));
+    QCOMPARE(F->AdvPanelConversions->captionColor(), QApplication::palette().color(QPalette::Link));
+    QCOMPARE(Statustextfarbe(F->AdvOfficeStatusBarPanel1),
+             QColor(Farbschema(Office2010Blue)->StatusDunkel.Text));
+    QVERIFY(Statustextfarbe(F->AdvOfficeStatusBarPanel1) != QColor(Qt::white));
+}
+
+void TestStil::gleicherStilAendertNichts() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    QVERIFY(StilPerMausWaehlen(*F, Office2007Obsidian));
+    const QImage Vorher = F->grab().toImage();
+    QVERIFY(StilPerMausWaehlen(*F, Office2007Obsidian));
+    QCOMPARE(F->grab().toImage(), Vorher);
+    QCOMPARE(Markiert(*F), QList<QAction*>{F->MenuItemOffice2007Obsidian});
+}
+
+void TestStil::beaufortOhneBevel_data() {
+    StilSpalten();
+    QTest::newRow("no style (9)") << 9;
+}
+
+// The six panels are drawn with a raised inner bevel (its shadow line at the
+// right edge of the body), the Beaufort panel never. The panels are drawn
+// without their children, which cover the Beaufort panel's body entirely.
+void TestStil::beaufortOhneBevel() {
+    QFETCH(int, Stil);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    F->IniDaten.GUIStyle = TGUIStyle(Stil);
+    F->StyleSetzen();
+    for (CaptionPanel* Panel : F->Panels()) {
+        const bool Bevel = Panel != F->AdvPanelBeaufort;
+        QCOMPARE(Panel->raisedBevel(), Bevel);
+        QImage Bild(Panel->size(), QImage::Format_RGB32);
+        Panel->render(&Bild, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        for (const QPoint& Rand : {QPoint(Panel->width() - 1, Panel->height() / 2),
+                                   QPoint(Panel->width() / 2, Panel->height() - 1)}) {
+            QVERIFY2((Bild.pixelColor(Rand) != QColor(Qt::white)) == Bevel, qPrintable(Panel->objectName()));
+        }
+        QCOMPARE(Bild.pixelColor(Panel->width() / 2, Panel->height() / 2), QColor(Qt::white));
+    }
+}
+
+void TestStil::stilAusEinstellungen_data() {
+    QTest::addColumn<QByteArray>("Wert");
+    QTest::addColumn<int>("Stil");
+    QTest::addColumn<bool>("Bekannt");
+    QTest::addColumn<int>("Geschrieben");
+    QTest::newRow("2 is applied") << QByteArray("2") << 2 << true << 2;
+    QTest::newRow("0 is applied") << QByteArray("0") << 0 << true << 0;
+    QTest::newRow("9 selects no style") << QByteArray("9") << 9 << false << 6;
+    QTest::newRow("-1 selects no style") << QByteArray("-1") << 255 << false << 6;
+    QTest::newRow("258 is 2") << QByteArray("258") << 2 << true << 2;
+}
+
+// A style from the settings file: a known one is applied and marked and
+// written back; another changes no colour, marks nothing, still gets the
+// bevels, caption settings and white bodies, and is written as 6.
+void TestStil::stilAusEinstellungen() {
+    QFETCH(QByteArray, Wert);
+    QFETCH(int, Stil);
+    QFETCH(bool, Bekannt);
+    QFETCH(int, Geschrieben);
+    Testumgebung Umgebung;
+    IniSchreiben(Umgebung.IniPfad(), "[GUI]\nStyle=" + Wert + "\n");
+    {
+        auto F = FensterZeigen();
+        QCOMPARE(int(F->IniDaten.GUIStyle), Stil);
+        CaptionEinstellungenPruefen(*F);
+        QCOMPARE(F->AdvPanelStyler->appearance().body, MirrorFill::solid(Qt::white));
+        QCOMPARE(F->AdvOfficePagerOfficeStyler->appearance().page, MirrorFill::solid(Qt::white));
+        if (Bekannt) {
+            QCOMPARE(Markiert(*F), QList<QAction*>{Eintrag(*F, Stil)});
+            const std::optional<QColor> Caption = CaptionTextfarbe(TGUIStyle(Stil), HotTrackFarbe());
+            QCOMPARE(F->AdvPanelConversions->captionColor(), *Caption);
+        } else {
+            QVERIFY(Markiert(*F).isEmpty());
+            // The stored look: the colours of Office 2010 Silver, the caption
+            // text in the colour a panel starts with.
+            const TFarbschema& Gespeichert = *Farbschema(Office2010Silver);
+            QCOMPARE(F->AdvPanelStyler->appearance().captionTo, QColor(Gespeichert.CaptionBis));
+            QCOMPARE(F->AdvOfficeStatusBarOfficeStyler->appearance(), StatusleisteAussehen(Gespeichert));
+            QCOMPARE(F->AdvPanelConversions->captionColor(), CaptionPanel().captionColor());
+            for (QAbstractButton* Knopf : F->GlowButtons()) {
+                QVERIFY(glowButtonFaces(Knopf) == KnopfFlaechen(Gespeichert));
+            }
+        }
+        QVERIFY(F->close());
+    }
+    QVERIFY(IniLesen(Umgebung.IniPfad()).contains("Style=" + QByteArray::number(Geschrieben)));
+
+    // Choosing an item ends a state without style; the choice is written.
+    auto F = FensterZeigen();
+    QVERIFY(StilPerMausWaehlen(*F, Office2007Silver));
+    QCOMPARE(Markiert(*F), QList<QAction*>{F->MenuItemOffice2007Silver});
+    QVERIFY(F->close());
+    QVERIFY(IniLesen(Umgebung.IniPfad()).contains("Style=5"));
+}
+
+void TestStil::menuPerRechtsklick_data() {
+    QTest::addColumn<QString>("Ziel");
+    QTest::addColumn<QString>("Aufgabe");
+    QTest::addColumn<QPoint>("Stelle");
+    const struct {
+        const char* Zeile;
+        const char* Ziel;
+        const char* Aufgabe;
+        QPoint Stelle;
+    } Zeilen[] = {
+        {"task list caption", "AdvPanelCalculators", "", {20, 15}},
+        {"task item", "W7TaskItemMETAR", "", {30, 20}},
+        {"status bar", "AdvOfficeStatusBarPanel1", "", {100, 10}},
+        {"unit conversion", "AdvPanelConversions", "W7TaskItemUnitConversion", {40, 15}},
+        {"course and distance", "AdvPanelCourseDistance", "W7TaskItemCourseDistance", {40, 15}},
+        {"group box of a panel", "AdvGroupBoxP1CD", "W7TaskItemCourseDistance", {5, 40}},
+        {"latitude and longitude", "AdvPanelLatitudeLongitude", "W7TaskItemLatitudeLongitude", {40, 15}},
+        {"dead reckoning", "AdvPanelDeadReckoning", "W7TaskItemDeadReckoning", {40, 15}},
+        {"METAR", "AdvPanelCreateMetar", "W7TaskItemMETAR", {40, 15}},
+        {"Beaufort", "AdvPanelBeaufort", "W7TaskItemBeaufort", {40, 15}},
+        {"Beaufort table", "AdvColumnGridBeaufortScala", "W7TaskItemBeaufort", {60, 60}},
+    };
+    for (const auto& Z : Zeilen) {
+        QTest::newRow(Z.Zeile) << QString::fromLatin1(Z.Ziel) << QString::fromLatin1(Z.Aufgabe) << Z.Stelle;
+    }
+}
+
+// A right click on any panel, on the window's status bar, or on a control
+// without a menu of its own opens the style menu at the pointer.
+void TestStil::menuPerRechtsklick() {
+    QFETCH(QString, Ziel);
+    QFETCH(QString, Aufgabe);
+    QFETCH(QPoint, Stelle);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    if (!Aufgabe.isEmpty()) {
+        QTest::mouseClick(F->findChild<QWidget*>(Aufgabe), Qt::LeftButton);
+    }
+    auto* Widget = F->findChild<QWidget*>(Ziel);
+    QVERIFY(Widget != nullptr);
+    QVERIFY(Widget->isVisible());
+    // The Beaufort table draws its rows on its viewport.
+    QWidget* Empfaenger = Widget;
+    if (auto* Tabelle = qobject_cast<QAbstractScrollArea*>(Widget)) {
+        Empfaenger = Tabelle->viewport();
+    }
+    QVERIFY(!F->AdvPopupMenu->isVisible());
+    Rechtsklick(Empfaenger, Stelle);
+    QTRY_VERIFY(F->AdvPopupMenu->isVisible());
+    // At the pointer; turned up or left where the screen ends.
+    const QPoint Zeiger = Empfaenger->mapToGlobal(Stelle);
+    QVERIFY2(F->AdvPopupMenu->geometry().adjusted(-2, -2, 2, 2).contains(Zeiger),
+             qPrintable(QStringLiteral("%1,%2").arg(F->AdvPopupMenu->x()).arg(F->AdvPopupMenu->y())));
+    QCOMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(F->AdvPopupMenu));
+    QTest::keyClick(F->AdvPopupMenu, Qt::Key_Escape);
+    QTRY_VERIFY(!F->AdvPopupMenu->isVisible());
+    QCOMPARE(int(F->IniDaten.GUIStyle), int(Office2010Silver));
+}
+
+// An edit keeps its own menu (cut, copy, paste); the style menu stays shut.
+void TestStil::feldBehaeltEigenesMenu() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    Rechtsklick(F->AdvEditConvKTS, QPoint(10, 5));
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QWidget* Menu = QApplication::activePopupWidget();
+    QVERIFY(Menu != F->AdvPopupMenu);
+    QVERIFY(!F->AdvPopupMenu->isVisible());
+    QTest::keyClick(Menu, Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+}
+
+void TestStil::menuPerTastatur_data() {
+    QTest::addColumn<int>("Taste");
+    QTest::addColumn<int>("Umschalter");
+    QTest::newRow("context-menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+}
+
+// From the keyboard alone: the key opens the menu at the focused control with
+// the current style's item active; the arrow keys and Enter choose another.
+void TestStil::menuPerTastatur() {
+    QFETCH(int, Taste);
+    QFETCH(int, Umschalter);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    QVERIFY(FokusSetzen(F->W7TaskItemCourseDistance));
+    QTest::keyClick(F->W7TaskItemCourseDistance, Qt::Key(Taste), Qt::KeyboardModifiers(Umschalter));
+    QTRY_VERIFY(F->AdvPopupMenu->isVisible());
+    const QPoint Mitte =
+        F->W7TaskItemCourseDistance->mapToGlobal(F->W7TaskItemCourseDistance->rect().center());
+    QVERIFY((F->AdvPopupMenu->pos() - Mitte).manhattanLength() <= F->W7TaskItemCourseDistance->width());
+    QCOMPARE(F->AdvPopupMenu->activeAction(), F->MenuItemWindows2010Silver);
+
+    // Silver is the third item, Luna the fourth.
+    QTest::keyClick(F->AdvPopupMenu, Qt::Key_Down);
+    QCOMPARE(F->AdvPopupMenu->activeAction(), F->MenuItemOffice2007Luna);
+    QTest::keyClick(F->AdvPopupMenu, Qt::Key_Return);
+    QTRY_VERIFY(!F->AdvPopupMenu->isVisible());
+    QCOMPARE(int(F->IniDaten.GUIStyle), int(Office2007Luna));
+    QCOMPARE(Markiert(*F), QList<QAction*>{F->MenuItemOffice2007Luna});
+    // The focus is back where it was.
+    QTRY_VERIFY(F->W7TaskItemCourseDistance->hasFocus());
+
+    // Other keys with other modifiers open nothing.
+    QTest::keyClick(F->W7TaskItemCourseDistance, Qt::Key_F10);
+    QTest::keyClick(F->W7TaskItemCourseDistance, Qt::Key_F10, Qt::ControlModifier);
+    QVERIFY(!F->AdvPopupMenu->isVisible());
+}
+
+// Every glow button of the window takes the style, in the listed order; a
+// glow button that a panel adds after the window was built takes it as well.
+void TestStil::glowButtonsAllerPanels() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    const char* const Reihenfolge[] = {
+        "AdvGlowButtonAbout",
+        "AdvGlowButtonImport",
+        "AdvGlowButtonMetarReset",
+        "AdvGlowButtonLatitudeP1LL",
+        "AdvGlowButtonLongitudeP1LL",
+        "AdvGlowButtonLatitudeLLOrientation",
+        "AdvGlowButtonLongtitudeLLOrientation",
+        "AdvGlowButtonLatitudeP1CD",
+        "AdvGlowButtonLongitudeP1CD",
+        "AdvGlowButtonLatitudeP2CD",
+        "AdvGlowButtonLongitudeP2CD",
+    };
+    QStringList Erwartet;
+    for (const char* Name : Reihenfolge) {
+        if (F->findChild<QAbstractButton*>(QString::fromLatin1(Name)) != nullptr) {
+            Erwartet << QString::fromLatin1(Name);
+        }
+    }
+    const std::vector<QAbstractButton*> Knoepfe = F->GlowButtons();
+    QStringList Namen;
+    for (QAbstractButton* Knopf : Knoepfe) {
+        Namen << Knopf->objectName();
+    }
+    QCOMPARE(Namen, Erwartet);
+    QVERIFY(Namen.size() >= 9);
+    for (QAbstractButton* Knopf : F->findChildren<QAbstractButton*>()) {
+        if (Knopf->window() == F.get() && Knopf->objectName().startsWith(QStringLiteral("AdvGlowButton"))) {
+            QVERIFY2(std::find(Knoepfe.begin(), Knoepfe.end(), Knopf) != Knoepfe.end(),
+                     qPrintable(Knopf->objectName()));
+        }
+    }
+
+    // The METAR panel's reset button steps aside for one built later.
+    if (auto* Frueher = F->findChild<QAbstractButton*>(QStringLiteral("AdvGlowButtonMetarReset"))) {
+        Frueher->setObjectName(QString());
+    }
+    auto* Spaeter = new QPushButton(QStringLiteral("Reset"), F->AdvPanelCreateMetar);
+    Spaeter->setObjectName(QStringLiteral("AdvGlowButtonMetarReset"));
+    QVERIFY(StilPerMausWaehlen(*F, Office2007Obsidian));
+    QVERIFY(glowButtonFaces(Spaeter) == KnopfFlaechen(*Farbschema(Office2007Obsidian)));
+}
+
+void TestStil::knopfFlaechenGezeichnet_data() {
+    QTest::addColumn<int>("Stil");
+    QTest::addColumn<QString>("Zustand");
+    for (int Stil = 0; Stil < GUIStyleAnzahl; ++Stil) {
+        for (const char* Zustand : {"normal", "hover", "pressed", "focused", "disabled"}) {
+            QTest::addRow("%s, %s", Eintragstexte[Stil], Zustand) << Stil << QString::fromLatin1(Zustand);
+        }
+    }
+}
+
+// A hemisphere button drawn in each state shows that state's face of the
+// scheme (sampled beside its letter, inside the border).
+void TestStil::knopfFlaechenGezeichnet() {
+    QFETCH(int, Stil);
+    QFETCH(QString, Zustand);
+    Testumgebung Umgebung;
+    // No pointer over the window an earlier row left there.
+    QCursor::setPos(QPoint(0, 0));
+    auto F = FensterZeigen();
+    QVERIFY(StilPerMausWaehlen(*F, Stil));
+    QTest::mouseClick(F->W7TaskItemCourseDistance, Qt::LeftButton);
+    QPushButton* Knopf = F->AdvGlowButtonLatitudeP1CD;
+    // The pointer away from the button, wherever an earlier row left it.
+    QTest::mouseMove(F->AdvPanelCourseDistance, QPoint(300, 450));
+    QTRY_VERIFY(!Knopf->underMouse());
+    const TFarbschema& Schema = *Farbschema(TGUIStyle(Stil));
+    TFlaeche Erwartet = Schema.Knopf;
+    if (Zustand == QStringLiteral("hover")) {
+        QTest::mouseMove(Knopf, Knopf->rect().center());
+        QTRY_VERIFY(Knopf->underMouse());
+        Erwartet = Schema.KnopfHover;
+    } else if (Zustand == QStringLiteral("pressed")) {
+        QTest::mouseMove(Knopf, Knopf->rect().center());
+        QTest::mousePress(Knopf, Qt::LeftButton);
+        QVERIFY(Knopf->isDown());
+        Erwartet = Schema.KnopfGedrueckt;
+    } else if (Zustand == QStringLiteral("focused")) {
+        QVERIFY(FokusSetzen(F->AdvMaskEditLatitudeP1CD));
+        QCOMPARE(Weitertabben(), static_cast<QWidget*>(Knopf));
+        Erwartet = Schema.KnopfFokus;
+    } else if (Zustand == QStringLiteral("disabled")) {
+        Knopf->setEnabled(false);
+        Erwartet = Schema.KnopfGesperrt;
+    }
+    const QImage Bild = Knopf->grab().toImage();
+    // One pixel inside the border, well left of the letter.
+    const int Hoehe = Knopf->height();
+    for (const int y : {3, Hoehe / 2 - 2, Hoehe - 4}) {
+        const qreal t = qreal(y - 1) / (Hoehe - 2);
+        const QColor Gezeichnet = Bild.pixelColor(3, y);
+        const QColor Soll = Fuellung(Erwartet.Verlauf).at(t);
+        QVERIFY2(Nahe(Gezeichnet, Soll, 8), qPrintable(QStringLiteral("y %1: %2 drawn, %3 wanted")
+                                                           .arg(y)
+                                                           .arg(Farbtext(Gezeichnet), Farbtext(Soll))));
+    }
+    QVERIFY(Nahe(Bild.pixelColor(Knopf->width() / 2, 0), QColor(Erwartet.Rand), 24));
+    if (Zustand == QStringLiteral("pressed")) {
+        QTest::mouseRelease(Knopf, Qt::LeftButton);
+    }
+}
+
+void TestStil::pagerFolgtStil_data() {
+    StilSpalten();
+}
+
+// The METAR pager will follow the window's pager styler: a tab widget attached
+// to it takes each style's tabs, with a white page.
+void TestStil::pagerFolgtStil() {
+    QFETCH(int, Stil);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    QTest::mouseClick(F->W7TaskItemMETAR, Qt::LeftButton);
+    auto* Pager = new QTabWidget(F->AdvPanelCreateMetar);
+    Pager->setGeometry(10, 40, 400, 200);
+    Pager->addTab(new QWidget, QStringLiteral("General Data"));
+    Pager->addTab(new QWidget, QStringLiteral("Weather"));
+    F->AdvOfficePagerOfficeStyler->attach(Pager);
+    Pager->show();
+    QVERIFY(StilPerMausWaehlen(*F, Stil));
+
+    const TFarbschema& Schema = *Farbschema(TGUIStyle(Stil));
+    PagerAppearance Erwartet = PagerAussehen(Schema);
+    Erwartet.page = MirrorFill::solid(Qt::white);
+    QCOMPARE(F->AdvOfficePagerOfficeStyler->appearance(), Erwartet);
+
+    const QImage Bild = Pager->grab().toImage();
+    QCOMPARE(Farbtext(Bild.pixelColor(200, 150)), QStringLiteral("#ffffff"));
+    QTabBar* Leiste = Pager->tabBar();
+    const QRect Zweiter = Leiste->tabRect(1);
+    // A quarter down the tab's fill (below its top margin and border).
+    const int Fuellhoehe = Zweiter.height() - 4;
+    const QPoint Stelle = Leiste->mapTo(Pager, Zweiter.topLeft()) + QPoint(6, 3 + Fuellhoehe / 4);
+    QVERIFY2(Nahe(Bild.pixelColor(Stelle), Erwartet.tab.fill.at(0.25), 12),
+             qPrintable(Farbtext(Bild.pixelColor(Stelle))));
+}
+
+// The METAR panel's pager is attached to the window's pager styler: the strip
+// beside its tabs takes the style.
+void TestStil::metarPagerFolgtStyler() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    auto* Pager = F->findChild<QTabWidget*>(QStringLiteral("AdvOfficePagerMetar"));
+    if (Pager == nullptr) {
+        QSKIP("this build has no METAR pager");
+    }
+    QTest::mouseClick(F->W7TaskItemMETAR, Qt::LeftButton);
+    for (const TGUIStyle Stil : {Office2007Obsidian, Windows7}) {
+        QVERIFY(StilPerMausWaehlen(*F, Stil));
+        const QColor Leiste = Pager->grab().toImage().pixelColor(Pager->width() - 4, 4);
+        QCOMPARE(Farbtext(Leiste), Farbtext(QColor(Farbschema(Stil)->PagerLeiste)));
+    }
+}
+
+void TestStil::kontrastverhaeltnis_data() {
+    QTest::addColumn<QColor>("A");
+    QTest::addColumn<QColor>("B");
+    QTest::addColumn<double>("Verhaeltnis");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("equal colours") << QColor(0x80, 0x40, 0x20) << QColor(0x80, 0x40, 0x20) << 1.0;
+    QTest::newRow("pure blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
+    QTest::newRow("#767676 on white, the AA limit") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+}
+
+void TestStil::kontrastverhaeltnis() {
+    QFETCH(QColor, A);
+    QFETCH(QColor, B);
+    QFETCH(double, Verhaeltnis);
+    QVERIFY2(qAbs(Kontrastverhaeltnis(A, B) - Verhaeltnis) < 0.005,
+             qPrintable(QString::number(Kontrastverhaeltnis(A, B))));
+}
+
+void TestStil::kontrastJedesSchemas_data() {
+    StilSpalten();
+}
+
+// Every text of every scheme on every colour of its background, the caption
+// with the colour the style fixes (the hot-track colour this platform gives):
+// at least 4.5:1.
+void TestStil::kontrastJedesSchemas() {
+    QFETCH(int, Stil);
+    const QColor Caption = *CaptionTextfarbe(TGUIStyle(Stil), HotTrackFarbe());
+    const std::vector<TTextAufGrund> Texte = TexteAufGrund(TGUIStyle(Stil), Caption);
+    QCOMPARE(Texte.size(), std::size_t(12));
+    for (const TTextAufGrund& Text : Texte) {
+        QVERIFY(Text.Grund.size() >= 21);
+        for (const QColor& Grund : Text.Grund) {
+            const double Verhaeltnis = Kontrastverhaeltnis(Text.Text, Grund);
+            QVERIFY2(Verhaeltnis >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3 is %4:1")
+                                                        .arg(Text.Was, Farbtext(Text.Text), Farbtext(Grund))
+                                                        .arg(Verhaeltnis, 0, 'f', 2)));
+        }
+    }
+}
+
+QTEST_MAIN(TestStil)
+#include "test_stil.moc"
