@@ -76,10 +76,7 @@ private slots:
     void cleanup() { Schliessen(); }
 
     void startZustand_data() {
-        Trennerspalten();
-        for (const auto& T : Trenner) {
-            QTest::newRow(T[0]) << T[1] << T[2];
-        }
+        Trennerzeilen();
     }
     void startZustand() {
         Oeffnen();

@@ -62,10 +62,7 @@ private slots:
     void cleanup() { Schliessen(); }
 
     void startZustand_data() {
-        Trennerspalten();
-        for (const auto& T : Trenner) {
-            QTest::newRow(T[0]) << T[1] << T[2];
-        }
+        Trennerzeilen();
     }
     // The defaults after the show sequence: wind and course 360, angles 000,
     // flight time 00:00:00, zero elsewhere, imperial labels, nothing red.

@@ -367,10 +367,7 @@ private slots:
     // 42N 41E, course 45, 100 NM: north-east of the start, and the inverse
     // problem from the start to the result gives back course and distance.
     void rueckrechnung_data() {
-        Trennerspalten();
-        for (const auto& T : Trenner) {
-            QTest::newRow(T[0]) << T[1] << T[2];
-        }
+        Trennerzeilen();
     }
     void rueckrechnung() {
         Oeffnen();

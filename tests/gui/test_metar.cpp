@@ -103,10 +103,7 @@ private slots:
     void cleanup() { Schliessen(); }
 
     void startZustand_data() {
-        Trennerspalten();
-        for (const auto& T : Trenner) {
-            QTest::newRow(T[0]) << T[1] << T[2];
-        }
+        Trennerzeilen();
     }
     // The defaults after the show sequence: the first page, the default
     // record in every field, the trend chosen, the line composed.

@@ -111,10 +111,7 @@ private slots:
     void cleanup() { Schliessen(); }
 
     void dialog_data() {
-        Trennerspalten();
-        for (const auto& T : Trenner) {
-            QTest::newRow(T[0]) << T[1] << T[2];
-        }
+        Trennerzeilen();
     }
     // The dialog: its caption and size, centred on the main window, the
     // focus in its line, its buttons in the style of the main window.

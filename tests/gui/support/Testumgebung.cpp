@@ -191,6 +191,13 @@ void Trennerspalten() {
     QTest::addColumn<QString>("Tausender");
 }
 
+void Trennerzeilen() {
+    Trennerspalten();
+    for (const auto& T : Trenner) {
+        QTest::newRow(T[0]) << T[1] << T[2];
+    }
+}
+
 TPanelTest::TPanelTest(void (TFormBasis::*Aktivieren)()) : PanelAktivieren(Aktivieren) {}
 
 TPanelTest::~TPanelTest() = default;

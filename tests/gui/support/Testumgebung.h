@@ -91,6 +91,8 @@ QString Meldung(int Eintrag);
 // and the two columns they fill.
 inline const char* const Trenner[][3] = {{"Punkt", ".", ","}, {"Komma", ",", "."}};
 void Trennerspalten();
+// The two columns and one row per locale pair, named by the pair.
+void Trennerzeilen();
 
 // The base of a test class of one calculator panel: Oeffnen shows the window
 // under the separators of the current data row (columns "Dezimal" and
