@@ -3,10 +3,11 @@
 // Invariants:
 //  - ZahlLesen either refuses or gives a finite value within +-1e4900; a
 //    text it reads is a beginning of a number (ZahlAnfang), and so is every
-//    prefix of it; ZahlLesenMitTausendern reads every such text to the same
+//    prefix of it that ends between two characters; ZahlLesenMitTausendern reads every such text to the same
 //    value.
 //  - Every formatter (ZahlFormatieren, ZahlMuster with each pattern the
-//    program uses, ZahlAllgemein, the unit outputs) writes a non-empty text
+//    program uses, ZahlAllgemein, the unit outputs; the input chooses the
+//    pattern and the output) writes a non-empty text
 //    without "nan" or "inf" for any value, shaped as its pattern says, and a
 //    text within the readable range reads back within the rounding of its
 //    pattern.
@@ -127,6 +128,11 @@ void TextPruefen(const std::string& Text) {
     // negative exponent).
     if (Text.size() < 300) {
         for (std::size_t Laenge = 0; Laenge < Text.size(); ++Laenge) {
+            // Typed text grows by whole characters: no prefix ends inside a
+            // multi-byte separator.
+            if ((static_cast<unsigned char>(Text[Laenge]) & 0xC0u) == 0x80u) {
+                continue;
+            }
             FUZZ_PRUEFEN(ZahlAnfang(Text.substr(0, Laenge)),
                          "the prefix " + Zeigen(Text.substr(0, Laenge)) + " of " + Zeigen(Text) +
                              " would be rewritten while typed");
@@ -154,7 +160,9 @@ void ZurueckLesen(const std::string& Text, long double Erwartet, long double Tol
                      Zeigen(Erwartet) + " within " + Zeigen(Toleranz));
 }
 
-void WertPruefen(long double Wert, signed char Digits) {
+// One pattern and one unit output per input (chosen by the input), so that
+// values of thousands of digits still run quickly.
+void WertPruefen(long double Wert, signed char Digits, std::size_t MusterWahl, std::size_t AusgabeWahl) {
     const std::string WertText = Zeigen(Wert) + " (Digits " + std::to_string(Digits) + ")";
     const long double Endlich = std::isfinite(Wert) ? Wert : 0.0L;
 
@@ -183,9 +191,9 @@ void WertPruefen(long double Wert, signed char Digits) {
                      "ZahlFormatieren(" + WertText + ")");
     }
 
-    // Every pattern.
-    for (const char* Eines : Muster) {
-        const std::string M = Eines;
+    // A pattern.
+    {
+        const std::string M = Muster[MusterWahl % (sizeof Muster / sizeof Muster[0])];
         const std::string Text = ZahlMuster(M, Wert);
         const std::size_t Punkt = M.find('.');
         const std::string Ganz = M.substr(0, Punkt);
@@ -221,8 +229,9 @@ void WertPruefen(long double Wert, signed char Digits) {
                      "ZahlAllgemein(" + WertText + ")");
     }
 
-    // The unit outputs write what ZahlFormatieren writes.
-    for (const TAusgabe Ausgabe : Ausgaben) {
+    // A unit output writes what ZahlFormatieren writes.
+    {
+        const TAusgabe Ausgabe = Ausgaben[AusgabeWahl % (sizeof Ausgaben / sizeof Ausgaben[0])];
         const std::string Text = Ausgabe(Digits, Wert);
         FUZZ_PRUEFEN(!Text.empty() && !ZeigtNichtZahl(Text) && Geformt(Text, true, 1, 0, 10),
                      "a unit output of " + WertText + " wrote " + Zeigen(Text));
@@ -248,7 +257,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
         TextPruefen(Eingabe.Rest());
     } else {
         const signed char Digits = static_cast<signed char>(Eingabe.Byte());
-        WertPruefen(Eingabe.Zahl(), Digits);
+        const std::size_t MusterWahl = Eingabe.Byte();
+        const std::size_t AusgabeWahl = Eingabe.Byte();
+        WertPruefen(Eingabe.Zahl(), Digits, MusterWahl, AusgabeWahl);
     }
     return 0;
 }

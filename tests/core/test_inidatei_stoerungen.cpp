@@ -226,6 +226,37 @@ TEST_P(IniDateiAbbruchTest, HunderteAbbrueche) {
     EXPECT_EQ(DateiInhalt(Datei()), IniInhaltSchreiben(Alt, Daten(77, 78, Windows7)));
 }
 
+// What a rewrite in place cut off between its two steps leaves, the new
+// content and a line of blanks without line end, goes with the next write;
+// in UTF-16 as well.
+TEST_F(IniDateiStoerungTest, LeerzeileEinesAbgebrochenenUeberschreibensVerschwindet) {
+    const std::string Vorher = "[GUI]\r\nLeft=1\r\n; keep\r\n" + std::string(37, ' ');
+    DateiAnlegen(Datei(), Vorher);
+    EXPECT_EQ(Lesen().Left, 1);
+    std::string Meldung;
+    ASSERT_TRUE(IniDateiSchreiben(Daten(123, -45, Office2007Luna), Meldung)) << Meldung;
+    EXPECT_EQ(DateiInhalt(Datei()), "[GUI]\r\nLeft=123\r\nTop=-45\r\nStyle=3\r\n; keep\r\n");
+
+    // Blanks that share a line with other text stay.
+    DateiAnlegen(Datei(), "[GUI]\nLeft=1\n; keep   ");
+    ASSERT_TRUE(IniDateiSchreiben(Daten(123, -45, Office2007Luna), Meldung)) << Meldung;
+    EXPECT_EQ(DateiInhalt(Datei()), "[GUI]\nLeft=123\nTop=-45\nStyle=3\n; keep   ");
+
+    std::string Utf16 = "\xFF\xFE";
+    for (const char Zeichen : std::string("[GUI]\nLeft=1\n    ")) {
+        Utf16 += Zeichen;
+        Utf16 += '\0';
+    }
+    DateiAnlegen(Datei(), Utf16);
+    ASSERT_TRUE(IniDateiSchreiben(Daten(7, 8, Office2010Black), Meldung)) << Meldung;
+    std::string Erwartet = "\xFF\xFE";
+    for (const char Zeichen : std::string("[GUI]\nLeft=7\nTop=8\nStyle=0\n")) {
+        Erwartet += Zeichen;
+        Erwartet += '\0';
+    }
+    EXPECT_EQ(DateiInhalt(Datei()), Erwartet);
+}
+
 INSTANTIATE_TEST_SUITE_P(Wege, IniDateiAbbruchTest,
                          ::testing::Values(TAbbruchFall{"Ersetzen", false}, TAbbruchFall{"AnOrt", true}),
                          [](const ::testing::TestParamInfo<TAbbruchFall>& Info) { return Info.param.Name; });

@@ -12,6 +12,7 @@
 
 #include "shell/Quillon.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <cstdio>
@@ -48,15 +49,18 @@ const TAffenZeile Zeilen[] = {
     {"Beaufort", &TFormBasis::W7TaskItemBeaufort, &TFormBasis::AdvPanelBeaufort, {}, {}, {}},
 };
 
-// Events per panel and locale: both locales together make ten thousand per
-// panel, a few seconds each in the release build.
-constexpr int Schritte = 5000;
+// Events per panel and locale: both locales together make twenty thousand
+// per panel, about three seconds in the release build.
+constexpr int Schritte = 10000;
 constexpr std::uint64_t Grundsaat = 20261212;
 
 } // namespace
 
 class TestAffentest : public QObject {
     Q_OBJECT
+    // Where the event lists go (the working directory at start: the build
+    // folder under ctest).
+    QString Protokollordner;
 private slots:
     void initTestCase();
     void jedesPanel_data();
@@ -82,6 +86,7 @@ void OhnePlattformhinweise(QtMsgType Art, const QMessageLogContext& Kontext, con
 
 void TestAffentest::initTestCase() {
     QtTestAusgabe = qInstallMessageHandler(OhnePlattformhinweise);
+    Protokollordner = QDir::currentPath();
 }
 
 void TestAffentest::jedesPanel_data() {
@@ -103,8 +108,13 @@ void TestAffentest::jedesPanel() {
     auto F = FensterZeigen();
     // Each panel and locale has a seed of its own, derived from one.
     const std::uint64_t Saat = AffenSaat(Grundsaat + static_cast<std::uint64_t>(Zeile) * 2 + (Dezimal == "," ? 1 : 0));
+    const QString Protokoll = QDir(Protokollordner)
+                                  .filePath(QStringLiteral("monkey-%1.log")
+                                                .arg(QString::fromLatin1(QTest::currentDataTag()).replace('/', '-')));
+    qInfo("seed %llu, events written to %s as they happen", static_cast<unsigned long long>(Saat),
+          qPrintable(Protokoll));
     TAffenBericht Bericht;
-    const QString Fehler = AffeLaufen(*F, Zeilen[Zeile], Saat, AffenSchritte(Schritte), Bericht);
+    const QString Fehler = AffeLaufen(*F, Zeilen[Zeile], Saat, AffenSchritte(Schritte), Bericht, Protokoll);
     if (!Fehler.isEmpty()) {
         // In full: Qt Test cuts long failure messages short.
         std::fprintf(stderr, "%s\n", qPrintable(Fehler));

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -187,9 +188,20 @@ bool Bedienbar(const QWidget* W) {
 
 class TAffe {
 public:
-    TAffe(TFormBasis& F, const TAffenZeile& Zeile, std::uint64_t Saat, TAffenBericht& Bericht)
-        : F(F), Zeile(Zeile), Saat(Saat), Zufall(Saat), Bericht(Bericht), Panel(F.*Zeile.Panel) {
-        Felder = F.findChildren<QLineEdit*>();
+    TAffe(TFormBasis& F, const TAffenZeile& Zeile, std::uint64_t Saat, TAffenBericht& Bericht,
+          const QString& Protokolldatei)
+        : F(F), Zeile(Zeile), Saat(Saat), Zufall(Saat), Bericht(Bericht), Panel(F.*Zeile.Panel),
+          Datei(Protokolldatei) {
+        if (!Datei.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered | QIODevice::Text)) {
+            qWarning("cannot write the event list to %s", qPrintable(Protokolldatei));
+        }
+        // The edits of the main window (a dialog is a window of its own, its
+        // edits hold what the user typed there).
+        for (QLineEdit* Feld : F.findChildren<QLineEdit*>()) {
+            if (Feld->window() == &F) {
+                Felder << Feld;
+            }
+        }
         for (const auto& [Feldname, Art] : Zeile.Feldinhalte) {
             Arten[QString::fromLatin1(Feldname)] = Art;
         }
@@ -211,7 +223,12 @@ private:
     void Ereignis();
     QString Pruefen(const QVector<QString>& Vorher, const QSet<const QLineEdit*>& Benutzt) const;
     QString FeldPruefen(const QLineEdit* Feld) const;
-    void Protokollieren(const QString& Was) { Protokoll << QStringLiteral("%1 %2").arg(Schritt).arg(Was); }
+    void Protokollieren(const QString& Was) {
+        Protokoll << QStringLiteral("%1 %2").arg(Schritt).arg(Was);
+        if (Datei.isOpen()) {
+            Datei.write((Protokoll.last() + QLatin1Char('\n')).toUtf8());
+        }
+    }
     QString Fehler(const QString& Was) const;
     void Tippen(QWidget* Ziel, const QString& Zeichen);
     void Taste(QWidget* Ziel, Qt::Key Taste_, Qt::KeyboardModifiers Umschalt, const QString& Name_);
@@ -226,6 +243,7 @@ private:
     std::map<QString, TFeldinhalt> Arten;
     QSet<QString> Statustexte;
     QStringList Protokoll;
+    QFile Datei;
     int Schritt = 0;
     // The edits this event went to: their texts are the user's.
     QSet<const QLineEdit*> Benutzt;
@@ -508,6 +526,8 @@ QString TAffe::Laufen(int Schritte) {
         // seed alone.
         const QString Antworttext = ZufallsText(Zufall);
         const bool MitEscape = Zufall.Bis(2) == 0;
+        // (The generous time limit only keeps a dialog that no answer closes
+        // from hanging the test.)
         ModalBeantworten Antwort([&](QWidget* Dialog) {
             Protokollieren(QStringLiteral("modal %1: type %2, %3")
                                .arg(Name(Dialog), Zeigen(Antworttext),
@@ -520,7 +540,7 @@ QString TAffe::Laufen(int Schritte) {
             if (Dialog->isVisible()) {
                 QTest::keyClick(Dialog, Qt::Key_Escape);
             }
-        });
+        }, 30000);
         QElapsedTimer Uhr;
         Uhr.start();
         const int Anfang = Protokoll.size();
@@ -569,8 +589,8 @@ QString TAffe::Laufen(int Schritte) {
 } // namespace
 
 QString AffeLaufen(TFormBasis& F, const TAffenZeile& Zeile, std::uint64_t Saat, int Schritte,
-                   TAffenBericht& Bericht) {
-    TAffe Affe(F, Zeile, Saat, Bericht);
+                   TAffenBericht& Bericht, const QString& Protokolldatei) {
+    TAffe Affe(F, Zeile, Saat, Bericht, Protokolldatei);
     return Affe.Laufen(Schritte);
 }
 

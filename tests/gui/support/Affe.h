@@ -68,9 +68,11 @@ struct TAffenBericht {
 
 // Runs Schritte events against the row's panel of the shown window F (the
 // panel is brought forward first). Returns an empty text, or the broken
-// invariant with the seed, the locale, the step and every event so far.
+// invariant with the seed, the locale, the step and every event so far. Each
+// event is also written to the file Protokolldatei as it happens, so that a
+// crash leaves the list of events that led to it.
 QString AffeLaufen(TFormBasis& F, const TAffenZeile& Zeile, std::uint64_t Saat, int Schritte,
-                   TAffenBericht& Bericht);
+                   TAffenBericht& Bericht, const QString& Protokolldatei);
 
 // The number of events per panel: QUILLON_MONKEY_EVENTS when set, else
 // Vorgabe. The seed: QUILLON_MONKEY_SEED when set, else Vorgabe.
