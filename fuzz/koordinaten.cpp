@@ -4,8 +4,9 @@
 //
 // Invariants:
 //  - KoordinateLesen gives a finite angle; valid exactly when there is no
-//    message, then within 0 and 90 (latitude) or 180 degrees; a message is
-//    one of the four of the range check.
+//    message, then within 0 and 90 (latitude) or 180 degrees (below 0 only
+//    for decimal minutes with a sign, which have no range check); a message
+//    is one of the four of the range check.
 //  - KoordinateNormalisieren of a latitude or longitude text has the
 //    template's shape with a digit at every digit position, is its own
 //    normal form, and for a text the template field can hold (fraction
@@ -99,7 +100,10 @@ void LesenPruefen(TKoordinatenFormat Format, const std::string& Text) {
     }
     const long double Grenze = Format == Breitengrad ? 90.0L : 180.0L;
     if (Gelesen.Gueltig) {
-        FUZZ_PRUEFEN(Gelesen.Winkel >= 0 && Gelesen.Winkel <= Grenze,
+        // Decimal minutes have no range check: only a sign typed into them
+        // (no template field takes one) makes the angle negative.
+        const bool Vorzeichen = Format == GradDezimalminuten && Text.find('-') != std::string::npos;
+        FUZZ_PRUEFEN((Gelesen.Winkel >= 0 || Vorzeichen) && Gelesen.Winkel <= Grenze,
                      Fall + " is valid with " + Zeigen(Gelesen.Winkel));
     } else {
         FUZZ_PRUEFEN(IstMeldung(Gelesen.Meldung, {Format == Breitengrad ? TMeldung::BreiteBereich

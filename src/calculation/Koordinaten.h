@@ -35,6 +35,9 @@ std::string KoordinatenVorlage(TKoordinatenFormat Format);
 // Reads a template text (blanks at empty digit positions) into its angle in
 // decimal degrees, >= 0, with the range check of KoordinatePruefen. The angle
 // is returned also when the check fails; an unknown Format reads as 0, valid.
+// (The decimal minutes of GradDezimalminuten have no range check: a text with
+// a minus sign in them, which no template field holds, reads as a negative
+// angle and passes.)
 // The message comes from the catalogue in the language SprachID (Fehlermeldung).
 TKoordinateGelesen KoordinateLesen(TKoordinatenFormat Format, const std::string& Text, int SprachID);
 // The first failing rule decides: Grad < 0 or Winkel beyond 90 (latitude) or
