@@ -1,16 +1,16 @@
 // Number texts: reading any text, writing any long double.
 //
 // Invariants:
-//  - ZahlLesen either refuses or gives a finite value within +-1e4900; a
+//  - ZahlLesen either refuses or gives a finite value; a
 //    text it reads is a beginning of a number (ZahlAnfang), and so is every
 //    prefix of it that ends between two characters; ZahlLesenMitTausendern reads every such text to the same
 //    value.
 //  - Every formatter (ZahlFormatieren, ZahlMuster with each pattern the
 //    program uses, ZahlAllgemein, the unit outputs; the input chooses the
 //    pattern and the output) writes a non-empty text
-//    without "nan" or "inf" for any value, shaped as its pattern says, and a
-//    text within the readable range reads back within the rounding of its
-//    pattern.
+//    without "nan" or "inf" for any value, shaped as its pattern says, and
+//    every text reads back within the rounding of its pattern, up to the
+//    largest long double.
 // Under every locale pair of the table (decimal and thousands separator as
 // the platform may report them, multi-byte ones included).
 #include "Fuzzdaten.h"
@@ -121,7 +121,7 @@ void TextPruefen(const std::string& Text) {
     if (!Gelesen) {
         return;
     }
-    FUZZ_PRUEFEN(std::isfinite(Wert) && fabsl(Wert) <= 1e4900L, Zeigen(Text) + " read as " + Zeigen(Wert));
+    FUZZ_PRUEFEN(std::isfinite(Wert), Zeigen(Text) + " read as " + Zeigen(Wert));
     FUZZ_PRUEFEN(ZahlAnfang(Text), Zeigen(Text) + " reads but is no beginning of a number");
     // Every prefix of a short text (beyond some 4900 digits a prefix can be a
     // complete number out of range: a mantissa of 5000 digits before its
@@ -179,7 +179,7 @@ void WertPruefen(long double Wert, signed char Digits, std::size_t MusterWahl, s
                  "ZahlFormatieren(" + WertText + ") = " + Zeigen(Formatiert));
     FUZZ_PRUEFEN(Geformt(Formatiert, true, 1, 0, 10),
                  "ZahlFormatieren(" + WertText + ") = " + Zeigen(Formatiert) + " is not shaped #,##0.##########");
-    if (fabsl(Endlich) <= 1e4899L) {
+    {
         // Rounded to Digits (clamped as ZahlRunden does) unless above 1e9,
         // then to the pattern's ten decimals.
         int Dezimalen = 10;
@@ -213,7 +213,7 @@ void WertPruefen(long double Wert, signed char Digits, std::size_t MusterWahl, s
         // pattern (no computation of the program hands one over).
         FUZZ_PRUEFEN(std::isfinite(Wert) ? Geformt(Text, Tausender, Mindest, Pflicht, Dezimal.size()) : Text == "0",
                      "ZahlMuster(" + Zeigen(M) + ", " + WertText + ") = " + Zeigen(Text) + " is not shaped so");
-        if (fabsl(Endlich) <= 1e4899L) {
+        {
             ZurueckLesen(Text, Endlich, Spielraum(Endlich, static_cast<int>(Dezimal.size())), Tausender,
                          "ZahlMuster(" + Zeigen(M) + ", " + WertText + ")");
         }
@@ -224,7 +224,7 @@ void WertPruefen(long double Wert, signed char Digits, std::size_t MusterWahl, s
     FUZZ_PRUEFEN(!Allgemein.empty() && !ZeigtNichtZahl(Allgemein) &&
                      Allgemein.find(Zahlenformat.Tausendertrenner) == std::string::npos,
                  "ZahlAllgemein(" + WertText + ") = " + Zeigen(Allgemein));
-    if (fabsl(Endlich) <= 1e4899L) {
+    {
         ZurueckLesen(Allgemein, Endlich, (5e-15L + 4.0L * LDBL_EPSILON) * fabsl(Endlich) + LDBL_TRUE_MIN, false,
                      "ZahlAllgemein(" + WertText + ")");
     }

@@ -48,15 +48,23 @@ private:
 
 // "%.*Le" or "%.*Lf" of a finite value, exact decimal conversion of the binary
 // value, rounded to the requested digits with ties to even.
+// One conversion in the common case: the buffer is sized for the value (a
+// long double's integer part has at most 4933 digits) and the decimals asked
+// for; only a text longer than that is converted a second time.
 std::string FormatC(const char* Format, int Stellen, long double Wert) {
     TCLocale CLocale;
-    const int Laenge = std::snprintf(nullptr, 0, Format, Stellen, Wert);
+    const std::size_t Ganzstellen = std::fabs(Wert) < 1e40L ? 48 : 4940;
+    std::string Puffer(Ganzstellen + static_cast<std::size_t>(Stellen > 0 ? Stellen : 0), '\0');
+    const int Laenge = std::snprintf(Puffer.data(), Puffer.size() + 1, Format, Stellen, Wert);
     if (Laenge <= 0) {
         return std::string();
     }
-    std::vector<char> Puffer(static_cast<std::size_t>(Laenge) + 1);
-    std::snprintf(Puffer.data(), Puffer.size(), Format, Stellen, Wert);
-    return std::string(Puffer.data(), static_cast<std::size_t>(Laenge));
+    if (static_cast<std::size_t>(Laenge) > Puffer.size()) {
+        Puffer.assign(static_cast<std::size_t>(Laenge), '\0');
+        std::snprintf(Puffer.data(), Puffer.size() + 1, Format, Stellen, Wert);
+    }
+    Puffer.resize(static_cast<std::size_t>(Laenge));
+    return Puffer;
 }
 
 // Inserts the thousands separator between groups of three digits.
@@ -302,7 +310,7 @@ bool ZahlLesen(const std::string& Text, long double& Wert) {
                 return false;
             }
         }
-        if (!std::isfinite(Ergebnis) || std::fabs(Ergebnis) > 1e4900L) {
+        if (!std::isfinite(Ergebnis)) {
             return false;
         }
         Wert = Ergebnis;

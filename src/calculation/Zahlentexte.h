@@ -39,9 +39,10 @@ std::string ZahlMuster(const std::string& Muster, long double Wert);
 // Reads a decimal number in the locale's notation: blanks around it allowed,
 // an optional sign, digits with at most one decimal separator, an optional
 // exponent ("e" or "E", optional sign, digits). No thousands separators.
-// Returns false (and leaves Wert untouched) for anything else, for a value
-// beyond the range Quillon can carry through its conversions (magnitude
-// above 1e4900), and never throws.
+// Returns false (and leaves Wert untouched) for anything else and for a value
+// beyond the largest long double, and never throws. Every number the program
+// writes is within that range (the computations end in Endlich), so every
+// one reads back.
 bool ZahlLesen(const std::string& Text, long double& Wert);
 
 // Reads a number as ZahlLesen does, and also as the program writes it with

@@ -225,8 +225,12 @@ INSTANTIATE_TEST_SUITE_P(
             TLeseFall{"-.5E1", true, -5.0L}, TLeseFall{"5.e2", true, 500.0L},
             TLeseFall{" 2.5E-2 ", true, 0.025L}, TLeseFall{"1e4900", true, 1e4900L},
             TLeseFall{"-1e4900", true, -1e4900L}, TLeseFall{"1e-5000", true, 0.0L},
-            // Beyond the range the program can carry.
-            TLeseFall{"1e4901", false, 0}, TLeseFall{"1e5000", false, 0}, TLeseFall{"-1e5000", false, 0},
+            // Up to the largest long double: every number the program writes
+            // reads back, whatever its size.
+            TLeseFall{"1e4901", true, 1e4901L}, TLeseFall{"-1.1e4932", true, -1.1e4932L},
+            TLeseFall{"1.18973149535723176502e4932", true, std::numeric_limits<long double>::max()},
+            // Beyond it.
+            TLeseFall{"1.2e4932", false, 0}, TLeseFall{"1e5000", false, 0}, TLeseFall{"-1e5000", false, 0},
             TLeseFall{"1e99999999999999999999", false, 0},
             // Not numbers.
             TLeseFall{"", false, 0}, TLeseFall{" ", false, 0}, TLeseFall{".", false, 0},
@@ -294,6 +298,26 @@ TEST(Zahlentexte, MehrbyteTrenner) {
                            "5",
                            Wert));
     EXPECT_EQ(Wert, 7.0L);
+}
+
+// A number the program writes reads back as the value written, up to the
+// largest long double, in both notations: the written texts of huge values
+// hold thousands of digits with their separators.
+TEST(Zahlentexte, GeschriebeneRiesenzahlenLesenSichZurueck) {
+    const long double Groesste = std::numeric_limits<long double>::max();
+    for (const TNotation& Notation : {Punkt, Komma}) {
+        ZahlenformatSchutz Schutz;
+        Schutz.Setzen(Notation);
+        for (const long double Wert : {1e4900L, 1.852e4903L, -3.7e4920L, Groesste, -Groesste}) {
+            for (const std::string& Muster : {Standardmuster, std::string("0.00")}) {
+                const std::string Geschrieben = ZahlMuster(Muster, Wert);
+                long double Gelesen = 0;
+                ASSERT_TRUE(ZahlLesenMitTausendern(Geschrieben, Gelesen))
+                    << Notation.Name << " " << Muster << " " << Geschrieben.substr(0, 30);
+                EXPECT_EQ(Gelesen, Wert) << Notation.Name << " " << Muster;
+            }
+        }
+    }
 }
 
 // The C library's own conversions follow the process locale; the number

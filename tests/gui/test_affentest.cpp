@@ -26,6 +26,26 @@ QString AntipodenKurs(const TFormBasis& F) {
     return QString();
 }
 
+// The METAR result shows "Error" (a field is wrong), "Error!" (a wind field
+// disagrees with another) or one composed line: the station's four places,
+// two blanks, then the groups; never a control character or a line break.
+QString MetarErgebnis(const TFormBasis& F) {
+    const QString Zeile = F.AdvMaskEditMetar->text();
+    if (Zeile == QLatin1String("Error") || Zeile == QLatin1String("Error!")) {
+        return QString();
+    }
+    for (const QChar Zeichen : Zeile) {
+        if (Zeichen.category() == QChar::Other_Control || Zeichen == QChar::LineSeparator ||
+            Zeichen == QChar::ParagraphSeparator) {
+            return QStringLiteral("the METAR line holds a control character: %1").arg(Zeile);
+        }
+    }
+    if (Zeile.size() < 7 || Zeile.mid(4, 2) != QLatin1String("  ") || Zeile.at(6) == QLatin1Char(' ')) {
+        return QStringLiteral("the METAR result is neither a line nor an error: \"%1\"").arg(Zeile);
+    }
+    return QString();
+}
+
 const TAffenZeile Zeilen[] = {
     {"UnitConversion", &TFormBasis::W7TaskItemUnitConversion, &TFormBasis::AdvPanelConversions, {}, {}, {}},
     {"CourseDistance",
@@ -45,6 +65,12 @@ const TAffenZeile Zeilen[] = {
      &TFormBasis::AdvPanelDeadReckoning,
      {{"AdvEditDRFlightTime", TFeldinhalt::Text}},
      {},
+     {}},
+    {"METAR",
+     &TFormBasis::W7TaskItemMETAR,
+     &TFormBasis::AdvPanelCreateMetar,
+     {{"AdvMaskEditMetar", TFeldinhalt::Text}},
+     MetarErgebnis,
      {}},
     {"Beaufort", &TFormBasis::W7TaskItemBeaufort, &TFormBasis::AdvPanelBeaufort, {}, {}, {}},
 };

@@ -950,8 +950,11 @@ void TestConversion::RiesigeZahlen() {
         if (Stellen == 5000) {
             QCOMPARE(Text, QStringLiteral("0"));
         } else if (Andere != QStringLiteral("AdvEditConvBeaufort")) {
-            // Thousands of digits with their separators.
+            // Thousands of digits with their separators, a number that reads
+            // back as it stands, so that the user can edit it.
             QVERIFY2(Text.size() > 4000, qPrintable(Andere + QStringLiteral(": ") + Text.left(40)));
+            long double Wert = 0;
+            QVERIFY2(ZahlLesenMitTausendern(Text.toStdString(), Wert), qPrintable(Andere));
         }
     }
     QCOMPARE(IstRot(Zeile), MitPruefung && Stellen == 5000);

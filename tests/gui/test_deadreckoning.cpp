@@ -476,6 +476,27 @@ private slots:
         }
     }
 
+    // A TAS beyond 1e4900 (from the largest IAS the field takes, at 10000 ft:
+    // "1.2E4900") stays editable: the field is full, but deleting its
+    // decimal separator gives 1.2E4901, read as such, with the IAS that
+    // belongs to it.
+    void riesigeTASBearbeiten_data() { startZustand_data(); }
+    void riesigeTASBearbeiten() {
+        Oeffnen();
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRAltitude, QStringLiteral("10000")));
+        QVERIFY(Einfuegen(Fenster->AdvEditDRIAS, QStringLiteral("1E4900")));
+        QCOMPARE(Fenster->AdvEditDRTAS->text(), Lokal(QStringLiteral("1|2E4900")));
+        QVERIFY(FokusSetzen(Fenster->AdvEditDRTAS));
+        QTest::keyClick(Fenster->AdvEditDRTAS, Qt::Key_Home);
+        QTest::keyClick(Fenster->AdvEditDRTAS, Qt::Key_Right);
+        QTest::keyClick(Fenster->AdvEditDRTAS, Qt::Key_Delete);
+        QCOMPARE(Fenster->AdvEditDRTAS->text(), QStringLiteral("12E4900"));
+        QVERIFY(!IstRot(Fenster->AdvEditDRTAS));
+        long double IAS = 0;
+        QVERIFY(ZahlLesenMitTausendern(Text(Fenster->AdvEditDRIAS->text()), IAS));
+        QVERIFY2(fabsl(IAS / 1e4901L - 1.0L) < 1e-12L, qPrintable(Fenster->AdvEditDRIAS->text()));
+    }
+
     // A drop onto a wind field while the focus is elsewhere converts once;
     // the program's writes do not run the panel's handlers again.
     void fallenLassenOhneFokus_data() { startZustand_data(); }

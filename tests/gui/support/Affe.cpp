@@ -147,39 +147,11 @@ void TextTippen(QWidget* Ziel, const QString& Text) {
     }
 }
 
-// Whether a text the program wrote is a number in the locale's notation.
-// Beyond 1e4900 in magnitude the reader refuses a number on purpose (the
-// conversions must not overflow), while a chain of conversions may show a
-// value up to the largest long double: such a text passes when it is a
-// number by its form.
+// Whether a text the program wrote is a number in the locale's notation,
+// readable again as it stands (the user may edit any of them).
 bool IstZahltext(const QString& Text) {
     long double Wert = 0;
-    const std::string Utf8 = Text.toStdString();
-    if (ZahlLesenMitTausendern(Utf8, Wert)) {
-        return true;
-    }
-    std::string Ohne;
-    const std::string& Tausender = Zahlenformat.Tausendertrenner;
-    for (std::size_t i = 0; i < Utf8.size();) {
-        if (!Tausender.empty() && Utf8.compare(i, Tausender.size(), Tausender) == 0) {
-            i += Tausender.size();
-        } else {
-            Ohne += Utf8[i++];
-        }
-    }
-    const std::size_t E = Ohne.find_first_of("eE");
-    if (E == std::string::npos) {
-        // Plain digits: more than 4900 of them before the separator.
-        std::size_t Ziffern = 0;
-        while (Ziffern < Ohne.size() && (Ohne[Ziffern] == '-' || (Ohne[Ziffern] >= '0' && Ohne[Ziffern] <= '9'))) {
-            ++Ziffern;
-        }
-        return Ziffern > 4900 && ZahlLesen(Ohne.substr(0, 40), Wert);
-    }
-    // Mantissa and exponent each a number, the exponent beyond 4890.
-    long double Mantisse = 0;
-    long double Exponent = 0;
-    return ZahlLesen(Ohne.substr(0, E), Mantisse) && ZahlLesen(Ohne.substr(E + 1), Exponent) && Exponent > 4890;
+    return ZahlLesenMitTausendern(Text.toStdString(), Wert);
 }
 
 bool Bedienbar(const QWidget* W) {
