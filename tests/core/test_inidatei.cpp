@@ -1,3 +1,5 @@
+#include "Einstellungsdatei.h"
+
 #include "shell/GUIStyle.h"
 #include "shell/IniDatei.h"
 
@@ -26,24 +28,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string DateiInhalt(const fs::path& Pfad) {
-    std::ifstream Datei(Pfad, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(Datei), std::istreambuf_iterator<char>());
-}
-
-void DateiAnlegen(const fs::path& Pfad, const std::string& Inhalt) {
-    std::ofstream Datei(Pfad, std::ios::binary | std::ios::trunc);
-    Datei << Inhalt;
-}
-
-std::set<std::string> Eintraege(const fs::path& Verzeichnis) {
-    std::set<std::string> Namen;
-    for (const fs::directory_entry& Eintrag : fs::directory_iterator(Verzeichnis)) {
-        Namen.insert(Eintrag.path().filename().string());
-    }
-    return Namen;
-}
+using namespace Einstellungsdatei;
 
 // The bytes of a UTF-16 file with its byte order mark, written here unit by
 // unit, independently of the reader.
@@ -58,38 +43,6 @@ std::string Utf16(const std::u16string& Text, bool BigEndian) {
     return Bytes;
 }
 
-bool IstRoot() {
-    return ::geteuid() == 0;
-}
-
-// The user "nobody" on Debian.
-constexpr uid_t Niemand = 65534;
-
-// Runs Schritt with the rights of an ordinary user and returns 0 when it
-// returned true, 1 when false. Root, whom no permission bit stops, runs it in a
-// child process that has given up its rights for those of "nobody"; anyone
-// else runs it in place.
-int AlsGewoehnlicherBenutzer(const std::function<bool()>& Schritt) {
-    if (!IstRoot()) {
-        return Schritt() ? 0 : 1;
-    }
-    const pid_t Kind = ::fork();
-    if (Kind < 0) {
-        return -1;
-    }
-    if (Kind == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(Niemand) != 0 || ::setuid(Niemand) != 0) {
-            ::_exit(3);
-        }
-        ::_exit(Schritt() ? 0 : 1);
-    }
-    int Status = 0;
-    if (::waitpid(Kind, &Status, 0) != Kind || !WIFEXITED(Status)) {
-        return -1;
-    }
-    return WEXITSTATUS(Status);
-}
-
 // Puts the working directory back however a test ends.
 struct TArbeitsverzeichnisZurueck {
     fs::path Vorher = fs::current_path();
@@ -99,43 +52,7 @@ struct TArbeitsverzeichnisZurueck {
     }
 };
 
-// Every test works in a fresh directory of its own.
-class IniDateiTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string Vorlage = (fs::temp_directory_path() / "quillon_ini_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(Vorlage.data()), nullptr);
-        Verzeichnis = Vorlage;
-    }
-    void TearDown() override {
-        // Some tests make the directory read-only, which would keep an
-        // ordinary user from removing what is in it.
-        std::error_code Fehler;
-        fs::permissions(Verzeichnis, fs::perms::owner_all, Fehler);
-        fs::remove_all(Verzeichnis, Fehler);
-    }
-
-    fs::path Datei() const { return Verzeichnis / "QuillonStart.ini"; }
-
-    TIniDaten Daten(std::int32_t Left, std::int32_t Top, TGUIStyle Style) const {
-        TIniDaten IniDaten;
-        IniDaten.EXEVerzeichnis = Verzeichnis.string();
-        IniDaten.Left = Left;
-        IniDaten.Top = Top;
-        IniDaten.GUIStyle = Style;
-        return IniDaten;
-    }
-
-    // Reads with values in the record that differ from every default.
-    TIniDaten Lesen() const {
-        TIniDaten IniDaten = Daten(-7, -8, Windows7);
-        IniDaten.SprachID = 3;
-        IniDateiLesen(IniDaten);
-        return IniDaten;
-    }
-
-    fs::path Verzeichnis;
-};
+class IniDateiTest : public TOrdnerTest {};
 
 TEST(GUIStyleNummer, AusserhalbNullBisFuenfWirdSechs) {
     const struct {

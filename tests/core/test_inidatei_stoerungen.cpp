@@ -6,6 +6,8 @@
 //
 // Random moments and contents come from fixed seeds; a failure names the
 // seed and the round.
+#include "Einstellungsdatei.h"
+
 #include "shell/GUIStyle.h"
 #include "shell/IniDatei.h"
 
@@ -33,84 +35,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace Einstellungsdatei;
 
-std::string DateiInhalt(const fs::path& Pfad) {
-    std::ifstream Datei(Pfad, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(Datei), std::istreambuf_iterator<char>());
-}
-
-void DateiAnlegen(const fs::path& Pfad, const std::string& Inhalt) {
-    std::ofstream Datei(Pfad, std::ios::binary | std::ios::trunc);
-    Datei << Inhalt;
-}
-
-std::set<std::string> Eintraege(const fs::path& Verzeichnis) {
-    std::set<std::string> Namen;
-    for (const fs::directory_entry& Eintrag : fs::directory_iterator(Verzeichnis)) {
-        Namen.insert(Eintrag.path().filename().string());
-    }
-    return Namen;
-}
-
-// The user "nobody" on Debian.
-constexpr uid_t Niemand = 65534;
-
-// Runs Schritt with the rights of an ordinary user (root gives up its rights
-// in a child process for those of "nobody") and returns 0 when it returned
-// true, 1 when false.
-template <typename TSchritt> int AlsGewoehnlicherBenutzer(TSchritt Schritt) {
-    if (::geteuid() != 0) {
-        return Schritt() ? 0 : 1;
-    }
-    const pid_t Kind = ::fork();
-    if (Kind < 0) {
-        return -1;
-    }
-    if (Kind == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(Niemand) != 0 || ::setuid(Niemand) != 0) {
-            ::_exit(3);
-        }
-        ::_exit(Schritt() ? 0 : 1);
-    }
-    int Status = 0;
-    if (::waitpid(Kind, &Status, 0) != Kind || !WIFEXITED(Status)) {
-        return -1;
-    }
-    return WEXITSTATUS(Status);
-}
-
-class IniDateiStoerungTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string Vorlage = (fs::temp_directory_path() / "quillon_stoerung_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(Vorlage.data()), nullptr);
-        Verzeichnis = Vorlage;
-    }
-    void TearDown() override {
-        std::error_code Fehler;
-        fs::permissions(Verzeichnis, fs::perms::owner_all, Fehler);
-        fs::remove_all(Verzeichnis, Fehler);
-    }
-
-    fs::path Datei() const { return Verzeichnis / "QuillonStart.ini"; }
-
-    TIniDaten Daten(std::int32_t Left, std::int32_t Top, TGUIStyle Style) const {
-        TIniDaten IniDaten;
-        IniDaten.EXEVerzeichnis = Verzeichnis.string();
-        IniDaten.Left = Left;
-        IniDaten.Top = Top;
-        IniDaten.GUIStyle = Style;
-        return IniDaten;
-    }
-
-    TIniDaten Lesen() const {
-        TIniDaten IniDaten = Daten(-7, -8, Windows7);
-        IniDateiLesen(IniDaten);
-        return IniDaten;
-    }
-
-    fs::path Verzeichnis;
-};
+class IniDateiStoerungTest : public TOrdnerTest {};
 
 // ---------------------------------------------------------------------------
 // A writer killed at random moments
