@@ -2,6 +2,7 @@
 
 #include "shell/GUIAusgabenSteuerung.h"
 #include "shell/Plattform.h"
+#include "shell/Zugaenglichkeit.h"
 #include "shell/widgets/AttachedLabel.h"
 #include "shell/widgets/CaptionPanel.h"
 
@@ -28,6 +29,7 @@ TFormMETARImport::TFormMETARImport(QWidget* parent)
     AdvMaskEditMetar->setObjectName(QStringLiteral("AdvMaskEditMetar"));
     AdvMaskEditMetar->setGeometry(67, 18, 590, 21);
     attachLabel(AdvMaskEditMetar, QStringLiteral("METAR"), 60);
+    NameAusBeschriftungSetzen(AdvMaskEditMetar);
 
     AdvGlowButtonMetarImport = new QPushButton(QStringLiteral("Import"), AdvPanel);
     AdvGlowButtonMetarImport->setObjectName(QStringLiteral("AdvGlowButtonMetarImport"));

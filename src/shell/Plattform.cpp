@@ -2,6 +2,7 @@
 
 #include "calculation/Zahlentexte.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -13,6 +14,7 @@ namespace Plattform {
 namespace {
 SignaltonFunktion ErsatzSignalton;
 FehlerboxFunktion ErsatzFehlerbox;
+ZugaenglichkeitsereignisFunktion ErsatzZugaenglichkeitsereignis;
 } // namespace
 
 void Signalton() {
@@ -31,12 +33,24 @@ void Fehlerbox(QWidget* Fenster, const QString& Text) {
     QMessageBox::critical(Fenster, QStringLiteral("Error"), Text, QMessageBox::Ok);
 }
 
+void Zugaenglichkeitsereignis(QAccessibleEvent& Ereignis) {
+    if (ErsatzZugaenglichkeitsereignis) {
+        ErsatzZugaenglichkeitsereignis(Ereignis);
+        return;
+    }
+    QAccessible::updateAccessibility(&Ereignis);
+}
+
 void SignaltonErsetzen(SignaltonFunktion Funktion) {
     ErsatzSignalton = std::move(Funktion);
 }
 
 void FehlerboxErsetzen(FehlerboxFunktion Funktion) {
     ErsatzFehlerbox = std::move(Funktion);
+}
+
+void ZugaenglichkeitsereignisErsetzen(ZugaenglichkeitsereignisFunktion Funktion) {
+    ErsatzZugaenglichkeitsereignis = std::move(Funktion);
 }
 
 void ZahlenformatAusSystemLesen() {

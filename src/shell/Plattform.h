@@ -1,11 +1,13 @@
-// The two places where Quillon talks to the desktop beyond its own windows:
-// the default beep and the one modal error box. Both go through a replaceable
-// function so that tests can observe a beep and answer the box.
+// The places where Quillon talks to the desktop beyond its own windows: the
+// default beep, the one modal error box and the announcements to assistive
+// tools (screen readers). Each goes through a replaceable function so that
+// tests can observe a beep, answer the box and hear an announcement.
 #pragma once
 
 #include <QString>
 #include <functional>
 
+class QAccessibleEvent;
 class QWidget;
 
 namespace Plattform {
@@ -17,12 +19,19 @@ void Signalton();
 // button) over Fenster and waits until it is closed.
 void Fehlerbox(QWidget* Fenster, const QString& Text);
 
+// Tells the assistive tools of a change they cannot see by themselves (a
+// task item's page brought forward). Qt passes it on only while a tool
+// listens.
+void Zugaenglichkeitsereignis(QAccessibleEvent& Ereignis);
+
 using SignaltonFunktion = std::function<void()>;
 using FehlerboxFunktion = std::function<void(QWidget*, const QString&)>;
+using ZugaenglichkeitsereignisFunktion = std::function<void(QAccessibleEvent&)>;
 
 // Replace the behaviour (tests); an empty function restores the default.
 void SignaltonErsetzen(SignaltonFunktion Funktion);
 void FehlerboxErsetzen(FehlerboxFunktion Funktion);
+void ZugaenglichkeitsereignisErsetzen(ZugaenglichkeitsereignisFunktion Funktion);
 
 // Reads the decimal and thousands separators of the system locale into the
 // program's number format. Called once at start.

@@ -13,6 +13,7 @@
 #include "shell/Symbole.h"
 #include "shell/Textumwandlung.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -94,6 +95,9 @@ void TFormBasis::FensterAufbauen() {
     PanelDeadReckoningAufbauen();
     PanelCreateMetarAufbauen();
     PanelBeaufortAufbauen();
+    for (const auto& [Item, Panel] : Aufgaben()) {
+        Item->setPage(Panel);
+    }
 
     StatusleisteAufbauen();
     TabreihenfolgeSetzen();
@@ -105,16 +109,8 @@ void TFormBasis::TabfolgeFestlegen(CaptionPanel* Panel, std::initializer_list<QW
 }
 
 void TFormBasis::TabreihenfolgeSetzen() {
-    const std::pair<TaskItem*, CaptionPanel*> Aufgaben[] = {
-        {W7TaskItemUnitConversion, AdvPanelConversions},
-        {W7TaskItemCourseDistance, AdvPanelCourseDistance},
-        {W7TaskItemLatitudeLongitude, AdvPanelLatitudeLongitude},
-        {W7TaskItemDeadReckoning, AdvPanelDeadReckoning},
-        {W7TaskItemMETAR, AdvPanelCreateMetar},
-        {W7TaskItemBeaufort, AdvPanelBeaufort},
-    };
     std::vector<QWidget*> Kette;
-    for (const auto& [Item, Panel] : Aufgaben) {
+    for (const auto& [Item, Panel] : Aufgaben()) {
         Kette.push_back(Item);
         const auto Folge = Tabfolgen.find(Panel);
         if (Folge != Tabfolgen.end()) {
@@ -238,6 +234,7 @@ void TFormBasis::FormCreate() {
     FehlermeldungenDefinieren();
     HilfetexteDefinieren();
     HilfetexteSetzen(IniDaten.SprachID);
+    ZugaenglichkeitSetzen();
 
     setWindowTitle(windowTitle() + QStringLiteral("  ") + Version);
 
@@ -361,6 +358,18 @@ void TFormBasis::FensterPlatzieren() {
 // ---------------------------------------------------------------------------
 // Task list
 
+// What a screen reader user learns when a task item brings its panel
+// forward: the task list is a list of page tabs (TaskItem), each controlling
+// the panel it brings forward, which carries its caption as its name; the tab
+// of the panel in front is the selected one, and a change of that is
+// announced as a change of the tabs' selected state. A task item is activated
+// by receiving the focus (click, Tab) or while it has it (Space, Return), so
+// the reader speaks the focused tab with its new state ("Dead Reckoning, page
+// tab, selected") and knows which panel is shown. A focus event on the panel
+// would tell it the focus moved where it did not: the keyboard focus stays on
+// the task item until the user tabs into the panel, whose name the reader
+// then speaks on entering it. Bringing forward the panel already in front
+// changes nothing and announces nothing.
 void TFormBasis::PanelNachVorne(CaptionPanel* Panel) {
     for (CaptionPanel* Rechner : Panels()) {
         if (Rechner != Panel && Rechner != AdvPanelCalculators) {
@@ -370,6 +379,15 @@ void TFormBasis::PanelNachVorne(CaptionPanel* Panel) {
     Panel->show();
     Panel->raise();
     VorderesPanel = Panel;
+    for (const auto& [Item, Seite] : Aufgaben()) {
+        if (Item->isCurrent() != (Seite == Panel)) {
+            Item->setCurrent(Seite == Panel);
+            QAccessible::State Geaendert;
+            Geaendert.selected = true;
+            QAccessibleStateChangeEvent Ereignis(Item, Geaendert);
+            Plattform::Zugaenglichkeitsereignis(Ereignis);
+        }
+    }
 }
 
 void TFormBasis::W7TaskItemUnitConversionActive() {
@@ -414,7 +432,10 @@ void TFormBasis::HilfetexteSetzen(int SprachID) {
     for (const THilfetextZuordnung& Zuordnung : HilfetextZuordnungen) {
         auto* Steuerelement = findChild<QWidget*>(QString::fromLatin1(Zuordnung.Steuerelement));
         if (Steuerelement != nullptr) {
-            Steuerelement->setToolTip(Text(Hilfetext(SprachID, Zuordnung.Eintrag)));
+            // Assistive tools read the hint as the control's description.
+            const QString Hinweistext = Text(Hilfetext(SprachID, Zuordnung.Eintrag));
+            Steuerelement->setToolTip(Hinweistext);
+            Steuerelement->setAccessibleDescription(Hinweistext);
         }
     }
 }

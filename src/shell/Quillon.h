@@ -31,6 +31,7 @@
 #include <QPointer>
 #include <array>
 #include <map>
+#include <utility>
 #include <vector>
 #include <QWidget>
 
@@ -82,6 +83,17 @@ public:
 
     // The panel in front (exactly one at any time).
     CaptionPanel* PanelImVordergrund() const { return VorderesPanel; }
+
+    // Each task item with the panel it brings forward, in the order of the
+    // task list.
+    std::array<std::pair<TaskItem*, CaptionPanel*>, 6> Aufgaben() const {
+        return {{{W7TaskItemUnitConversion, AdvPanelConversions},
+                 {W7TaskItemCourseDistance, AdvPanelCourseDistance},
+                 {W7TaskItemLatitudeLongitude, AdvPanelLatitudeLongitude},
+                 {W7TaskItemDeadReckoning, AdvPanelDeadReckoning},
+                 {W7TaskItemMETAR, AdvPanelCreateMetar},
+                 {W7TaskItemBeaufort, AdvPanelBeaufort}}};
+    }
 
     // The seven panels: the task list, then the six calculators in the order
     // of the task list, the Beaufort panel last.
@@ -278,6 +290,10 @@ public:
     void MeldungStatusZeile(const QString& Meldung);
     void HilfeAusgabeStatuszeile();
     void HilfetexteSetzen(int SprachID);
+    // The accessible name of every field from the caption and unit its panel
+    // shows (QuillonZugaenglichkeit.cpp); runs again after every change of a
+    // caption (unit switches).
+    void ZugaenglichkeitSetzen();
     // The hint of the control under the mouse pointer, as the hint event sees it.
     QString AktuellerHinweis() const { return Hinweis; }
 

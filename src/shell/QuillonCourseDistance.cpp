@@ -206,6 +206,7 @@ void TFormBasis::EarthModelChangeCD() {
 void TFormBasis::AdvOfficeRadioButtonCDClick() {
     const bool Imperial = AdvOfficeRadioButtonImperialCD->isChecked();
     EntfernungsbeschriftungSetzen(AdvEditDistanceCD, Imperial);
+    ZugaenglichkeitSetzen();
     long double Wert = Imperial ? EntfernungCD : EntfernungCD * KilometerJeSeemeile;
     KilometerCD = !Imperial;
     if (!std::isfinite(Wert)) {

@@ -288,6 +288,8 @@ void TFormBasis::PanelDeadReckoningAufbauen() {
     AdvGroupBoxDROptionsUnits = new QGroupBox(QStringLiteral("Units"), AdvGroupBoxDeadReckoningData);
     AdvGroupBoxDROptionsUnits->setObjectName(QStringLiteral("AdvGroupBoxDROptionsUnits"));
     AdvGroupBoxDROptionsUnits->setGeometry(EinheitenLinks, Zeile(0) - 6, 120, 76);
+    // Qt names a box within a box after the outer one ("Flight Data").
+    AdvGroupBoxDROptionsUnits->setAccessibleName(AdvGroupBoxDROptionsUnits->title());
     AdvOfficeRadioButtonDRMetric = new QRadioButton(QStringLiteral("Metric"), AdvGroupBoxDROptionsUnits);
     AdvOfficeRadioButtonDRMetric->setObjectName(QStringLiteral("AdvOfficeRadioButtonDRMetric"));
     AdvOfficeRadioButtonDRMetric->setGeometry(12, 22, 100, 20);
@@ -380,6 +382,7 @@ void TFormBasis::EinheitenSetzenKoppelNavigation() {
             placeAttachedLabel(Feld, Label, Beschriftungsabstand);
         }
     }
+    ZugaenglichkeitSetzen();
 }
 
 void TFormBasis::WinkelGroundSpeedBerechnen() {

@@ -224,6 +224,7 @@ void TFormBasis::AdvEditDistanceLLChange() {
 void TFormBasis::AdvOfficeRadioButtonLLClick() {
     const bool Imperial = AdvOfficeRadioButtonImperialLL->isChecked();
     EntfernungsbeschriftungSetzen(AdvEditDistanceLL, Imperial);
+    ZugaenglichkeitSetzen();
     const long double Wert = Imperial ? EntfernungLL : EntfernungLL * KilometerJeSeemeile;
     AdvEditDistanceLL->setText(Text(ZahlMuster(NachkommaFormat(10), std::isfinite(Wert) ? Wert : 0)));
 }

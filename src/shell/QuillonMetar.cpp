@@ -744,6 +744,7 @@ void TFormBasis::LuftdruckEinheitSetzen(TemplateEdit* Feld, TAirPressureUnit Ein
                                    : QStringLiteral("Air Pressure [hPa]"));
         placeAttachedLabel(Feld, Beschriftung, Feldabstand);
     }
+    ZugaenglichkeitSetzen();
 }
 
 QString TFormBasis::LuftdruckFormatieren(const TMetarDaten& Daten) const {

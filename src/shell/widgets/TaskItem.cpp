@@ -1,5 +1,7 @@
 #include "shell/widgets/TaskItem.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -32,9 +34,61 @@ void layoutDescription(QTextLayout& Satz, const QRect& Rahmen, qreal Abstand) {
     Satz.endLayout();
 }
 
+// What assistive tools see of a tile: a page tab, selected while its page is
+// the one shown, that controls its page and is pressed like a button.
+class TaskItemAccessible : public QAccessibleWidget {
+public:
+    explicit TaskItemAccessible(TaskItem* item) : QAccessibleWidget(item, QAccessible::PageTab) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State Zustand = QAccessibleWidget::state();
+        Zustand.selectable = true;
+        Zustand.selected = item()->isCurrent();
+        return Zustand;
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto Beziehungen = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Controlled) && item()->page() != nullptr) {
+            if (QAccessibleInterface* Seite = QAccessible::queryAccessibleInterface(item()->page())) {
+                Beziehungen.append({Seite, QAccessible::Controlled});
+            }
+        }
+        return Beziehungen;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction()) {
+            emit item()->activated();
+            return;
+        }
+        QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    TaskItem* item() const { return static_cast<TaskItem*>(widget()); }
+};
+
+QAccessibleInterface* taskItemAccessible(const QString& Klasse, QObject* Objekt) {
+    if (Klasse == QLatin1String("TaskItem") && Objekt != nullptr && Objekt->isWidgetType()) {
+        return new TaskItemAccessible(static_cast<TaskItem*>(Objekt));
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TaskItem::TaskItem(QWidget* parent) : QWidget(parent) {
+    // The factory once, for every tile to come.
+    [[maybe_unused]] static const bool FabrikEingerichtet = [] {
+        QAccessible::installFactory(taskItemAccessible);
+        return true;
+    }();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
@@ -54,6 +108,14 @@ void TaskItem::setDescription(const QString& description) {
     Description = description;
     setAccessibleDescription(description);
     update();
+}
+
+void TaskItem::setPage(QWidget* page) {
+    Page = page;
+}
+
+void TaskItem::setCurrent(bool current) {
+    Current = current;
 }
 
 void TaskItem::setCaptionFont(const QFont& font, const QColor& color) {

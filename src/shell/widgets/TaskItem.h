@@ -1,8 +1,13 @@
 // A clickable tile of the task list: a caption line and a description line.
 // Clicking it or moving the keyboard focus onto it activates it.
+//
+// To assistive tools the tiles are the page tabs of a tab list: each one
+// controls the page it brings forward (setPage), the one whose page is shown
+// is selected (setCurrent), and their press action activates them.
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QRectF>
 #include <QVector>
 #include <QWidget>
@@ -16,6 +21,14 @@ public:
     QString caption() const { return Caption; }
     void setDescription(const QString& description);
     QString description() const { return Description; }
+
+    // The page the tile brings forward, and whether that page is the one
+    // shown (the tile's selected state). The tile does not report a change
+    // of the latter itself: whoever brings the page forward announces it.
+    void setPage(QWidget* page);
+    QWidget* page() const { return Page; }
+    void setCurrent(bool current);
+    bool isCurrent() const { return Current; }
 
     void setCaptionFont(const QFont& font, const QColor& color);
     void setDescriptionFont(const QFont& font, const QColor& color);
@@ -49,6 +62,8 @@ private:
     QColor CaptionColor;
     QFont DescriptionFont;
     QColor DescriptionColor;
+    QPointer<QWidget> Page;
+    bool Current = false;
     bool Pressed = false;
     bool Hovered = false;
 };

@@ -1,0 +1,640 @@
+// What assistive tools (screen readers) learn of the main window and its
+// dialogs, read the way they read it: through the accessibility tree. Every
+// control a reader lands on has a name; a field's name is the caption and the
+// unit the window shows beside it, and follows a unit switch; a hint is the
+// control's description; a task item is a page tab that controls its panel
+// and announces the panel it brings forward.
+//
+// The offscreen platform has no assistive tool listening, and Qt 6.4 hands
+// its own events (a changed name, a shown widget) to nobody then, not even to
+// an installed update handler: the names are therefore checked as a tool
+// would query them, and the task items' announcements, which the window
+// sends through Plattform, are heard by replacing that routine.
+
+#include "support/Modal.h"
+#include "support/Testumgebung.h"
+
+#include "definitions/TextDefinitionen.h"
+#include "dialogs/InfoUnit.h"
+#include "dialogs/METARImport.h"
+#include "shell/Plattform.h"
+#include "shell/Quillon.h"
+#include "shell/widgets/OfficePager.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QAccessibleInterface* Schnittstelle(QObject* Objekt) {
+    return QAccessible::queryAccessibleInterface(Objekt);
+}
+
+QString Name(QObject* Objekt) {
+    QAccessibleInterface* I = Schnittstelle(Objekt);
+    return I != nullptr ? I->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
+QString Beschreibung(QObject* Objekt) {
+    QAccessibleInterface* I = Schnittstelle(Objekt);
+    return I != nullptr ? I->text(QAccessible::Description) : QStringLiteral("<no interface>");
+}
+
+// The name a field carries. Qt on Linux reports the chosen entry of a combo
+// box as its name and the caption through the label relation (as GTK does);
+// the name the window gives a combo box is what the other platforms report
+// and what Linux reports while nothing is chosen.
+QString Feldname(QWidget* Feld) {
+    if (qobject_cast<QComboBox*>(Feld) != nullptr) {
+        return Feld->accessibleName();
+    }
+    return Name(Feld);
+}
+
+// The part of the tree a reader can reach: interfaces not invisible, from
+// Wurzel down.
+void Sammeln(QAccessibleInterface* Wurzel, QList<QAccessibleInterface*>& Gefunden) {
+    if (Wurzel == nullptr || !Wurzel->isValid() || Wurzel->state().invisible) {
+        return;
+    }
+    Gefunden << Wurzel;
+    for (int i = 0; i < Wurzel->childCount(); ++i) {
+        Sammeln(Wurzel->child(i), Gefunden);
+    }
+}
+
+QList<QAccessibleInterface*> Sichtbar(QWidget* Wurzel) {
+    QList<QAccessibleInterface*> Gefunden;
+    Sammeln(Schnittstelle(Wurzel), Gefunden);
+    return Gefunden;
+}
+
+// Controls a reader lands on: each must say what it is.
+bool Bedienelement(QAccessible::Role Rolle) {
+    switch (Rolle) {
+    case QAccessible::EditableText:
+    case QAccessible::ComboBox:
+    case QAccessible::SpinBox:
+    case QAccessible::Table:
+    case QAccessible::Slider:
+    case QAccessible::RadioButton:
+    case QAccessible::CheckBox:
+    case QAccessible::PushButton: // the same value as QAccessible::Button
+    case QAccessible::ButtonMenu:
+    case QAccessible::PageTab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Fields: the controls whose name is made of caption and unit.
+bool Feld(QAccessible::Role Rolle) {
+    return Rolle == QAccessible::EditableText || Rolle == QAccessible::ComboBox ||
+           Rolle == QAccessible::Table;
+}
+
+QString Objektname(QAccessibleInterface* I) {
+    return I->object() != nullptr ? I->object()->objectName() : I->text(QAccessible::Name);
+}
+
+// The label beside a field that names it (its buddy), as the window shows it.
+QLabel* SichtbareBeschriftung(QWidget* Feld) {
+    if (Feld->parentWidget() == nullptr) {
+        return nullptr;
+    }
+    for (QLabel* Label : Feld->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (Label->buddy() == Feld && Label->isVisible()) {
+            return Label;
+        }
+    }
+    return nullptr;
+}
+
+// A caption's unit is what stands in its square brackets: "Alt. [ft]".
+const QRegularExpression CaptionMitEinheit(QStringLiteral(R"(^(.*\S)\s*\[(.+)\]$)"));
+
+// What the window announces, heard through Plattform.
+struct TAnsage {
+    QPointer<QObject> Objekt;
+    QAccessible::Event Typ;
+    bool Ausgewaehlt; // the selected state is among the changed states
+};
+
+class TZuhoerer {
+public:
+    TZuhoerer() {
+        Plattform::ZugaenglichkeitsereignisErsetzen([this](QAccessibleEvent& Ereignis) {
+            bool Ausgewaehlt = false;
+            if (Ereignis.type() == QAccessible::StateChanged) {
+                Ausgewaehlt = static_cast<QAccessibleStateChangeEvent&>(Ereignis).changedStates().selected;
+            }
+            Gehoert.append({Ereignis.object(), Ereignis.type(), Ausgewaehlt});
+        });
+    }
+    ~TZuhoerer() { Plattform::ZugaenglichkeitsereignisErsetzen({}); }
+    TZuhoerer(const TZuhoerer&) = delete;
+    TZuhoerer& operator=(const TZuhoerer&) = delete;
+
+    QList<TAnsage> Gehoert;
+};
+
+// The rows of the panel tests: each panel through its task item (index in
+// TFormBasis::Aufgaben), the METAR panel on both of its pages.
+void Panelzeilen() {
+    QTest::addColumn<int>("Aufgabe");
+    QTest::addColumn<int>("Seite");
+    QTest::newRow("Unit Conversion") << 0 << 0;
+    QTest::newRow("Course and Distance") << 1 << 0;
+    QTest::newRow("Latitude and Longitude") << 2 << 0;
+    QTest::newRow("Dead Reckoning") << 3 << 0;
+    QTest::newRow("METAR General Data") << 4 << 0;
+    QTest::newRow("METAR Additional Aspects") << 4 << 1;
+    QTest::newRow("Beaufort Scala") << 5 << 0;
+}
+
+// Brings the panel of the row forward by a click on its task item, and the
+// METAR page of the row by a click on its tab. Returns the panel.
+CaptionPanel* PanelNachVorne(TFormBasis& F, int Aufgabe, int Seite) {
+    const auto [Item, Panel] = F.Aufgaben()[static_cast<std::size_t>(Aufgabe)];
+    Klicken(Item);
+    if (Seite > 0) {
+        QTabBar* Reiter = F.AdvOfficePagerMetar->tabBar();
+        QTest::mouseClick(Reiter, Qt::LeftButton, {}, Reiter->tabRect(Seite).center());
+    }
+    return Panel;
+}
+
+// How a task item is activated: a click, Tab onto it, the press action of an
+// assistive tool, Space or Return while it has the focus (its panel having
+// been brought back by the tool's press action on another item).
+enum class TWeg { Klick, Tabulator, Aktion, Leertaste, Eingabe };
+
+} // namespace
+
+Q_DECLARE_METATYPE(TWeg)
+
+class TestZugaenglichkeit : public QObject {
+    Q_OBJECT
+private slots:
+    void jedesBedienelementHatNamen_data() { Panelzeilen(); }
+    void jedesBedienelementHatNamen();
+    void feldnamenAusBeschriftungUndEinheit_data() { Panelzeilen(); }
+    void feldnamenAusBeschriftungUndEinheit();
+    void namen_data();
+    void namen();
+    void nameFolgtEinheit_data();
+    void nameFolgtEinheit();
+    void hinweisIstBeschreibung_data() { Panelzeilen(); }
+    void hinweisIstBeschreibung();
+    void jederHinweisDerTabelle();
+    void taskItemKuendigtPanelAn_data();
+    void taskItemKuendigtPanelAn();
+    void dialogeBenannt_data();
+    void dialogeBenannt();
+};
+
+// Walking the tree of the window with one panel in front: every control a
+// reader reaches has a name, every visible control of the panel is reached,
+// no two fields of the panel share a name, and the panel is named by its
+// caption.
+void TestZugaenglichkeit::jedesBedienelementHatNamen() {
+    QFETCH(int, Aufgabe);
+    QFETCH(int, Seite);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    CaptionPanel* Panel = PanelNachVorne(*F, Aufgabe, Seite);
+
+    const QList<QAccessibleInterface*> Baum = Sichtbar(F.get());
+    QSet<QObject*> Erreicht;
+    int Bedienelemente = 0;
+    for (QAccessibleInterface* I : Baum) {
+        Erreicht.insert(I->object());
+        if (Bedienelement(I->role())) {
+            ++Bedienelemente;
+            QVERIFY2(!I->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(Objektname(I)));
+        }
+        // Radio buttons and check boxes are named by the text beside them.
+        if (I->role() == QAccessible::RadioButton || I->role() == QAccessible::CheckBox) {
+            auto* Knopf = qobject_cast<QAbstractButton*>(I->object());
+            QVERIFY(Knopf != nullptr);
+            QCOMPARE(I->text(QAccessible::Name), Knopf->text());
+        }
+    }
+    // The six task items and the info button at least, besides the panel.
+    QVERIFY(Bedienelemente > 7);
+
+    QStringList Feldnamen;
+    for (QWidget* W : Panel->findChildren<QWidget*>()) {
+        const bool Steuerelement =
+            qobject_cast<QLineEdit*>(W) != nullptr || qobject_cast<QComboBox*>(W) != nullptr ||
+            qobject_cast<QAbstractButton*>(W) != nullptr || qobject_cast<QTableWidget*>(W) != nullptr;
+        if (!Steuerelement || !W->isVisible()) {
+            continue;
+        }
+        QVERIFY2(Erreicht.contains(W), qPrintable(W->objectName()));
+        if (qobject_cast<QAbstractButton*>(W) == nullptr) {
+            Feldnamen << Feldname(W);
+        }
+    }
+    QVERIFY(!Feldnamen.isEmpty());
+    for (const QString& N : Feldnamen) {
+        QVERIFY2(Feldnamen.count(N) == 1, qPrintable(N));
+    }
+
+    QVERIFY(!Panel->caption().isEmpty());
+    QCOMPARE(Name(Panel), Panel->caption());
+}
+
+// The names read against the window: a field with a caption beside it
+// carries that caption and the unit in the caption's brackets; a combo box
+// is also labelled by its caption through the label relation (what Linux
+// readers use).
+void TestZugaenglichkeit::feldnamenAusBeschriftungUndEinheit() {
+    QFETCH(int, Aufgabe);
+    QFETCH(int, Seite);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    PanelNachVorne(*F, Aufgabe, Seite);
+
+    int Beschriftet = 0;
+    for (QAccessibleInterface* I : Sichtbar(F.get())) {
+        auto* W = qobject_cast<QWidget*>(I->object());
+        if (W == nullptr || !Feld(I->role())) {
+            continue;
+        }
+        QLabel* Label = SichtbareBeschriftung(W);
+        if (Label == nullptr) {
+            continue;
+        }
+        ++Beschriftet;
+        const QString Gezeigt = Label->text();
+        const QString Benannt = Feldname(W);
+        const QRegularExpressionMatch Teile = CaptionMitEinheit.match(Gezeigt);
+        if (Teile.hasMatch()) {
+            QVERIFY2(Benannt.contains(Teile.captured(1)), qPrintable(Benannt + " / " + Gezeigt));
+            QVERIFY2(Benannt.endsWith(QStringLiteral(", ") + Teile.captured(2)),
+                     qPrintable(Benannt + " / " + Gezeigt));
+        } else {
+            QVERIFY2(Benannt.contains(Gezeigt), qPrintable(Benannt + " / " + Gezeigt));
+        }
+        if (I->role() == QAccessible::ComboBox) {
+            bool Gefunden = false;
+            for (const auto& [Andere, Beziehung] : I->relations(QAccessible::Label)) {
+                Gefunden = Gefunden || Andere->object() == Label;
+            }
+            QVERIFY2(Gefunden, qPrintable(W->objectName()));
+        }
+    }
+    // The Beaufort panel is one table without a caption beside it.
+    QCOMPARE(Beschriftet > 0, Aufgabe != 5);
+}
+
+// A few names as a reader hears them, written out: a caption paired with the
+// wrong field, a missing unit or a lost box title shows here.
+void TestZugaenglichkeit::namen_data() {
+    QTest::addColumn<int>("Aufgabe");
+    QTest::addColumn<QString>("Steuerelement");
+    QTest::newRow("Speed, km/h") << 0 << "AdvEditConvKMperHour";
+    QTest::newRow("Length, Feet") << 0 << "AdvEditConvFoot";
+    QTest::newRow("Temperature, ° Celsius") << 0 << "AdvEditConvCelsius";
+    QTest::newRow("Air Pressure, inHG") << 0 << "AdvEditConvinHG";
+    QTest::newRow("Coordinate, Degree, degrees minutes seconds") << 0 << "AdvMaskEditConvCoorDegree";
+    QTest::newRow("Coordinate, Degree, degrees decimal minutes") << 0 << "AdvMaskEditConvCoorDegDec";
+    QTest::newRow("Position 2, Latitude, degrees minutes seconds") << 1 << "AdvMaskEditLatitudeP2CD";
+    QTest::newRow("Position 1, Longitude, degrees minutes seconds") << 1 << "AdvMaskEditLongitudeP1CD";
+    QTest::newRow("Course, °") << 1 << "AdvEditCourseCD";
+    QTest::newRow("Distance, NM") << 1 << "AdvEditDistanceCD";
+    QTest::newRow("Result, Longitude, degrees minutes seconds") << 2 << "AdvEditLongitudeLL";
+    QTest::newRow("Position 1, Latitude, degrees minutes seconds") << 2 << "AdvMaskEditLatitudeP1LL";
+    QTest::newRow("WS, ft/s") << 3 << "AdvEditDRWindspeedSmall";
+    QTest::newRow("Alt., ft") << 3 << "AdvEditDRAltitude";
+    QTest::newRow("HWC, Kts") << 3 << "AdvEditDRHWC";
+    QTest::newRow("Bft") << 3 << "AdvEditDRBeaufort";
+    QTest::newRow("Flight Time") << 3 << "AdvEditDRFlightTime";
+    QTest::newRow("Units") << 3 << "AdvGroupBoxDROptionsUnits";
+    QTest::newRow("Observed (DD HH:MM), UTC") << 4 << "AdvMaskEditObserved";
+    QTest::newRow("Winddirection, to, °") << 4 << "AdvMaskEditWindVariationTo";
+    QTest::newRow("Base, first layer, ft") << 4 << "AdvMaskEditCloudBase1";
+    QTest::newRow("Base, second layer, ft") << 4 << "AdvMaskEditCloudBase2";
+    QTest::newRow("Type, second layer") << 4 << "ColumnComboBoxMetarCloudType2";
+    QTest::newRow("Air Pressure, hPa") << 4 << "AdvMaskEditAirPressure";
+    QTest::newRow("Descriptor") << 4 << "ColumnComboBoxMetarDescriptor";
+    QTest::newRow("METAR") << 4 << "AdvMaskEditMetar";
+    QTest::newRow("Import") << 4 << "AdvGlowButtonImport";
+    QTest::newRow("Beaufort Scala") << 5 << "AdvColumnGridBeaufortScala";
+    QTest::newRow("Info") << 5 << "AdvGlowButtonAbout";
+}
+
+void TestZugaenglichkeit::namen() {
+    QFETCH(int, Aufgabe);
+    QFETCH(QString, Steuerelement);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    PanelNachVorne(*F, Aufgabe, 0);
+    auto* W = F->findChild<QWidget*>(Steuerelement);
+    QVERIFY(W != nullptr);
+    QCOMPARE(Feldname(W), QString::fromUtf8(QTest::currentDataTag()));
+}
+
+// A unit switch retitles the captions, and the names with them; switching
+// back restores both.
+void TestZugaenglichkeit::nameFolgtEinheit_data() {
+    QTest::addColumn<int>("Aufgabe");
+    QTest::addColumn<QString>("Umschalten");
+    QTest::addColumn<QString>("Zurueck");
+    QTest::addColumn<QString>("Steuerelement");
+    QTest::addColumn<QString>("Vorher");
+    QTest::addColumn<QString>("Nachher");
+    QTest::newRow("dead reckoning altitude") << 3 << "AdvOfficeRadioButtonDRMetric"
+                                             << "AdvOfficeRadioButtonDRImperial"
+                                             << "AdvEditDRAltitude"
+                                             << "Alt., ft"
+                                             << "Alt., m";
+    QTest::newRow("dead reckoning wind speed") << 3 << "AdvOfficeRadioButtonDRMetric"
+                                               << "AdvOfficeRadioButtonDRImperial"
+                                               << "AdvEditDRWindspeedLarge"
+                                               << "WS, Kts"
+                                               << "WS, km/h";
+    QTest::newRow("dead reckoning ground speed") << 3 << "AdvOfficeRadioButtonDRMetric"
+                                                 << "AdvOfficeRadioButtonDRImperial"
+                                                 << "AdvEditDRGS"
+                                                 << "GS, Kts"
+                                                 << "GS, km/h";
+    QTest::newRow("course and distance") << 1 << "AdvOfficeRadioButtonMetricCD"
+                                         << "AdvOfficeRadioButtonImperialCD"
+                                         << "AdvEditDistanceCD"
+                                         << "Distance, NM"
+                                         << "Distance, km";
+    QTest::newRow("latitude and longitude") << 2 << "AdvOfficeRadioButtonMetricLL"
+                                            << "AdvOfficeRadioButtonImperialLL"
+                                            << "AdvEditDistanceLL"
+                                            << "Distance, NM"
+                                            << "Distance, km";
+    QTest::newRow("METAR air pressure") << 4 << "AdvOfficeRadioButtonAPinHG"
+                                        << "AdvOfficeRadioButtonAPhPa"
+                                        << "AdvMaskEditAirPressure"
+                                        << "Air Pressure, hPa"
+                                        << "Air Pressure, inHG";
+}
+
+void TestZugaenglichkeit::nameFolgtEinheit() {
+    QFETCH(int, Aufgabe);
+    QFETCH(QString, Umschalten);
+    QFETCH(QString, Zurueck);
+    QFETCH(QString, Steuerelement);
+    QFETCH(QString, Vorher);
+    QFETCH(QString, Nachher);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    PanelNachVorne(*F, Aufgabe, 0);
+    auto* Feld = F->findChild<QWidget*>(Steuerelement);
+    auto* Hin = F->findChild<QAbstractButton*>(Umschalten);
+    auto* Her = F->findChild<QAbstractButton*>(Zurueck);
+    QVERIFY(Feld != nullptr && Hin != nullptr && Her != nullptr);
+    QLabel* Label = SichtbareBeschriftung(Feld);
+    QVERIFY(Label != nullptr);
+
+    // The unit of the name is the one the caption shows.
+    auto EinheitGezeigt = [Label](const QString& Name) {
+        const QString Einheit = Name.section(QStringLiteral(", "), -1);
+        return Label->text().endsWith(QLatin1Char('[') + Einheit + QLatin1Char(']'));
+    };
+    QCOMPARE(Name(Feld), Vorher);
+    QVERIFY(EinheitGezeigt(Vorher));
+    Klicken(Hin);
+    QVERIFY(Hin->isChecked());
+    QCOMPARE(Name(Feld), Nachher);
+    QVERIFY2(EinheitGezeigt(Nachher), qPrintable(Label->text()));
+    Klicken(Her);
+    QCOMPARE(Name(Feld), Vorher);
+    QVERIFY2(EinheitGezeigt(Vorher), qPrintable(Label->text()));
+}
+
+// Every control of the panel that shows a hint has it as its description;
+// every button of the panel has one, and the hint of a button is not its
+// name (which says what it is, the hint what it does).
+void TestZugaenglichkeit::hinweisIstBeschreibung() {
+    QFETCH(int, Aufgabe);
+    QFETCH(int, Seite);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    CaptionPanel* Panel = PanelNachVorne(*F, Aufgabe, Seite);
+
+    int MitHinweis = 0;
+    for (QAccessibleInterface* I : Sichtbar(Panel)) {
+        auto* W = qobject_cast<QWidget*>(I->object());
+        if (W == nullptr) {
+            continue;
+        }
+        if (!W->toolTip().isEmpty()) {
+            ++MitHinweis;
+            QCOMPARE(I->text(QAccessible::Description), W->toolTip());
+        }
+        if (qobject_cast<QPushButton*>(W) != nullptr) {
+            QVERIFY2(!I->text(QAccessible::Description).isEmpty(), qPrintable(W->objectName()));
+            QVERIFY(I->text(QAccessible::Description) != I->text(QAccessible::Name));
+        }
+    }
+    // The Beaufort table carries no hint.
+    QCOMPARE(MitHinweis > 0, Aufgabe != 5);
+}
+
+// The whole table of hints, whichever panel is in front: description and
+// hint are the catalogue's text.
+void TestZugaenglichkeit::jederHinweisDerTabelle() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    for (const THilfetextZuordnung& Zuordnung : HilfetextZuordnungen) {
+        auto* W = F->findChild<QWidget*>(QString::fromLatin1(Zuordnung.Steuerelement));
+        QVERIFY2(W != nullptr, Zuordnung.Steuerelement);
+        const QString Hinweis = QString::fromStdString(Hilfetexte[1][Zuordnung.Eintrag]);
+        QVERIFY(!Hinweis.isEmpty());
+        QCOMPARE(Beschreibung(W), Hinweis);
+        QCOMPARE(W->toolTip(), Hinweis);
+        // Set as the description itself, not left to Qt's fallback to the
+        // tooltip, which not every kind of control has (tables lack it).
+        QCOMPARE(W->accessibleDescription(), Hinweis);
+    }
+}
+
+// A task item brought forward its panel: the reader hears the selected
+// state of the item change (and of the item before it), the item is the
+// selected page tab controlling the panel, and the panel is named by the
+// caption it shows. Bringing the same panel forward again, by click, Space
+// or Return, says nothing.
+void TestZugaenglichkeit::taskItemKuendigtPanelAn_data() {
+    QTest::addColumn<int>("Aufgabe");
+    QTest::addColumn<TWeg>("Weg");
+    QTest::addColumn<QString>("Titel");
+    const char* const Titel[] = {
+        "Unit Conversion", "Course and Distance", "Latitude and Longitude", "Dead Reckoning",
+        "METAR",           "Beaufort Scala"};
+    const std::pair<TWeg, const char*> Wege[] = {{TWeg::Klick, "click"},
+                                                 {TWeg::Tabulator, "Tab"},
+                                                 {TWeg::Aktion, "press action"},
+                                                 {TWeg::Leertaste, "Space"},
+                                                 {TWeg::Eingabe, "Return"}};
+    for (int Aufgabe = 0; Aufgabe < 6; ++Aufgabe) {
+        for (const auto& [Weg, Wegname] : Wege) {
+            QTest::addRow("%s by %s", Titel[Aufgabe], Wegname)
+                << Aufgabe << Weg << QString::fromUtf8(Titel[Aufgabe]);
+        }
+    }
+}
+
+void TestZugaenglichkeit::taskItemKuendigtPanelAn() {
+    QFETCH(int, Aufgabe);
+    QFETCH(TWeg, Weg);
+    QFETCH(QString, Titel);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    const auto Aufgaben = F->Aufgaben();
+    const auto [Item, Panel] = Aufgaben[static_cast<std::size_t>(Aufgabe)];
+    // Another panel in front first: the first task item's own panel is in
+    // front at the start.
+    const auto [Vorher, VorherPanel] = Aufgaben[Aufgabe == 0 ? 5 : 0];
+    Klicken(Vorher);
+    QCOMPARE(F->PanelImVordergrund(), VorherPanel);
+    QAccessibleInterface* I = Schnittstelle(Item);
+    QVERIFY(I != nullptr && I->actionInterface() != nullptr);
+    const QString Druecken = QAccessibleActionInterface::pressAction();
+    QVERIFY(I->actionInterface()->actionNames().contains(Druecken));
+    if (Weg == TWeg::Leertaste || Weg == TWeg::Eingabe) {
+        QVERIFY(FokusSetzen(Item));
+        Schnittstelle(Vorher)->actionInterface()->doAction(Druecken);
+        QCOMPARE(F->PanelImVordergrund(), VorherPanel);
+        QVERIFY(Item->hasFocus());
+    }
+
+    TZuhoerer Zuhoerer;
+    switch (Weg) {
+    case TWeg::Klick:
+        Klicken(Item);
+        break;
+    case TWeg::Tabulator:
+        for (int i = 0; i < 200 && !Item->hasFocus(); ++i) {
+            Weitertabben();
+        }
+        QVERIFY(Item->hasFocus());
+        break;
+    case TWeg::Aktion:
+        I->actionInterface()->doAction(Druecken);
+        break;
+    case TWeg::Leertaste:
+        QTest::keyClick(Item, Qt::Key_Space);
+        break;
+    case TWeg::Eingabe:
+        QTest::keyClick(Item, Qt::Key_Return);
+        break;
+    }
+    QCOMPARE(F->PanelImVordergrund(), Panel);
+
+    // Heard: the selected state of task items changes, in pairs (one item
+    // left, one chosen), the last pair ending on this item; but for Tab,
+    // which passes the items between, exactly the item before and this one.
+    const QList<TAnsage> Gehoert = Zuhoerer.Gehoert;
+    QVERIFY(!Gehoert.isEmpty());
+    QCOMPARE(Gehoert.size() % 2, 0);
+    for (const TAnsage& A : Gehoert) {
+        QCOMPARE(A.Typ, QAccessible::StateChanged);
+        QVERIFY(A.Ausgewaehlt);
+        QVERIFY(qobject_cast<TaskItem*>(A.Objekt.data()) != nullptr);
+    }
+    const QList<QObject*> LetztesPaar = {Gehoert[Gehoert.size() - 2].Objekt, Gehoert.last().Objekt};
+    QVERIFY(LetztesPaar.contains(Item));
+    if (Weg != TWeg::Tabulator) {
+        QCOMPARE(Gehoert.size(), 2);
+        QVERIFY(LetztesPaar.contains(Vorher));
+    }
+
+    // What the reader finds when it asks: the item a selected page tab, the
+    // only one, controlling the panel named by its caption.
+    QCOMPARE(I->role(), QAccessible::PageTab);
+    QCOMPARE(I->text(QAccessible::Name), Titel);
+    for (const auto& [Andere, Seite] : Aufgaben) {
+        QCOMPARE(Schnittstelle(Andere)->state().selected, Andere == Item);
+    }
+    QAccessibleInterface* Gesteuert = nullptr;
+    for (const auto& [Andere, Beziehung] : I->relations(QAccessible::Controlled)) {
+        if (Andere->object() == Panel) {
+            Gesteuert = Andere;
+        }
+    }
+    QVERIFY(Gesteuert != nullptr);
+    QCOMPARE(Gesteuert->text(QAccessible::Name), Titel);
+    QVERIFY(!Gesteuert->state().invisible);
+
+    // Again: nothing new to say.
+    Zuhoerer.Gehoert.clear();
+    Klicken(Item);
+    QVERIFY(FokusSetzen(Item));
+    QTest::keyClick(Item, Qt::Key_Space);
+    QTest::keyClick(Item, Qt::Key_Return);
+    QCOMPARE(F->PanelImVordergrund(), Panel);
+    QVERIFY(Zuhoerer.Gehoert.isEmpty());
+}
+
+// The dialogs, opened as a user does and read while they show: every control
+// named, the fields and buttons by what they show.
+void TestZugaenglichkeit::dialogeBenannt_data() {
+    QTest::addColumn<QString>("Oeffner");
+    QTest::addColumn<QStringList>("Felder");
+    QTest::addColumn<QStringList>("Knoepfe");
+    QTest::newRow("Info") << "AdvGlowButtonAbout" << QStringList() << QStringList{QStringLiteral("Close")};
+    QTest::newRow("METAR Import") << "AdvGlowButtonImport" << QStringList{QStringLiteral("METAR")}
+                                  << QStringList{QStringLiteral("Import"), QStringLiteral("Cancel")};
+}
+
+void TestZugaenglichkeit::dialogeBenannt() {
+    QFETCH(QString, Oeffner);
+    QFETCH(QStringList, Felder);
+    QFETCH(QStringList, Knoepfe);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    Klicken(F->W7TaskItemMETAR);
+    auto* Knopf = F->findChild<QAbstractButton*>(Oeffner);
+    QVERIFY(Knopf != nullptr);
+
+    QStringList GefundeneFelder;
+    QStringList GefundeneKnoepfe;
+    QStringList Unbenannt;
+    ModalBeantworten Antwort([&](QWidget* Dialog) {
+        QAbstractButton* Schliessen = nullptr;
+        for (QAccessibleInterface* I : Sichtbar(Dialog)) {
+            const QString N = I->text(QAccessible::Name);
+            if (Bedienelement(I->role()) && N.trimmed().isEmpty()) {
+                Unbenannt << Objektname(I);
+            }
+            if (I->role() == QAccessible::EditableText) {
+                GefundeneFelder << N;
+            } else if (I->role() == QAccessible::PushButton) {
+                GefundeneKnoepfe << N;
+                // The last button closes the dialog without doing anything.
+                Schliessen = qobject_cast<QAbstractButton*>(I->object());
+            }
+        }
+        if (Schliessen != nullptr) {
+            Klicken(Schliessen);
+        }
+    });
+    Klicken(Knopf);
+    QVERIFY(Antwort.Beantwortet());
+    QVERIFY(!Antwort.ErzwungenGeschlossen());
+    QCOMPARE(Unbenannt, QStringList());
+    QCOMPARE(GefundeneFelder, Felder);
+    QCOMPARE(GefundeneKnoepfe, Knoepfe);
+}
+
+QTEST_MAIN(TestZugaenglichkeit)
+#include "test_zugaenglichkeit.moc"
