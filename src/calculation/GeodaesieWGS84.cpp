@@ -17,6 +17,79 @@ using namespace GeodaesieWGS84Detail;
 
 namespace {
 
+// The trigonometric functions of the geodesics. glibc reduces every long
+// double argument beyond pi/4 with the Payne-Hanek method, which costs
+// several times the function itself; for the angles the geodesics take (up
+// to some thousand turns) a reduction by pi/2 in three parts (Cody-Waite)
+// gives the reduced angle as exactly, and sinl, cosl and tanl then take
+// their direct path. Angles up to pi/4 are passed on unchanged, and any
+// argument beyond the range (or not finite) goes to the library as it is.
+//
+// sinl and cosl are called from functions of their own: the compiler would
+// otherwise join the two calls into one sincosl, which in glibc costs more
+// than both together.
+[[gnu::noinline]] long double Sinus(long double x) {
+    return sinl(x);
+}
+
+[[gnu::noinline]] long double Kosinus(long double x) {
+    return cosl(x);
+}
+
+// x = n * pi/2 + r with |r| about pi/4 at most; false (leaving n and r
+// alone) for arguments beyond the range.
+bool Reduzieren(long double x, long long& n, long double& r) {
+    constexpr long double ZweiDurchPi = 0x1.45f306dc9c882a54p-1L;
+    // pi/2 = P1 + P2 + P3, where P1 (32 bits) and P2 (30 bits) are short
+    // enough that k * P1 and k * P2 are exact for every |k| below 2^31.
+    constexpr long double P1 = 0x1.921fb544p+0L;
+    constexpr long double P2 = 0x1.0b4611ap-34L;
+    constexpr long double P3 = 0x1.898cc51701b839a2p-64L;
+    if (!(fabsl(x) <= 1.0e9L)) {
+        return false;
+    }
+    // Rounded to nearest: the program never changes the rounding mode.
+    const long double k = rintl(x * ZweiDurchPi);
+    r = ((x - k * P1) - k * P2) - k * P3;
+    n = static_cast<long long>(k);
+    return true;
+}
+
+struct TSinCos {
+    long double s;
+    long double c;
+};
+
+TSinCos SinCos(long double x) {
+    long long n = 0;
+    long double r = 0.0L;
+    if (!Reduzieren(x, n, r)) {
+        return {Sinus(x), Kosinus(x)};
+    }
+    const long double s = Sinus(r);
+    const long double c = Kosinus(r);
+    switch (n & 3) {
+    case 0:
+        return {s, c};
+    case 1:
+        return {c, -s};
+    case 2:
+        return {-s, -c};
+    default:
+        return {-c, s};
+    }
+}
+
+long double Tangens(long double x) {
+    long long n = 0;
+    long double r = 0.0L;
+    if (!Reduzieren(x, n, r)) {
+        return tanl(x);
+    }
+    // tan(r + pi/2) = -1 / tan(r)
+    return (n & 1) == 0 ? tanl(r) : -1.0L / tanl(r);
+}
+
 bool AlleEndlich(long double w, long double x, long double y, long double z) {
     return std::isfinite(w) && std::isfinite(x) && std::isfinite(y) && std::isfinite(z);
 }
@@ -72,7 +145,7 @@ long double WinkelNormalisieren(long double Winkel) {
 // tangent therefore takes the sign of the latitude; everywhere else it is the
 // plain tangent.
 long double TangensBreite(long double Breite) {
-    const long double t = tanl(GradZuBogen(Breite));
+    const long double t = Tangens(GradZuBogen(Breite));
     if (fabsl(Breite) <= 90.0L && Breite != 0.0L)
         return copysignl(fabsl(t), Breite);
     return t;
@@ -164,10 +237,12 @@ TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long do
 
     const long double U1 = atanl((1.0L - f) * TangensBreite(Breite1));
     const long double U2 = atanl((1.0L - f) * TangensBreite(Breite2));
-    const long double sinU1 = sinl(U1);
-    const long double cosU1 = cosl(U1);
-    const long double sinU2 = sinl(U2);
-    const long double cosU2 = cosl(U2);
+    const TSinCos SinCosU1 = SinCos(U1);
+    const TSinCos SinCosU2 = SinCos(U2);
+    const long double sinU1 = SinCosU1.s;
+    const long double cosU1 = SinCosU1.c;
+    const long double sinU2 = SinCosU2.s;
+    const long double cosU2 = SinCosU2.c;
 
     const long double L = GradZuBogen(Laenge2 - Laenge1);
     long double lambda = L;
@@ -182,8 +257,9 @@ TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long do
     long double cos2SigmaM = 0.0L;
 
     for (;;) {
-        sinLambda = sinl(lambda);
-        cosLambda = cosl(lambda);
+        const TSinCos SinCosLambda = SinCos(lambda);
+        sinLambda = SinCosLambda.s;
+        cosLambda = SinCosLambda.c;
         const long double t1 = cosU2 * sinLambda;
         const long double t2 = cosU1 * sinU2 - sinU1 * cosU2 * cosLambda;
         sinSigma = sqrtl(t1 * t1 + t2 * t2);
@@ -235,8 +311,9 @@ TVincentyDirekt VincentyDirekt(long double Breite1, long double Laenge1, long do
 
     const long double s = Entfernung * 1000.0L * KilometerJeSeemeile;
     const long double alpha1 = GradZuBogen(Kurs);
-    const long double sinAlpha1 = sinl(alpha1);
-    const long double cosAlpha1 = cosl(alpha1);
+    const TSinCos SinCosAlpha1 = SinCos(alpha1);
+    const long double sinAlpha1 = SinCosAlpha1.s;
+    const long double cosAlpha1 = SinCosAlpha1.c;
 
     const long double tanU1 = (1.0L - f) * TangensBreite(Breite1);
     const long double cosU1 = 1.0L / sqrtl(tanU1 * tanU1 + 1.0L);
@@ -260,9 +337,10 @@ TVincentyDirekt VincentyDirekt(long double Breite1, long double Laenge1, long do
         if (Durchlaeufe == PositionMaxDurchlaeufe)
             return Ausgabe;
         ++Durchlaeufe;
-        cos2SigmaM = cosl(2.0L * sigma1 + sigma);
-        sinSigma = sinl(sigma);
-        cosSigma = cosl(sigma);
+        cos2SigmaM = SinCos(2.0L * sigma1 + sigma).c;
+        const TSinCos SinCosSigma = SinCos(sigma);
+        sinSigma = SinCosSigma.s;
+        cosSigma = SinCosSigma.c;
         const long double dSigma = DeltaSigma(r.B, sinSigma, cosSigma, cos2SigmaM);
         sigmaVorher = sigma;
         sigma = s / (b * r.A) + dSigma;

@@ -9,13 +9,33 @@ QColor FarbeFenstertext() {
     return QApplication::palette().color(QPalette::Active, QPalette::WindowText);
 }
 
+namespace {
+
+constexpr QPalette::ColorGroup Farbgruppen[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+constexpr QPalette::ColorRole Schriftrollen[] = {QPalette::Text, QPalette::WindowText, QPalette::ButtonText};
+
+} // namespace
+
 void SchriftfarbeSetzen(QWidget* Feld, bool Fehler) {
     QPalette Farben = Feld->palette();
     const QColor Farbe = Fehler ? FarbeFehler : FarbeFenstertext();
-    for (const auto Gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        Farben.setColor(Gruppe, QPalette::Text, Farbe);
-        Farben.setColor(Gruppe, QPalette::WindowText, Farbe);
-        Farben.setColor(Gruppe, QPalette::ButtonText, Farbe);
+    // The handlers colour their fields on every change, nearly always in the
+    // colour they already have, and setPalette resolves and compares whole
+    // palettes even when nothing changes: a field whose own palette holds the
+    // colour already is left alone.
+    bool Gesetzt = true;
+    for (const auto Gruppe : Farbgruppen) {
+        for (const auto Rolle : Schriftrollen) {
+            Gesetzt = Gesetzt && Farben.isBrushSet(Gruppe, Rolle) && Farben.color(Gruppe, Rolle) == Farbe;
+        }
+    }
+    if (Gesetzt) {
+        return;
+    }
+    for (const auto Gruppe : Farbgruppen) {
+        for (const auto Rolle : Schriftrollen) {
+            Farben.setColor(Gruppe, Rolle, Farbe);
+        }
     }
     Feld->setPalette(Farben);
 }

@@ -31,9 +31,12 @@ void PagerStylerStyleSetzen(PagerStyler& Styler, TGUIStyle Style) {
     }
 }
 
+// One change of the styler, not two: each change restyles the pager.
 void PagerStylerSetzen(PagerStyler& Styler, TGUIStyle Style, const QColor& Farbe) {
-    PagerStylerStyleSetzen(Styler, Style);
     PagerAppearance Aussehen = Styler.appearance();
+    if (const TFarbschema* Schema = Farbschema(Style)) {
+        Aussehen = PagerAussehen(*Schema);
+    }
     Aussehen.page = MirrorFill::solid(Farbe);
     Styler.setAppearance(Aussehen);
 }

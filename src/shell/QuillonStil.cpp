@@ -65,7 +65,9 @@ void TFormBasis::StilkomponentenAufbauen() {
     AdvOfficePagerOfficeStyler = new PagerStyler(this);
     PanelStylerStyleSetzen(*AdvPanelStyler, GespeicherterStil);
     StatusleisteStyleSetzen(*AdvOfficeStatusBarOfficeStyler, GespeicherterStil);
-    PagerStylerStyleSetzen(*AdvOfficePagerOfficeStyler, GespeicherterStil);
+    // With its white page, as StyleSetzen gives it: the pager then takes its
+    // sheet once when the window opens in the stored style.
+    PagerStylerSetzen(*AdvOfficePagerOfficeStyler, GespeicherterStil, Qt::white);
     for (CaptionPanel* Panel : Panels()) {
         Panel->setStyler(AdvPanelStyler);
     }

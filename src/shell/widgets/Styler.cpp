@@ -101,8 +101,9 @@ void StatusBarStyler::apply() {
     }
     const QString Blatt =
         QStringLiteral("QLabel { %1 border-width: 1px; border-style: solid; }").arg(Flaeche(Appearance.dark));
+    // Setting a sheet repolishes the control even when the text is the same.
     for (const QPointer<QLabel>& Panel : Panels) {
-        if (Panel) {
+        if (Panel && Panel->styleSheet() != Blatt) {
             Panel->setStyleSheet(Blatt);
         }
     }
@@ -135,8 +136,10 @@ void PagerStyler::apply() {
             "QTabBar::tab:selected { %6 border-bottom-color: %7; margin-top: 0px; }")
             .arg(Css(A.strip), A.page.styleSheet(), Css(A.tabSelected.border), Flaeche(A.tab),
                  Flaeche(A.tabHover), Flaeche(A.tabSelected), Css(A.page.color));
+    // A sheet on the pager repolishes every control on its pages: the
+    // costliest step of building the window, so never done for nothing.
     for (const QPointer<QTabWidget>& Pager : Pagers) {
-        if (Pager) {
+        if (Pager && Pager->styleSheet() != Blatt) {
             Pager->setStyleSheet(Blatt);
         }
     }
@@ -157,14 +160,17 @@ void setGlowButtonFaces(QAbstractButton* button, const GlowButtonFaces& faces) {
     // Later rules win among equals: the focus shows unless the mouse is on
     // the button, a press shows over both, and a disabled button is always
     // drawn disabled.
-    button->setStyleSheet(QStringLiteral("QAbstractButton { %1 border-width: 1px; border-style: solid;"
+    const QString Blatt = QStringLiteral("QAbstractButton { %1 border-width: 1px; border-style: solid;"
                                          " border-radius: 3px; padding: %6; outline: none; }"
                                          "QAbstractButton:focus { %2 }"
                                          "QAbstractButton:hover { %3 }"
                                          "QAbstractButton:pressed { %4 }"
                                          "QAbstractButton:disabled { %5 }")
                               .arg(Flaeche(Normal), Flaeche(faces.focused), Flaeche(faces.hover),
-                                   Flaeche(faces.pressed), Flaeche(faces.disabled), Innenabstand));
+                                   Flaeche(faces.pressed), Flaeche(faces.disabled), Innenabstand);
+    if (button->styleSheet() != Blatt) {
+        button->setStyleSheet(Blatt);
+    }
     button->setProperty(EigenschaftFlaechen, QVariant::fromValue(faces));
 }
 
