@@ -80,6 +80,25 @@ TSinCos SinCos(long double x) {
     }
 }
 
+// The cosine alone, as SinCos(x).c gives it, for half the work.
+long double NurKosinus(long double x) {
+    long long n = 0;
+    long double r = 0.0L;
+    if (!Reduzieren(x, n, r)) {
+        return Kosinus(x);
+    }
+    switch (n & 3) {
+    case 0:
+        return Kosinus(r);
+    case 1:
+        return -Sinus(r);
+    case 2:
+        return -Kosinus(r);
+    default:
+        return Sinus(r);
+    }
+}
+
 long double Tangens(long double x) {
     long long n = 0;
     long double r = 0.0L;
@@ -337,7 +356,7 @@ TVincentyDirekt VincentyDirekt(long double Breite1, long double Laenge1, long do
         if (Durchlaeufe == PositionMaxDurchlaeufe)
             return Ausgabe;
         ++Durchlaeufe;
-        cos2SigmaM = SinCos(2.0L * sigma1 + sigma).c;
+        cos2SigmaM = NurKosinus(2.0L * sigma1 + sigma);
         const TSinCos SinCosSigma = SinCos(sigma);
         sinSigma = SinCosSigma.s;
         cosSigma = SinCosSigma.c;
