@@ -7,10 +7,15 @@
 //  - keystrokes: a digit and a Backspace, each one QTest::keyClick into the
 //    focused field of a panel, until its handlers have written every
 //    dependent field, against the same two keys into a bare QLineEdit;
-//  - peak resident memory (VmHWM) of a process that starts the program as
-//    main.cpp does and waits until the window is exposed, against a process
-//    that shows the bare window. Each runs in a process of its own: this
-//    program started again with --peak-rss.
+//  - whole-process start-up: the time from starting a process that starts
+//    the program as main.cpp does until its window is exposed, against a
+//    process that shows the bare window: what a user waits for, with loading
+//    the Qt libraries, the platform plugin and the fonts. The child reads the
+//    steady clock (one clock for all processes) when its window is exposed
+//    and prints it; this process read it just before starting the child.
+//    Each child is this program started again with --start;
+//  - peak resident memory (VmHWM) of the same processes, started again with
+//    --peak-rss.
 //
 // Runs under the offscreen platform in a temporary working directory, so no
 // settings file is read or written:
@@ -34,6 +39,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -306,7 +312,7 @@ void BM_Taste_BreiteLaenge_Breite(benchmark::State& state) {
                           [](TFormBasis& F) -> QLineEdit* { return F.AdvEditLatitudeLL; }});
 }
 
-// ---- Peak memory
+// ---- Child processes: whole-process start-up and peak memory
 
 // VmHWM of this process in kB, or -1.
 long SpitzeKilobyte() {
@@ -320,10 +326,13 @@ long SpitzeKilobyte() {
     return -1;
 }
 
-// The child: starts what it is told, waits until the window is exposed and
-// has painted, and prints its peak resident memory.
-int SpeicherKind(int argc, char** argv) {
+// The child (argv: mode, "quillon" or "leer", the bare window's plan):
+// starts what it is told and waits until the window is exposed. With
+// --start it prints the steady clock at that moment in nanoseconds; with
+// --peak-rss it lets the window paint and prints its peak resident memory.
+int Kind(int argc, char** argv) {
     QApplication Anwendung(argc, argv);
+    const bool Zeitpunkt = std::strcmp(argv[1], "--start") == 0;
     const bool Quillon = std::strcmp(argv[2], "quillon") == 0;
     std::unique_ptr<QWidget> Fenster;
     if (Quillon) {
@@ -340,35 +349,88 @@ int SpeicherKind(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(Fenster.get())) {
         return 1;
     }
+    if (Zeitpunkt) {
+        const auto Jetzt = std::chrono::steady_clock::now().time_since_epoch();
+        std::printf("%lld\n", static_cast<long long>(
+                                  std::chrono::duration_cast<std::chrono::nanoseconds>(Jetzt).count()));
+        return 0;
+    }
     Aufraeumen();
     std::printf("%ld\n", SpitzeKilobyte());
     return 0;
 }
 
-long SpeicherMessen(const QString& Art) {
+// Starts a child in the given mode and returns what it printed as a number,
+// and in Start the steady clock just before it was started; 0 on failure.
+long long KindStarten(const char* Modus, const QString& Art, std::chrono::steady_clock::time_point& Start) {
     QProcess Kind;
     Kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    Kind.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("--peak-rss"), Art, Bauplan().Text()});
-    if (!Kind.waitForFinished(60000) || Kind.exitCode() != 0) {
+    Start = std::chrono::steady_clock::now();
+    Kind.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(Modus), Art, Bauplan().Text()});
+    if (!Kind.waitForFinished(60000) || Kind.exitStatus() != QProcess::NormalExit || Kind.exitCode() != 0) {
+        return 0;
+    }
+    return Kind.readAllStandardOutput().trimmed().toLongLong();
+}
+
+// Five children per repetition; the figure is their median.
+constexpr int KinderJeLauf = 5;
+
+template <typename T> T Median(std::vector<T> Werte) {
+    std::sort(Werte.begin(), Werte.end());
+    return Werte[Werte.size() / 2];
+}
+
+// Seconds from starting the process until its window was exposed, or -1.
+double StartzeitMessen(const QString& Art) {
+    std::chrono::steady_clock::time_point Start;
+    const long long Exponiert = KindStarten("--start", Art, Start);
+    if (Exponiert <= 0) {
         return -1;
     }
-    return Kind.readAllStandardOutput().trimmed().toLong();
+    const long long Vorher =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(Start.time_since_epoch()).count();
+    return (Exponiert - Vorher) * 1e-9;
+}
+
+void Prozessstart(benchmark::State& state, const QString& Art) {
+    for (auto _ : state) {
+        std::vector<double> Werte;
+        for (int i = 0; i < KinderJeLauf; ++i) {
+            Werte.push_back(StartzeitMessen(Art));
+        }
+        if (*std::min_element(Werte.begin(), Werte.end()) <= 0) {
+            state.SkipWithError("the child process gave no start-up time");
+            return;
+        }
+        state.SetIterationTime(Median(Werte));
+    }
+}
+
+void BM_Prozess_Quillon(benchmark::State& state) {
+    Prozessstart(state, QStringLiteral("quillon"));
+}
+void BM_Prozess_Leer(benchmark::State& state) {
+    Prozessstart(state, QStringLiteral("leer"));
+}
+
+long SpeicherMessen(const QString& Art) {
+    std::chrono::steady_clock::time_point Start;
+    return static_cast<long>(KindStarten("--peak-rss", Art, Start));
 }
 
 void Speicher(benchmark::State& state, const QString& Art) {
     std::vector<long> Werte;
     for (auto _ : state) {
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < KinderJeLauf; ++i) {
             Werte.push_back(SpeicherMessen(Art));
         }
     }
-    std::sort(Werte.begin(), Werte.end());
-    if (Werte.empty() || Werte.front() <= 0) {
+    if (Werte.empty() || *std::min_element(Werte.begin(), Werte.end()) <= 0) {
         state.SkipWithError("the child process gave no peak memory");
         return;
     }
-    state.counters["peak_rss_kB"] = static_cast<double>(Werte[Werte.size() / 2]); // the median
+    state.counters["peak_rss_kB"] = static_cast<double>(Median(Werte));
 }
 
 void BM_Speicher_Quillon(benchmark::State& state) {
@@ -390,12 +452,14 @@ BENCHMARK(BM_Taste_Koppelnavigation_Wind)->Unit(benchmark::kMicrosecond)->UseRea
 BENCHMARK(BM_Taste_METAR_Wind)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_Taste_KursEntfernung_Breite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_Taste_BreiteLaenge_Breite)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_Prozess_Quillon)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_Prozess_Leer)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_Speicher_Quillon)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Speicher_Leer)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
-    if (argc >= 3 && std::strcmp(argv[1], "--peak-rss") == 0) {
-        return SpeicherKind(argc, argv);
+    if (argc >= 3 && (std::strcmp(argv[1], "--start") == 0 || std::strcmp(argv[1], "--peak-rss") == 0)) {
+        return Kind(argc, argv);
     }
     QApplication Anwendung(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillon"));

@@ -65,6 +65,13 @@ def main(pfade):
         zeile(f"start-up ({int(p[0].get('widgets', 0))} widgets)", zeit(a), zeit(b),
               f"{a / b:.2f}×", "≤ 1.15×", a / b <= 1.15)
 
+    # Whole-process start-up: from starting the process until its window is
+    # exposed, the median of five children per repetition.
+    p = paar("BM_Prozess_Quillon", "BM_Prozess_Leer")
+    if p:
+        a, b = sekunden(p[0]), sekunden(p[1])
+        zeile("start-up, whole process", zeit(a), zeit(b), f"{a / b:.2f}×", "≤ 1.15×", a / b <= 1.15)
+
     # Keystrokes: each iteration is a digit and a Backspace.
     leer = laeufe.get("BM_Taste_Leer")
     for name, figur in [

@@ -211,15 +211,16 @@ int main(int argc, char* argv[]) {
 
     // The info dialog in the blue style; its Close button has the focus.
     FormBasis.MenuItemWindows2010Blue->trigger();
-    FormBasis.FormInfo->GUIStyle = FormBasis.IniDaten.GUIStyle;
-    FormBasis.FormInfo->show();
-    if (!QTest::qWaitForWindowActive(FormBasis.FormInfo)) {
+    TFormInfo* Info = FormBasis.Infodialog();
+    Info->GUIStyle = FormBasis.IniDaten.GUIStyle;
+    Info->show();
+    if (!QTest::qWaitForWindowActive(Info)) {
         std::fprintf(stderr, "the info dialog did not show\n");
         return 1;
     }
     QTest::qWait(50);
-    const bool Gespeichert = Speichern(FormBasis.FormInfo->grab(), Ziel, QStringLiteral("info-dialog.png"));
-    FormBasis.FormInfo->hide();
+    const bool Gespeichert = Speichern(Info->grab(), Ziel, QStringLiteral("info-dialog.png"));
+    Info->hide();
     FormBasis.hide();
     return Gespeichert ? 0 : 1;
 }

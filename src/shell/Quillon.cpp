@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTableWidget>
 #include <QToolButton>
 
 #include <filesystem>
@@ -43,10 +44,17 @@ constexpr int BreiteStatusPanel0 = 209;
 TFormBasis::TFormBasis(QWidget* parent) : QWidget(parent) {
     FensterAufbauen();
     FormCreate();
-    // The dialogs belong to the window: created right after it, modal to it,
-    // centred on it, and gone with it.
-    FormInfo = new TFormInfo(this);
+    // The dialogs belong to the window: modal to it, centred on it, and gone
+    // with it. The import dialog is created right after it; the info dialog,
+    // which few ever open, when it is first opened (Infodialog).
     FormMETARImport = new TFormMETARImport(this);
+}
+
+TFormInfo* TFormBasis::Infodialog() {
+    if (FormInfo == nullptr) {
+        FormInfo = new TFormInfo(this);
+    }
+    return FormInfo;
 }
 
 TFormBasis::~TFormBasis() {
@@ -410,8 +418,9 @@ void TFormBasis::W7TaskItemBeaufortActive() {
 }
 
 void TFormBasis::AdvGlowButtonAboutClick() {
-    FormInfo->GUIStyle = IniDaten.GUIStyle;
-    FormInfo->exec();
+    TFormInfo* Info = Infodialog();
+    Info->GUIStyle = IniDaten.GUIStyle;
+    Info->exec();
 }
 
 // ---------------------------------------------------------------------------
@@ -425,12 +434,24 @@ void TFormBasis::HilfeAusgabeStatuszeile() {
     AdvOfficeStatusBarPanel1->setText(Hinweis);
 }
 
+QHash<QString, QWidget*> TFormBasis::SteuerelementeNachName() const {
+    QHash<QString, QWidget*> Verzeichnis;
+    for (QWidget* W : findChildren<QWidget*>()) {
+        // A name given twice keeps its first control.
+        if (!W->objectName().isEmpty() && !Verzeichnis.contains(W->objectName())) {
+            Verzeichnis.insert(W->objectName(), W);
+        }
+    }
+    return Verzeichnis;
+}
+
 void TFormBasis::HilfetexteSetzen(int SprachID) {
     if (SprachID < 1 || SprachID > SprachenAnzahl) {
         return;
     }
+    const QHash<QString, QWidget*> Steuerelemente = SteuerelementeNachName();
     for (const THilfetextZuordnung& Zuordnung : HilfetextZuordnungen) {
-        auto* Steuerelement = findChild<QWidget*>(QString::fromLatin1(Zuordnung.Steuerelement));
+        QWidget* Steuerelement = Steuerelemente.value(QString::fromLatin1(Zuordnung.Steuerelement));
         if (Steuerelement != nullptr) {
             // Assistive tools read the hint as the control's description.
             const QString Hinweistext = Text(Hilfetext(SprachID, Zuordnung.Eintrag));
@@ -452,6 +473,12 @@ QString TFormBasis::HinweisVon(QWidget* Steuerelement) const {
 }
 
 bool TFormBasis::eventFilter(QObject* watched, QEvent* event) {
+    // The Beaufort table filled while its panel was behind shows for the
+    // first time: its rows take their heights before it is drawn.
+    if (event->type() == QEvent::Show && watched == AdvColumnGridBeaufortScala &&
+        BeaufortZeilenhoehenAnstehend) {
+        BeaufortZeilenhoehenAnpassen();
+    }
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
         auto* Steuerelement = qobject_cast<QWidget*>(watched);
         if (Steuerelement != nullptr && Steuerelement->window() == this) {

@@ -28,6 +28,7 @@
 #include "shell/widgets/TaskItem.h"
 #include "shell/widgets/TemplateEdit.h"
 
+#include <QHash>
 #include <QPointer>
 #include <array>
 #include <map>
@@ -118,8 +119,9 @@ public:
     // style.
     std::vector<QAbstractButton*> GlowButtons() const;
 
-    // The info dialog, created with the window and living as long.
-    TFormInfo* FormInfo = nullptr;
+    // The info dialog, built the first time it is asked for (the info button)
+    // and living as long as the window.
+    TFormInfo* Infodialog();
 
     // ---- Course and distance
     QGroupBox* AdvGroupBoxP1CD = nullptr;
@@ -409,7 +411,8 @@ public:
         }
         VokabularComboSetzen(Combo, Eintraege);
     }
-    // The caption of the pressure field's label and its template for the unit.
+    // The caption of the pressure field's label and its template for the unit,
+    // and the accessible names that follow the caption.
     void LuftdruckEinheitSetzen(TemplateEdit* Feld, TAirPressureUnit Einheit);
     // The pressure of Daten in its unit: whole hectopascal, or inches of
     // mercury to two decimals, in the shortest form with the locale's
@@ -458,6 +461,8 @@ public:
     void AdvEditConvCoorDecimalChange();
 
     // ---- Beaufort scale
+    // The texts into the table; its row heights follow before it is first
+    // drawn (BeaufortZeilenhoehenAnpassen).
     void BeaufortTabelleFuellen();
 
     // Linked groups being written by the program (conversion, dead reckoning).
@@ -513,12 +518,21 @@ private:
     void TabreihenfolgeSetzen();
     std::map<const CaptionPanel*, std::vector<QWidget*>> Tabfolgen;
 
+    // Every control of the window by its object name, for the routines that
+    // walk tables of names (hints, accessible names, glow buttons): one walk
+    // through the window instead of a search per name.
+    QHash<QString, QWidget*> SteuerelementeNachName() const;
+
     void PanelNachVorne(CaptionPanel* Panel);
     void FensterPlatzieren();
+    // Fits the Beaufort rows to their texts.
+    void BeaufortZeilenhoehenAnpassen();
+    bool BeaufortZeilenhoehenAnstehend = false;
     QString HinweisVon(QWidget* Steuerelement) const;
     void HinweisPruefen();
 
     CaptionPanel* VorderesPanel = nullptr;
+    TFormInfo* FormInfo = nullptr;
     QString Hinweis;
     QPointer<QWidget> HinweisUnterZeiger;
     bool HinweisPruefungAnstehend = false;

@@ -109,9 +109,22 @@ void TFormBasis::BeaufortTabelleFuellen() {
         }
     }
 
+    // The heights are fitted before the table is first drawn: now if it
+    // shows, else when it is first shown (eventFilter). The window opens on
+    // another panel, and fitting thirteen rows of wrapped text costs more
+    // than filling the whole table.
+    BeaufortZeilenhoehenAnstehend = true;
+    if (Tabelle->isVisible()) {
+        BeaufortZeilenhoehenAnpassen();
+    }
+}
+
+void TFormBasis::BeaufortZeilenhoehenAnpassen() {
+    BeaufortZeilenhoehenAnstehend = false;
+    QTableWidget* Tabelle = AdvColumnGridBeaufortScala;
     // Heights fitted to the texts, plus some space; the header keeps its 22.
-    // The table is still hidden here, so its stretched last column has not
-    // taken its width yet: give it that width first, or the land conditions
+    // Where the table has not been shown yet, its stretched last column has
+    // not taken its width: give it that width first, or the land conditions
     // would wrap for a narrower column than the one shown.
     int FesteBreite = 0;
     for (int Spalte = 0; Spalte < BeaufortSpalten - 1; ++Spalte) {

@@ -121,6 +121,19 @@ const TMetarTextfeld Textfelder[] = {
      &F::AdvMaskEditAirPressureExit},
 };
 
+// The pressure field's template and the caption of its label for the unit.
+void LuftdruckfeldEinrichten(TemplateEdit* Feld, TAirPressureUnit Einheit) {
+    const bool InHg = Einheit == TAirPressureUnit::inHg;
+    // The separator is a literal of the template, whatever character it is.
+    Feld->setMask(InHg ? QStringLiteral("99\\") + Text(Zahlenformat.Dezimaltrenner) + QStringLiteral("99")
+                       : QStringLiteral("9999"));
+    if (QLabel* Beschriftung = attachedLabel(Feld)) {
+        Beschriftung->setText(InHg ? QStringLiteral("Air Pressure [inHG]")
+                                   : QStringLiteral("Air Pressure [hPa]"));
+        placeAttachedLabel(Feld, Beschriftung, Feldabstand);
+    }
+}
+
 const TMetarTextfeld& Textfeld(TemplateEdit* TFormBasis::*Feld) {
     for (const TMetarTextfeld& Zeile : Textfelder) {
         if (Zeile.Feld == Feld) {
@@ -391,7 +404,8 @@ void TFormBasis::PanelCreateMetarAufbauen() {
         }
         this->*Zeile.Feld = Feld;
     }
-    LuftdruckEinheitSetzen(AdvMaskEditAirPressure, TAirPressureUnit::hPa);
+    // The accessible names follow once the window is built (FormCreate).
+    LuftdruckfeldEinrichten(AdvMaskEditAirPressure, TAirPressureUnit::hPa);
 
     AdvOfficeCheckBoxRotatingWind = new QCheckBox(QStringLiteral("Rotating Wind"), Allgemein);
     AdvOfficeCheckBoxRotatingWind->setObjectName(QStringLiteral("AdvOfficeCheckBoxRotatingWind"));
@@ -735,15 +749,7 @@ void TFormBasis::METARDatenEintragen() {
 }
 
 void TFormBasis::LuftdruckEinheitSetzen(TemplateEdit* Feld, TAirPressureUnit Einheit) {
-    const bool InHg = Einheit == TAirPressureUnit::inHg;
-    // The separator is a literal of the template, whatever character it is.
-    Feld->setMask(InHg ? QStringLiteral("99\\") + Text(Zahlenformat.Dezimaltrenner) + QStringLiteral("99")
-                       : QStringLiteral("9999"));
-    if (QLabel* Beschriftung = attachedLabel(Feld)) {
-        Beschriftung->setText(InHg ? QStringLiteral("Air Pressure [inHG]")
-                                   : QStringLiteral("Air Pressure [hPa]"));
-        placeAttachedLabel(Feld, Beschriftung, Feldabstand);
-    }
+    LuftdruckfeldEinrichten(Feld, Einheit);
     ZugaenglichkeitSetzen();
 }
 

@@ -102,9 +102,10 @@ void TFormBasis::StilkomponentenAufbauen() {
 }
 
 std::vector<QAbstractButton*> TFormBasis::GlowButtons() const {
+    const QHash<QString, QWidget*> Steuerelemente = SteuerelementeNachName();
     std::vector<QAbstractButton*> Knoepfe;
     for (const char* Name : GlowButtonNamen) {
-        if (auto* Knopf = findChild<QAbstractButton*>(QString::fromLatin1(Name))) {
+        if (auto* Knopf = qobject_cast<QAbstractButton*>(Steuerelemente.value(QString::fromLatin1(Name)))) {
             Knoepfe.push_back(Knopf);
         }
     }

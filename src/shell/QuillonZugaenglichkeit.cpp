@@ -160,16 +160,16 @@ QString Textteil(const char* Text) {
     return Text != nullptr ? QString::fromUtf8(Text) : QString();
 }
 
-void NamenSetzen(const TFormBasis& Form, std::span<const TFeldname> Tabelle) {
+void NamenSetzen(const QHash<QString, QWidget*>& Steuerelemente, std::span<const TFeldname> Tabelle) {
     for (const TFeldname& Zeile : Tabelle) {
-        auto* Feld = Form.findChild<QWidget*>(QString::fromLatin1(Zeile.Feld));
+        QWidget* Feld = Steuerelemente.value(QString::fromLatin1(Zeile.Feld));
         if (Feld == nullptr) {
             continue; // its panel is not built yet
         }
         const TBeschriftungsteile Eigene = Beschriftungsteile(Feld);
         const TBeschriftungsteile Bezug =
             Zeile.Bezug != nullptr
-                ? Beschriftungsteile(Form.findChild<QWidget*>(QString::fromLatin1(Zeile.Bezug)))
+                ? Beschriftungsteile(Steuerelemente.value(QString::fromLatin1(Zeile.Bezug)))
                 : TBeschriftungsteile();
         QString Einheit = Eigene.Einheit;
         if (Einheit.isEmpty()) {
@@ -184,10 +184,11 @@ void NamenSetzen(const TFormBasis& Form, std::span<const TFeldname> Tabelle) {
 } // namespace
 
 void TFormBasis::ZugaenglichkeitSetzen() {
+    const QHash<QString, QWidget*> Steuerelemente = SteuerelementeNachName();
     for (std::span<const TFeldname> Tabelle :
          {std::span<const TFeldname>(NamenConversion), std::span<const TFeldname>(NamenCourseDistance),
           std::span<const TFeldname>(NamenLatitudeLongitude), std::span<const TFeldname>(NamenDeadReckoning),
           std::span<const TFeldname>(NamenMetar), std::span<const TFeldname>(NamenBeaufort)}) {
-        NamenSetzen(*this, Tabelle);
+        NamenSetzen(Steuerelemente, Tabelle);
     }
 }

@@ -30,6 +30,9 @@ class TestColumnCombo : public QObject {
     Q_OBJECT
 
 private:
+    // What first needs the list.
+    enum TAnlass { DurchTasten, DurchProgramm, DurchMaus, DurchAbfrage };
+
     QWidget* Fenster = nullptr;
     ColumnComboBox* Combo = nullptr;
     QLineEdit* Anderes = nullptr;
@@ -99,6 +102,72 @@ private slots:
         QCOMPARE(Combo->currentIndex(), Zeile);
         QCOMPARE(Gewaehlt.count(), Meldungen);
         QVERIFY(!Combo->listView()->isVisible());
+    }
+
+    // The list is built the first time something needs it: a key that
+    // searches or opens it, a press on the box, the program asking for it.
+    // Moving through the rows with the keys of the closed box, painting and
+    // the program's own choices build nothing. Built, it is the box's view
+    // on the box's rows with the code column at its width.
+    void listeErstBeiBedarf_data() {
+        QTest::addColumn<int>("Anlass");
+        QTest::addColumn<QList<int>>("Tasten");
+        QTest::addColumn<bool>("Gebaut");
+        QTest::addColumn<int>("Zeile");
+        QTest::newRow("arrow keys, Home, End")
+            << int(DurchTasten) << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Home} << false
+            << 0;
+        QTest::newRow("the program's choices") << int(DurchProgramm) << QList<int>{} << false << 2;
+        QTest::newRow("typing a code") << int(DurchTasten) << QList<int>{Qt::Key_B} << true << 5;
+        QTest::newRow("F4") << int(DurchTasten) << QList<int>{Qt::Key_F4} << true << -1;
+        QTest::newRow("Alt+Down") << int(DurchTasten)
+                                  << QList<int>{(Qt::AltModifier | Qt::Key_Down).toCombined()} << true << -1;
+        QTest::newRow("Space") << int(DurchTasten) << QList<int>{Qt::Key_Space} << true << -1;
+        QTest::newRow("mouse press") << int(DurchMaus) << QList<int>{} << true << -1;
+        QTest::newRow("listView()") << int(DurchAbfrage) << QList<int>{} << true << -1;
+    }
+    void listeErstBeiBedarf() {
+        QFETCH(int, Anlass);
+        QFETCH(QList<int>, Tasten);
+        QFETCH(bool, Gebaut);
+        QFETCH(int, Zeile);
+        QCOMPARE(Combo->findChild<QTreeView*>(), nullptr);
+        Combo->update();
+        QCoreApplication::processEvents();
+        switch (Anlass) {
+        case DurchProgramm:
+            Combo->setColumns({55, Qt::AlignHCenter, true}, {120, Qt::AlignLeft, false});
+            QVERIFY(Combo->selectCode(QStringLiteral("SKC")));
+            Combo->setRows(Zeilen);
+            Combo->setCurrentIndex(2);
+            break;
+        case DurchMaus:
+            QTest::mouseClick(Combo, Qt::LeftButton);
+            break;
+        case DurchAbfrage:
+            QVERIFY(Combo->listView() != nullptr);
+            break;
+        default:
+            for (int Taste : Tasten) {
+                QTest::keyClick(Combo, Qt::Key(Taste & ~Qt::KeyboardModifierMask),
+                                Qt::KeyboardModifiers(Taste & Qt::KeyboardModifierMask));
+            }
+        }
+        auto* Liste = Combo->findChild<QTreeView*>();
+        QCOMPARE(Liste != nullptr, Gebaut);
+        if (Liste != nullptr) {
+            if (Liste->isVisible()) {
+                QTest::keyClick(Liste, Qt::Key_Escape);
+                QTRY_VERIFY(!Liste->isVisible());
+            }
+            QCOMPARE(Combo->view(), static_cast<QAbstractItemView*>(Liste));
+            QCOMPARE(Combo->listView(), Liste);
+            QCOMPARE(Liste->model(), Combo->model());
+            QCOMPARE(Liste->columnWidth(0), 55);
+        }
+        if (Zeile >= 0) {
+            QCOMPARE(Combo->currentIndex(), Zeile);
+        }
     }
 
     // The list shows both columns: the code column at its width, the text

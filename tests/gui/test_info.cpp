@@ -1,7 +1,7 @@
-// The info dialog: created with the main window, opened modally by the info
-// button (mouse or keyboard) in the current style, centred on the window,
-// always showing the version "1.1a", and closed by its button, Alt+C, Enter
-// or Escape. Every showing is answered by the test.
+// The info dialog: built the first time the main window is asked for it,
+// opened modally by the info button (mouse or keyboard) in the current style,
+// centred on the window, always showing the version "1.1a", and closed by its
+// button, Alt+C, Enter or Escape. Every showing is answered by the test.
 
 #include "support/Modal.h"
 #include "support/Testumgebung.h"
@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -117,7 +118,8 @@ bool Nahe(const QColor& A, const QColor& B, int Toleranz) {
 class TestInfo : public QObject {
     Q_OBJECT
 private slots:
-    void mitDemFensterErzeugt();
+    void erstBeimErstenAufrufGebaut();
+    void aufbau();
     void texteHabenPlatz();
     void schliessen_data();
     void schliessen();
@@ -128,10 +130,39 @@ private slots:
     void perTastaturOeffnen();
 };
 
-void TestInfo::mitDemFensterErzeugt() {
+// The window opens without the dialog; the first call builds it as a child
+// window of the main window, every later call (and the info button) gets
+// the same one.
+void TestInfo::erstBeimErstenAufrufGebaut() {
     Testumgebung Umgebung;
     auto F = FensterZeigen();
-    TFormInfo* Info = F->FormInfo;
+    QCOMPARE(F->findChild<TFormInfo*>(), nullptr);
+    TFormInfo* Info = F->Infodialog();
+    QVERIFY(Info != nullptr);
+    QCOMPARE(Info->parentWidget(), static_cast<QWidget*>(F.get()));
+    QCOMPARE(F->Infodialog(), Info);
+    bool Beantwortet = false;
+    bool Erzwungen = false;
+    QPointer<QWidget> Gezeigt;
+    {
+        ModalBeantworten Antwort([&Gezeigt](QWidget* Dialog) {
+            Gezeigt = Dialog;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        QTest::mouseClick(F->AdvGlowButtonAbout, Qt::LeftButton);
+        Beantwortet = Antwort.Beantwortet();
+        Erzwungen = Antwort.ErzwungenGeschlossen();
+    }
+    QVERIFY(Beantwortet);
+    QVERIFY(!Erzwungen);
+    QCOMPARE(Gezeigt.data(), static_cast<QWidget*>(Info));
+    QCOMPARE(F->findChildren<TFormInfo*>().size(), 1);
+}
+
+void TestInfo::aufbau() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    TFormInfo* Info = F->Infodialog();
     QVERIFY(Info != nullptr);
     QCOMPARE(Info->parentWidget(), static_cast<QWidget*>(F.get()));
     QVERIFY(!Info->isVisible());
@@ -178,7 +209,7 @@ void TestInfo::mitDemFensterErzeugt() {
 void TestInfo::texteHabenPlatz() {
     Testumgebung Umgebung;
     auto F = FensterZeigen();
-    TFormInfo* Info = F->FormInfo;
+    TFormInfo* Info = F->Infodialog();
     for (QLabel* Name : {Info->HTMLabelAuthorName, Info->HTMLabelTesterNamen}) {
         QVERIFY2(Name->x() + Name->sizeHint().width() <= Info->HTMLForm->width(), qPrintable(Name->text()));
     }
@@ -221,7 +252,7 @@ void TestInfo::schliessen() {
     QVERIFY2((Gesehen.Mitte - F->frameGeometry().center()).manhattanLength() <= 2,
              qPrintable(QStringLiteral("%1,%2").arg(Gesehen.Mitte.x()).arg(Gesehen.Mitte.y())));
     QVERIFY2(!Erzwungen, "the dialog did not close");
-    QVERIFY(!F->FormInfo->isVisible());
+    QVERIFY(!F->Infodialog()->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -262,7 +293,7 @@ void TestInfo::versionBeiJedemZeigen() {
     bool Beantwortet = false;
     bool Erzwungen = false;
     QCOMPARE(Oeffnen(*F, TSchliessen::Knopf, Beantwortet, Erzwungen).Version, QStringLiteral("1.1a"));
-    F->FormInfo->HTMLabelVersionnumber->setText(QStringLiteral("0.000"));
+    F->Infodialog()->HTMLabelVersionnumber->setText(QStringLiteral("0.000"));
     QCOMPARE(Oeffnen(*F, TSchliessen::Knopf, Beantwortet, Erzwungen).Version, QStringLiteral("1.1a"));
     QVERIFY(Beantwortet);
     QVERIFY(!Erzwungen);

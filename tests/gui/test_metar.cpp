@@ -110,6 +110,10 @@ private slots:
     void startZustand() {
         Oeffnen();
         TFormBasis& F = *Fenster;
+        // The combos build their lists when first needed: none at the start.
+        for (ColumnComboBox* Combo : F.AdvPanelCreateMetar->findChildren<ColumnComboBox*>()) {
+            QVERIFY2(Combo->findChild<QTreeView*>() == nullptr, qPrintable(Combo->objectName()));
+        }
         QCOMPARE(F.AdvOfficePagerMetar->currentIndex(), 0);
         QCOMPARE(F.AdvOfficePagerMetar->tabText(0), QStringLiteral("General Data"));
         QCOMPARE(F.AdvOfficePagerMetar->tabText(1), QStringLiteral("Additional Aspects"));

@@ -144,6 +144,8 @@ private slots:
     void pagerFolgtStil_data();
     void pagerFolgtStil();
     void metarPagerFolgtStyler();
+    void blattBeimErstenZeigen_data();
+    void blattBeimErstenZeigen();
     void kontrastverhaeltnis_data();
     void kontrastverhaeltnis();
     void kontrastJedesSchemas_data();
@@ -592,6 +594,66 @@ void TestStil::metarPagerFolgtStyler() {
         QVERIFY(StilPerMausWaehlen(*F, Stil));
         const QColor Leiste = Pager->grab().toImage().pixelColor(Pager->width() - 4, 4);
         QCOMPARE(Farbtext(Leiste), Farbtext(QColor(Farbschema(Stil)->PagerLeiste)));
+    }
+}
+
+void TestStil::blattBeimErstenZeigen_data() {
+    QTest::addColumn<bool>("Pager");
+    QTest::addColumn<bool>("Verborgen");
+    QTest::newRow("pager, shown") << true << false;
+    QTest::newRow("pager, hidden") << true << true;
+    QTest::newRow("glow button, shown") << false << false;
+    QTest::newRow("glow button, hidden") << false << true;
+}
+
+// A pager or glow button styled while hidden (on a panel behind) takes its
+// sheet when it is first shown, in the style it was given last, before it is
+// drawn; one that shows takes each style at once. A button's faces are known
+// at once either way.
+void TestStil::blattBeimErstenZeigen() {
+    QFETCH(bool, Pager);
+    QFETCH(bool, Verborgen);
+    QWidget Fenster;
+    Fenster.resize(400, 200);
+    Fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Fenster));
+    // Created after their window shows: hidden until shown themselves.
+    PagerStyler Styler;
+    auto* Tabs = new QTabWidget(&Fenster);
+    Tabs->setGeometry(10, 10, 300, 150);
+    Tabs->addTab(new QWidget, QStringLiteral("General Data"));
+    auto* Knopf = new QPushButton(QStringLiteral("N"), &Fenster);
+    Knopf->setGeometry(10, 170, 60, 24);
+    QWidget* Ziel = Pager ? static_cast<QWidget*>(Tabs) : Knopf;
+    if (!Verborgen) {
+        Ziel->show();
+    }
+    if (Pager) {
+        Styler.attach(Tabs);
+    }
+    for (const TGUIStyle Stil : {Office2010Black, Windows7}) {
+        if (Pager) {
+            PagerStylerStyleSetzen(Styler, Stil);
+        } else {
+            GlowButtonStyleSetzen(Knopf, Stil);
+        }
+    }
+    const TFarbschema& Schema = *Farbschema(Windows7);
+    if (!Pager) {
+        QVERIFY(glowButtonFaces(Knopf) == KnopfFlaechen(Schema));
+    }
+    QCOMPARE(Ziel->styleSheet().isEmpty(), Verborgen);
+
+    Ziel->show();
+    QVERIFY(!Ziel->styleSheet().isEmpty());
+    const QImage Bild = Ziel->grab().toImage();
+    if (Pager) {
+        QCOMPARE(Farbtext(Bild.pixelColor(Tabs->width() - 4, 4)), Farbtext(QColor(Schema.PagerLeiste)));
+    } else {
+        // One pixel inside the border, as in knopfFlaechenGezeichnet.
+        const QColor Soll = Fuellung(Schema.Knopf.Verlauf).at(2.0 / (Knopf->height() - 2));
+        QVERIFY2(Nahe(Bild.pixelColor(3, 3), Soll, 8),
+                 qPrintable(Farbtext(Bild.pixelColor(3, 3)) + QStringLiteral(" drawn, ") + Farbtext(Soll)));
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStylePainter>
@@ -18,10 +21,29 @@ constexpr int Spalt = 6;
 } // namespace
 
 ColumnComboBox::ColumnComboBox(QWidget* parent) : QComboBox(parent) {
+    // The code column is the box's value: QComboBox's model column 0, which
+    // is its default (setting it would build QComboBox's own list).
     Model = new QStandardItemModel(0, 2, this);
     setModel(Model);
-    setModelColumn(0);
 
+    connect(this, &QComboBox::activated, this, &ColumnComboBox::userChanged);
+    applyColumns();
+
+    // A screen reader walks into the list while it is closed too.
+    if (QAccessible::isActive()) {
+        ensureList();
+    }
+    QAccessible::installActivationObserver(this);
+}
+
+ColumnComboBox::~ColumnComboBox() {
+    QAccessible::removeActivationObserver(this);
+}
+
+void ColumnComboBox::ensureList() {
+    if (List != nullptr) {
+        return;
+    }
     List = new QTreeView;
     List->setRootIsDecorated(false);
     List->setHeaderHidden(true);
@@ -36,9 +58,18 @@ ColumnComboBox::ColumnComboBox(QWidget* parent) : QComboBox(parent) {
     List->setItemDelegate(new QStyledItemDelegate(List));
     setView(List);
     List->header()->setStretchLastSection(true);
+    List->header()->resizeSection(0, Columns[0].width);
+}
 
-    connect(this, &QComboBox::activated, this, &ColumnComboBox::userChanged);
-    applyColumns();
+QTreeView* ColumnComboBox::listView() {
+    ensureList();
+    return List;
+}
+
+void ColumnComboBox::accessibilityActiveChanged(bool active) {
+    if (active) {
+        ensureList();
+    }
 }
 
 void ColumnComboBox::setColumns(const Column& code, const Column& text) {
@@ -48,7 +79,9 @@ void ColumnComboBox::setColumns(const Column& code, const Column& text) {
 }
 
 void ColumnComboBox::applyColumns() {
-    List->header()->resizeSection(0, Columns[0].width);
+    if (List != nullptr) {
+        List->header()->resizeSection(0, Columns[0].width);
+    }
     for (int row = 0; row < Model->rowCount(); ++row) {
         for (int column = 0; column < 2; ++column) {
             QStandardItem* Zelle = Model->item(row, column);
@@ -116,6 +149,7 @@ int ColumnComboBox::listWidth() const {
 }
 
 void ColumnComboBox::showPopup() {
+    ensureList();
     List->setMinimumWidth(std::max(width(), listWidth()));
     List->header()->resizeSection(0, Columns[0].width);
     QComboBox::showPopup();
@@ -126,6 +160,30 @@ void ColumnComboBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         applyColumns();
     }
+}
+
+void ColumnComboBox::keyPressEvent(QKeyEvent* event) {
+    if (!event->text().isEmpty()) {
+        ensureList();
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void ColumnComboBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (!event->commitString().isEmpty()) {
+        ensureList();
+    }
+    QComboBox::inputMethodEvent(event);
+}
+
+void ColumnComboBox::mousePressEvent(QMouseEvent* event) {
+    ensureList();
+    QComboBox::mousePressEvent(event);
+}
+
+void ColumnComboBox::mouseReleaseEvent(QMouseEvent* event) {
+    ensureList();
+    QComboBox::mouseReleaseEvent(event);
 }
 
 // The style draws the frame and the arrow; the two columns go into the

@@ -7,8 +7,15 @@
 // Space to open the list, typing the start of a code). A row with an empty
 // code is a choice like any other ("nothing"); no row chosen at all is the
 // state after setRows and after selectCode of an unknown code.
+//
+// The list is built when it is first needed: the first time it opens, the
+// user types into the box or presses a mouse button on it, the program asks
+// for listView(), or an assistive tool is running (at once, or as soon as
+// one starts). Until then the box holds only its rows: a window with many
+// boxes opens without building lists nobody has looked at.
 #pragma once
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QPair>
 #include <QString>
@@ -16,10 +23,11 @@
 class QStandardItemModel;
 class QTreeView;
 
-class ColumnComboBox : public QComboBox {
+class ColumnComboBox : public QComboBox, private QAccessible::ActivationObserver {
     Q_OBJECT
 public:
     explicit ColumnComboBox(QWidget* parent = nullptr);
+    ~ColumnComboBox() override;
 
     // Width and alignment of a column; the text column grows in the list to
     // fit its longest text.
@@ -42,9 +50,9 @@ public:
     // is chosen. Returns whether a row was found. Never emits userChanged.
     bool selectCode(const QString& code);
 
-    // The list shown when the box opens; it is at least as wide as both
-    // columns with the longest text.
-    QTreeView* listView() const { return List; }
+    // The list shown when the box opens (built now if it is not yet); it is
+    // at least as wide as both columns with the longest text.
+    QTreeView* listView();
     void showPopup() override;
 
 signals:
@@ -55,12 +63,21 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // QComboBox searches the typed text in its list and looks at its list
+    // before it opens it on a click: the list is built first.
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void accessibilityActiveChanged(bool active) override;
+    // Builds the list and makes it the box's view, once.
+    void ensureList();
     void applyColumns();
     int listWidth() const;
 
     QStandardItemModel* Model;
-    QTreeView* List;
+    QTreeView* List = nullptr;
     Column Columns[2];
 };

@@ -1,6 +1,8 @@
 #include "shell/widgets/Styler.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QTabWidget>
@@ -35,6 +37,61 @@ QString Flaeche(const Face& F) {
 }
 
 const char* const EigenschaftFlaechen = "glowButtonFaces";
+// The sheet a button was given while it was hidden.
+const char* const EigenschaftWartendesBlatt = "glowButtonPendingSheet";
+
+// Gives a button the sheet it was given while hidden when it is first shown,
+// before it is drawn: a sheet restyles the button at once, work that the
+// buttons on the panels behind need not do while the window opens.
+class BlattBeimZeigen : public QObject {
+public:
+    using QObject::QObject;
+
+    static BlattBeimZeigen* Instanz() {
+        static QPointer<BlattBeimZeigen> Einzig;
+        if (!Einzig) {
+            Einzig = new BlattBeimZeigen(QCoreApplication::instance());
+        }
+        return Einzig;
+    }
+
+    // The sheet now if the button shows, else when it is first shown.
+    void Setzen(QAbstractButton* Knopf, const QString& Blatt) {
+        if (Knopf->isVisible()) {
+            Abgeben(Knopf);
+            if (Knopf->styleSheet() != Blatt) {
+                Knopf->setStyleSheet(Blatt);
+            }
+        } else if (Knopf->styleSheet() == Blatt) {
+            Abgeben(Knopf);
+        } else {
+            Knopf->setProperty(EigenschaftWartendesBlatt, Blatt);
+            Knopf->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* Knopf = static_cast<QWidget*>(watched);
+            const QString Blatt = Knopf->property(EigenschaftWartendesBlatt).toString();
+            Abgeben(Knopf);
+            if (Knopf->styleSheet() != Blatt) {
+                Knopf->setStyleSheet(Blatt);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // Forgets a waiting sheet.
+    void Abgeben(QWidget* Knopf) {
+        if (Knopf->property(EigenschaftWartendesBlatt).isValid()) {
+            Knopf->removeEventFilter(this);
+            Knopf->setProperty(EigenschaftWartendesBlatt, QVariant());
+        }
+    }
+};
 
 } // namespace
 
@@ -120,7 +177,21 @@ void PagerStyler::attach(QTabWidget* pager) {
     // Without this the strip behind the tabs would not be drawn.
     pager->setAttribute(Qt::WA_StyledBackground);
     Pagers.append(pager);
+    if (!pager->isVisible()) {
+        Wartend.append(pager);
+        pager->installEventFilter(this);
+    }
     apply();
+}
+
+bool PagerStyler::eventFilter(QObject* watched, QEvent* event) {
+    // The show event comes before the first paint.
+    if (event->type() == QEvent::Show) {
+        watched->removeEventFilter(this);
+        Wartend.removeIf([watched](const QPointer<QTabWidget>& Pager) { return !Pager || Pager == watched; });
+        apply();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void PagerStyler::apply() {
@@ -139,7 +210,7 @@ void PagerStyler::apply() {
     // A sheet on the pager repolishes every control on its pages: the
     // costliest step of building the window, so never done for nothing.
     for (const QPointer<QTabWidget>& Pager : Pagers) {
-        if (Pager && Pager->styleSheet() != Blatt) {
+        if (Pager && !Wartend.contains(Pager) && Pager->styleSheet() != Blatt) {
             Pager->setStyleSheet(Blatt);
         }
     }
@@ -168,9 +239,7 @@ void setGlowButtonFaces(QAbstractButton* button, const GlowButtonFaces& faces) {
                                          "QAbstractButton:disabled { %5 }")
                               .arg(Flaeche(Normal), Flaeche(faces.focused), Flaeche(faces.hover),
                                    Flaeche(faces.pressed), Flaeche(faces.disabled), Innenabstand);
-    if (button->styleSheet() != Blatt) {
-        button->setStyleSheet(Blatt);
-    }
+    BlattBeimZeigen::Instanz()->Setzen(button, Blatt);
     button->setProperty(EigenschaftFlaechen, QVariant::fromValue(faces));
 }
 

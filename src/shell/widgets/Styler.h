@@ -115,14 +115,22 @@ public:
     const PagerAppearance& appearance() const { return Appearance; }
     void setAppearance(const PagerAppearance& appearance);
     // The tab widget (its tabs, the strip behind them and its pages)
-    // follows the styler from now on.
+    // follows the styler from now on. A pager not shown yet takes its look
+    // when it is first shown, before it is drawn: the sheet restyles every
+    // control on the pages, work that a pager on a panel behind need not do
+    // while the window opens.
     void attach(QTabWidget* pager);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void apply();
 
     PagerAppearance Appearance;
     QList<QPointer<QTabWidget>> Pagers;
+    // Attached, but not shown since.
+    QList<QPointer<QTabWidget>> Wartend;
 };
 
 // ---------------------------------------------------------------------------
@@ -139,6 +147,10 @@ struct GlowButtonFaces {
     bool operator==(const GlowButtonFaces&) const = default;
 };
 
+// The faces are the button's at once; a button not shown yet is drawn with
+// them from when it is first shown (its sheet waits until then: it restyles
+// the button, work that the buttons on the panels behind need not do while
+// the window opens).
 void setGlowButtonFaces(QAbstractButton* button, const GlowButtonFaces& faces);
 // The faces last given to a button (all invalid colours when none were).
 GlowButtonFaces glowButtonFaces(const QAbstractButton* button);
