@@ -9,32 +9,8 @@
 # --benchmark_filter=Taste). Takes a few minutes on a 2-core machine.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
-
-# What only the benchmarks need, installed the way scripts/install-deps.sh
-# installs the rest.
-packages=(libbenchmark-dev python3)
-missing=()
-for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$package")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing missing packages: ${missing[*]}"
-  as_root=()
-  if [ "$(id -u)" -ne 0 ]; then
-    if command -v sudo >/dev/null 2>&1; then
-      as_root=(sudo)
-    else
-      echo "error: need root or sudo to install: ${missing[*]}" >&2
-      exit 1
-    fi
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  "${as_root[@]}" apt-get update -qq
-  "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+# What only the benchmarks need comes on top of the usual packages.
+scripts/install-deps.sh libbenchmark-dev python3
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUILLON_BENCH=ON >/dev/null
 cmake --build build-bench --parallel "$(nproc)" --target quillon_bench

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Quillon needs to build, test and run.
+# Installs the Debian 12 packages Quillon needs to build, test and run, and
+# any further packages named as arguments (./bench.sh names its own).
 # Only what is missing is installed; uses sudo when not running as root.
 set -euo pipefail
 
@@ -14,6 +15,7 @@ packages=(
   clang libclang-rt-14-dev llvm-14
   libqt6svg6 librsvg2-bin
   desktop-file-utils appstream dpkg-dev
+  "$@"
 )
 
 missing=()
