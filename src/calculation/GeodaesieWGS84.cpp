@@ -248,27 +248,16 @@ long double ArcTanVollkreis(long double y, long double x) {
     return Winkel + 0.0L; // no negative zero
 }
 
-namespace {
-
-// Sine and cosine of the reduced latitude U, tan U = (1 - f) tan(latitude),
-// from its tangent alone: U lies within +-90 degrees, where the cosine is
-// never negative, and no arc tangent, sine or cosine has to be computed.
-TSinCos ReduzierteBreite(long double Breite) {
-    const long double tanU = (1.0L - f) * TangensBreite(Breite);
-    const long double cosU = 1.0L / sqrtl(tanU * tanU + 1.0L);
-    return {tanU * cosU, cosU};
-}
-
-} // namespace
-
 namespace GeodaesieWGS84Detail {
 
 TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long double Breite2,
                                long double Laenge2) {
     TVincentyInvers Ausgabe;
 
-    const TSinCos SinCosU1 = ReduzierteBreite(Breite1);
-    const TSinCos SinCosU2 = ReduzierteBreite(Breite2);
+    const long double U1 = atanl((1.0L - f) * TangensBreite(Breite1));
+    const long double U2 = atanl((1.0L - f) * TangensBreite(Breite2));
+    const TSinCos SinCosU1 = SinCos(U1);
+    const TSinCos SinCosU2 = SinCos(U2);
     const long double sinU1 = SinCosU1.s;
     const long double cosU1 = SinCosU1.c;
     const long double sinU2 = SinCosU2.s;
@@ -346,9 +335,8 @@ TVincentyDirekt VincentyDirekt(long double Breite1, long double Laenge1, long do
     const long double cosAlpha1 = SinCosAlpha1.c;
 
     const long double tanU1 = (1.0L - f) * TangensBreite(Breite1);
-    const TSinCos SinCosU1 = ReduzierteBreite(Breite1);
-    const long double cosU1 = SinCosU1.c;
-    const long double sinU1 = SinCosU1.s;
+    const long double cosU1 = 1.0L / sqrtl(tanU1 * tanU1 + 1.0L);
+    const long double sinU1 = tanU1 * cosU1;
 
     const long double sigma1 = ArcTanVollkreis(tanU1, cosAlpha1);
 
