@@ -10,6 +10,7 @@
 
 #include <GeographicLib/Geodesic.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -192,6 +193,20 @@ long double DeltaSigma(long double B, long double sinSigma, long double cosSigma
                                   (4.0L * cos2SigmaM * cos2SigmaM - 3.0L)));
 }
 
+// Nearly antipodal, the inverse iteration often swings for good between two
+// lambdas, now and then four; longer cycles were not seen.
+constexpr int ZyklusHoechstlaenge = 4;
+
+// Whether lambda equals one of the Anzahl lambdas in Vorige (newest first,
+// at most ZyklusHoechstlaenge - 1 of them are looked at).
+bool ImZyklus(long double lambda, const long double* Vorige, int Anzahl) {
+    for (int i = 0; i < std::min(Anzahl, ZyklusHoechstlaenge - 1); ++i) {
+        if (lambda == Vorige[i])
+            return true;
+    }
+    return false;
+}
+
 TEntfernungKurs EntfernungKursGeographicLib(long double Breite1, long double Laenge1, long double Breite2,
                                             long double Laenge2) {
     double s12 = 0.0;
@@ -251,7 +266,7 @@ long double ArcTanVollkreis(long double y, long double x) {
 namespace GeodaesieWGS84Detail {
 
 TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long double Breite2,
-                               long double Laenge2) {
+                               long double Laenge2, bool ZyklusErkennen) {
     TVincentyInvers Ausgabe;
 
     const long double U1 = atanl((1.0L - f) * TangensBreite(Breite1));
@@ -266,6 +281,12 @@ TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long do
     const long double L = GradZuBogen(Laenge2 - Laenge1);
     long double lambda = L;
     int k = 0;
+    // The last lambdas before the current one, newest first. Each pass is a
+    // function of lambda alone: once a lambda comes back, the passes go
+    // round that cycle for ever, and every step of it has already failed
+    // the test.
+    long double Vorige[ZyklusHoechstlaenge - 1] = {};
+    bool Konvergiert = false;
 
     long double sinLambda = 0.0L;
     long double cosLambda = 0.0L;
@@ -283,6 +304,7 @@ TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long do
         const long double t2 = cosU1 * sinU2 - sinU1 * cosU2 * cosLambda;
         sinSigma = sqrtl(t1 * t1 + t2 * t2);
         if (sinSigma == 0.0L || std::isnan(sinSigma)) {
+            Ausgabe.Durchlaeufe = k + 1;
             Ausgabe.Ausgang = TVincentyAusgang::Zusammenfallend;
             return Ausgabe;
         }
@@ -302,14 +324,22 @@ TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long do
                     (sigma +
                      C * sinSigma * (cos2SigmaM + C * cosSigma * (2.0L * cos2SigmaM * cos2SigmaM - 1.0L)));
         ++k;
-        if (fabsl(lambdaNeu - lambda) < 1e-12L)
+        if (fabsl(lambdaNeu - lambda) < 1e-12L) {
+            Konvergiert = k < 100;
             break;
+        }
         if (k == 100)
             break;
+        if (ZyklusErkennen && ImZyklus(lambdaNeu, Vorige, k - 1))
+            break;
+        for (int i = ZyklusHoechstlaenge - 2; i > 0; --i)
+            Vorige[i] = Vorige[i - 1];
+        Vorige[0] = lambda;
         lambda = lambdaNeu;
     }
 
-    if (k == 100) {
+    Ausgabe.Durchlaeufe = k;
+    if (!Konvergiert) {
         Ausgabe.Ausgang = TVincentyAusgang::NichtKonvergiert;
         return Ausgabe;
     }

@@ -16,18 +16,22 @@ constexpr long double f = 0.00335281066474748072L; // flattening, 1/298.25722356
 enum class TVincentyAusgang {
     Zusammenfallend,  // sin sigma came out 0 (or not a number): distance 0, course 0
     Konvergiert,      // the lambda test was met within 99 passes
-    NichtKonvergiert, // the hundredth pass was reached (nearly antipodal points)
+    NichtKonvergiert, // the hundredth pass was reached, or the passes came round to a
+                      // lambda seen before and would go on in that cycle up to the
+                      // hundredth without meeting the test (nearly antipodal points)
 };
 
 struct TVincentyInvers {
     TEntfernungKurs Ergebnis; // 0 and 0 unless the iteration converged
     TVincentyAusgang Ausgang = TVincentyAusgang::Zusammenfallend;
+    int Durchlaeufe = 0; // lambda passes made (up to 100)
 };
 
 // Vincenty's inverse solution alone, without the fallback for points where it
-// does not converge.
+// does not converge. ZyklusErkennen false runs a cycle on to the hundredth
+// pass: the same outcome, later (the tests compare the two).
 TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long double Breite2,
-                               long double Laenge2);
+                               long double Laenge2, bool ZyklusErkennen = true);
 
 // Number of sigma passes after which the direct problem gives up its own
 // iteration and takes the direct solution of GeographicLib instead.

@@ -159,6 +159,43 @@ TEST(EntfernungKursWGS84, VincentyKonvergiertNichtFastAntipodal) {
     EXPECT_EQ(v.Ergebnis.Entfernung, 0.0L);
 }
 
+// Nearly antipodal, the passes often come round to a lambda seen before; the
+// iteration then stops at once instead of running on to the hundredth pass.
+// The outcome must be the one of the full run, bit for bit: converged or not,
+// and the same distance and course.
+TEST(EntfernungKursWGS84, ZyklusEndetWieDerHundertsteDurchlauf) {
+    std::mt19937 Zufall(20261213u);
+    std::uniform_real_distribution<double> Breite(-60.0, 60.0);
+    std::uniform_real_distribution<double> Laenge(-180.0, 180.0);
+    std::uniform_real_distribution<double> Abweichung(-1.0, 1.0);
+    int Frueher = 0;
+    int NichtKonvergiert = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const double b1 = Breite(Zufall), l1 = Laenge(Zufall);
+        const double b2 = -b1 + Abweichung(Zufall);
+        double l2 = l1 + 180.0 - std::fabs(Abweichung(Zufall));
+        if (l2 > 180.0)
+            l2 -= 360.0;
+        const auto Mit = GeodaesieWGS84Detail::VincentyInvers(b1, l1, b2, l2);
+        const auto Ohne = GeodaesieWGS84Detail::VincentyInvers(b1, l1, b2, l2, false);
+        ASSERT_EQ(Mit.Ausgang, Ohne.Ausgang) << b1 << " " << l1 << " " << b2 << " " << l2;
+        ASSERT_EQ(Mit.Ergebnis.Entfernung, Ohne.Ergebnis.Entfernung);
+        ASSERT_EQ(Mit.Ergebnis.Kurs, Ohne.Ergebnis.Kurs);
+        ASSERT_LE(Mit.Durchlaeufe, Ohne.Durchlaeufe);
+        if (Ohne.Ausgang == GeodaesieWGS84Detail::TVincentyAusgang::NichtKonvergiert) {
+            ++NichtKonvergiert;
+            EXPECT_EQ(Ohne.Durchlaeufe, 100);
+            Frueher += Mit.Durchlaeufe < 100;
+        } else {
+            EXPECT_EQ(Mit.Durchlaeufe, Ohne.Durchlaeufe);
+            EXPECT_LT(Ohne.Durchlaeufe, 100);
+        }
+    }
+    // A good share of the pairs that never settle is told early.
+    EXPECT_GT(NichtKonvergiert, 1000);
+    EXPECT_GT(Frueher, NichtKonvergiert / 4);
+}
+
 struct AntipodalFall {
     long double Breite1, Laenge1, Breite2, Laenge2;
 };
