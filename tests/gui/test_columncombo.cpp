@@ -1,17 +1,26 @@
 // ColumnComboBox: a drop-down list of code and text. Driven with real keys
-// in the focused box, the list opened and clicked, on a shown window.
+// in the focused box, the list opened and clicked, on a shown window; read
+// by assistive tools through its accessible interface, their announcements
+// heard through Plattform.
 
 #include "support/Testumgebung.h"
 
+#include "shell/Plattform.h"
 #include "shell/widgets/ColumnComboBox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
+
+#include <functional>
 
 namespace {
 
@@ -24,14 +33,89 @@ const QList<QPair<QString, QString>> Zeilen = {
     {QStringLiteral("BKN"), QStringLiteral("Broken (5-7 eighth)")},
 };
 
+using TZeilen = QList<QPair<QString, QString>>;
+
+QAccessibleInterface* Schnittstelle(QObject* Objekt) {
+    return QAccessible::queryAccessibleInterface(Objekt);
+}
+
+// The texts of the cells a reader finds walking a list, row by row.
+QStringList Zellen(QAccessibleInterface* Liste) {
+    QStringList Texte;
+    for (int i = 0; Liste != nullptr && i < Liste->childCount(); ++i) {
+        QAccessibleInterface* Zelle = Liste->child(i);
+        if (Zelle != nullptr && Zelle->role() != QAccessible::ColumnHeader) {
+            Texte << Zelle->text(QAccessible::Name);
+        }
+    }
+    return Texte;
+}
+
+QStringList Zellen(const TZeilen& Reihen) {
+    QStringList Texte;
+    for (const auto& [Code, Text] : Reihen) {
+        Texte << Code << Text;
+    }
+    return Texte;
+}
+
+// What the box announces to assistive tools, heard through Plattform: the
+// value of a value change, whether a state change concerns the expanded
+// state.
+struct TAnsage {
+    QPointer<QObject> Objekt;
+    QAccessible::Event Typ;
+    QString Wert;
+    bool Aufgeklappt;
+};
+
+class THoerer {
+public:
+    THoerer() {
+        Plattform::ZugaenglichkeitsereignisErsetzen([this](QAccessibleEvent& Ereignis) {
+            TAnsage Ansage{Ereignis.object(), Ereignis.type(), QString(), false};
+            if (Ereignis.type() == QAccessible::ValueChanged) {
+                Ansage.Wert = static_cast<QAccessibleValueChangeEvent&>(Ereignis).value().toString();
+            } else if (Ereignis.type() == QAccessible::StateChanged) {
+                const QAccessible::State Geaendert =
+                    static_cast<QAccessibleStateChangeEvent&>(Ereignis).changedStates();
+                Ansage.Aufgeklappt = Geaendert.expanded && Geaendert.collapsed;
+            }
+            Gehoert.append(Ansage);
+        });
+    }
+    ~THoerer() { Plattform::ZugaenglichkeitsereignisErsetzen({}); }
+    THoerer(const THoerer&) = delete;
+    THoerer& operator=(const THoerer&) = delete;
+
+    QList<TAnsage> Gehoert;
+};
+
+// A choice in a box, by the user or the program.
+using TWahl = std::function<void(ColumnComboBox&)>;
+
+TWahl Tastenfolge(const QList<QKeyCombination>& Folge) {
+    return [Folge](ColumnComboBox& Combo) {
+        for (const QKeyCombination Taste : Folge) {
+            QTest::keyClick(&Combo, Taste.key(), Taste.keyboardModifiers());
+            QCoreApplication::processEvents();
+        }
+    };
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(TWahl)
 
 class TestColumnCombo : public QObject {
     Q_OBJECT
 
 private:
     // What first needs the list.
-    enum TAnlass { DurchTasten, DurchProgramm, DurchMaus, DurchAbfrage };
+    enum TAnlass { DurchTasten, DurchProgramm, DurchMaus, DurchAbfrage, DurchWerkzeug };
+    // How the list opens and closes for an assistive tool's user.
+    enum TOeffnen { DurchMenueAktion, DurchDrueckAktion, DurchTastenbelegung };
+    enum TSchliessen { DurchEscape, DurchHidePopup };
 
     QWidget* Fenster = nullptr;
     ColumnComboBox* Combo = nullptr;
@@ -262,6 +346,332 @@ private slots:
         QVERIFY(Gewaehlt.copy(Textteil) != Leer.copy(Textteil));
         Combo->setCurrentIndex(1);
         QVERIFY(Bild().copy(Textteil) != Gewaehlt.copy(Textteil));
+    }
+
+    // To assistive tools the box is a combo box named by its accessible
+    // name, else by its buddy label, whatever row is chosen (Qt's own combo
+    // box interface reports the chosen row as the name on Linux); the label
+    // stays the box's label.
+    void zugaenglicherName_data() {
+        QTest::addColumn<QString>("Beschriftung"); // the buddy label; empty: none
+        QTest::addColumn<QString>("Zugaenglich");
+        QTest::addColumn<QString>("Name");
+        QTest::newRow("accessible name")
+            << QString() << QStringLiteral("Cover, second layer") << QStringLiteral("Cover, second layer");
+        QTest::newRow("accessible name before the label")
+            << QStringLiteral("C&over") << QStringLiteral("Cover, first layer")
+            << QStringLiteral("Cover, first layer");
+        QTest::newRow("the label") << QStringLiteral("C&over") << QString() << QStringLiteral("Cover");
+        QTest::newRow("neither") << QString() << QString() << QString();
+    }
+    void zugaenglicherName() {
+        QFETCH(QString, Beschriftung);
+        QFETCH(QString, Zugaenglich);
+        QFETCH(QString, Name);
+        QLabel* Label = nullptr;
+        if (!Beschriftung.isEmpty()) {
+            Label = new QLabel(Beschriftung, Fenster);
+            Label->setBuddy(Combo);
+            Fenster->layout()->addWidget(Label);
+        }
+        Combo->setAccessibleName(Zugaenglich);
+        QAccessibleInterface* I = Schnittstelle(Combo);
+        QVERIFY(I != nullptr);
+        QCOMPARE(I->role(), QAccessible::ComboBox);
+        for (const int Zeile : {-1, 5, 0, 1}) {
+            Combo->setCurrentIndex(Zeile);
+            QCOMPARE(I->text(QAccessible::Name), Name);
+        }
+        QTest::keyClicks(Combo, QStringLiteral("SC"));
+        QCOMPARE(Combo->code(), QStringLiteral("SCT"));
+        QCOMPARE(I->text(QAccessible::Name), Name);
+
+        QList<QObject*> Beschriftungen;
+        for (const auto& [Andere, Beziehung] : I->relations(QAccessible::Label)) {
+            QCOMPARE(Beziehung, QAccessible::Label);
+            Beschriftungen << Andere->object();
+        }
+        QCOMPARE(Beschriftungen, Label != nullptr ? QList<QObject*>{Label} : QList<QObject*>());
+    }
+
+    // The value is the chosen row as the box shows it; the hint is the
+    // description.
+    void zugaenglicherWert_data() {
+        QTest::addColumn<TZeilen>("Reihen");
+        QTest::addColumn<int>("Zeile");
+        QTest::addColumn<QString>("Wert");
+        QTest::newRow("code and text") << Zeilen << 5 << QStringLiteral("BKN Broken (5-7 eighth)");
+        QTest::newRow("another row") << Zeilen << 1 << QStringLiteral("CAVOK Clouds and Visibility OK");
+        QTest::newRow("the empty row") << Zeilen << 0 << QString();
+        QTest::newRow("nothing chosen") << Zeilen << -1 << QString();
+        const TZeilen Teilweise = {
+            {QString(), QStringLiteral("No significant change")},
+            {QStringLiteral("TEMPO"), QString()},
+        };
+        QTest::newRow("a row without code") << Teilweise << 0 << QStringLiteral("No significant change");
+        QTest::newRow("a row without text") << Teilweise << 1 << QStringLiteral("TEMPO");
+    }
+    void zugaenglicherWert() {
+        QFETCH(TZeilen, Reihen);
+        QFETCH(int, Zeile);
+        QFETCH(QString, Wert);
+        Combo->setAccessibleName(QStringLiteral("Cover"));
+        Combo->setToolTip(QStringLiteral("Cloud cover in eighths"));
+        Combo->setRows(Reihen);
+        Combo->setCurrentIndex(Zeile);
+        QAccessibleInterface* I = Schnittstelle(Combo);
+        QCOMPARE(I->text(QAccessible::Value), Wert);
+        QCOMPARE(Combo->shownText(), Wert);
+        QCOMPARE(I->text(QAccessible::Name), QStringLiteral("Cover"));
+        QCOMPARE(I->text(QAccessible::Description), Combo->toolTip());
+        Combo->setAccessibleDescription(QStringLiteral("Cover of the first layer"));
+        QCOMPARE(I->text(QAccessible::Description), Combo->accessibleDescription());
+    }
+
+    // The list opens by the show menu action, the press action or the key
+    // the actions name, and closes by Escape or by the program. The box is
+    // expanded exactly while it is open and says so each time; it is never
+    // editable. Asked again, the actions leave the open list open.
+    void aufUndZu_data() {
+        QTest::addColumn<int>("Oeffnen");
+        QTest::addColumn<int>("Schliessen");
+        const std::pair<TOeffnen, const char*> Wege[] = {{DurchMenueAktion, "show menu action"},
+                                                         {DurchDrueckAktion, "press action"},
+                                                         {DurchTastenbelegung, "key binding"}};
+        for (const auto& [Weg, Wegname] : Wege) {
+            QTest::addRow("%s, Escape", Wegname) << int(Weg) << int(DurchEscape);
+            QTest::addRow("%s, hidePopup", Wegname) << int(Weg) << int(DurchHidePopup);
+        }
+    }
+    void aufUndZu() {
+        QFETCH(int, Oeffnen);
+        QFETCH(int, Schliessen);
+        QAccessibleInterface* I = Schnittstelle(Combo);
+        QAccessibleActionInterface* Aktionen = I->actionInterface();
+        QVERIFY(Aktionen != nullptr);
+        const QString Menue = QAccessibleActionInterface::showMenuAction();
+        const QString Druecken = QAccessibleActionInterface::pressAction();
+        QVERIFY(Aktionen->actionNames().contains(Menue));
+        QVERIFY(Aktionen->actionNames().contains(Druecken));
+        QVERIFY(Aktionen->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+        QAccessible::State Zustand = I->state();
+        QVERIFY(Zustand.expandable);
+        QVERIFY(Zustand.collapsed);
+        QVERIFY(!Zustand.expanded);
+        QVERIFY(!Zustand.editable);
+        QVERIFY(Zustand.focusable);
+        QVERIFY(Zustand.focused);
+        QVERIFY(!Zustand.disabled);
+
+        THoerer Hoerer;
+        switch (Oeffnen) {
+        case DurchMenueAktion:
+            Aktionen->doAction(Menue);
+            break;
+        case DurchDrueckAktion:
+            Aktionen->doAction(Druecken);
+            break;
+        default: {
+            const QStringList Belegung = Aktionen->keyBindingsForAction(Menue);
+            QCOMPARE(Belegung.size(), 1);
+            QCOMPARE(Aktionen->keyBindingsForAction(Druecken), Belegung);
+            const QKeySequence Folge = QKeySequence::fromString(Belegung[0], QKeySequence::NativeText);
+            QCOMPARE(Folge.count(), 1);
+            QTest::keyClick(Combo, Folge[0].key(), Folge[0].keyboardModifiers());
+        }
+        }
+        QTreeView* Liste = Combo->builtListView();
+        QVERIFY(Liste != nullptr);
+        QTRY_VERIFY(Liste->isVisible());
+        QVERIFY(Combo->isPopupVisible());
+        Zustand = I->state();
+        QVERIFY(Zustand.expanded);
+        QVERIFY(!Zustand.collapsed);
+        QVERIFY(Zustand.expandable);
+        QVERIFY(!Zustand.editable);
+        Aktionen->doAction(Menue);
+        Aktionen->doAction(Druecken);
+        QCoreApplication::processEvents();
+        QVERIFY(Liste->isVisible());
+        QVERIFY(I->state().expanded);
+
+        if (Schliessen == DurchEscape) {
+            QTest::keyClick(Liste, Qt::Key_Escape);
+        } else {
+            Combo->hidePopup();
+        }
+        QTRY_VERIFY(!Liste->isVisible());
+        QVERIFY(!Combo->isPopupVisible());
+        Zustand = I->state();
+        QVERIFY(!Zustand.expanded);
+        QVERIFY(Zustand.collapsed);
+        QCOMPARE(Combo->currentIndex(), -1);
+
+        // Heard: the expanded state changed twice, nothing else.
+        QCOMPARE(Hoerer.Gehoert.size(), 2);
+        for (const TAnsage& Ansage : Hoerer.Gehoert) {
+            QCOMPARE(Ansage.Objekt.data(), static_cast<QObject*>(Combo));
+            QCOMPARE(Ansage.Typ, QAccessible::StateChanged);
+            QVERIFY(Ansage.Aufgeklappt);
+        }
+    }
+
+    // The focus action focuses the box; a disabled box offers no action to
+    // open it and does not open.
+    void fokusAktion() {
+        QVERIFY(FokusSetzen(Anderes));
+        QAccessibleInterface* I = Schnittstelle(Combo);
+        QVERIFY(!I->state().focused);
+        I->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        QTRY_VERIFY(Combo->hasFocus());
+        QVERIFY(I->state().focused);
+    }
+    void gesperrt() {
+        Combo->setEnabled(false);
+        QAccessibleInterface* I = Schnittstelle(Combo);
+        QVERIFY(I->state().disabled);
+        QAccessibleActionInterface* Aktionen = I->actionInterface();
+        for (const QString& Aktion :
+             {QAccessibleActionInterface::showMenuAction(), QAccessibleActionInterface::pressAction()}) {
+            QVERIFY(!Aktionen->actionNames().contains(Aktion));
+            Aktionen->doAction(Aktion);
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(!Combo->isPopupVisible());
+        QVERIFY(I->state().collapsed);
+    }
+
+    // Once the list is built it is the box's one child, and a reader walks
+    // its rows, code and text, while it is closed, also after new rows; an
+    // assistive tool starting builds it. Before, the box has no child.
+    void kinder_data() {
+        QTest::addColumn<int>("Anlass");
+        QTest::newRow("listView()") << int(DurchAbfrage);
+        QTest::newRow("an assistive tool starts") << int(DurchWerkzeug);
+        QTest::newRow("opened and closed") << int(DurchTasten);
+    }
+    void kinder() {
+        QFETCH(int, Anlass);
+        QAccessibleInterface* I = Schnittstelle(Combo);
+        QCOMPARE(Combo->builtListView(), nullptr);
+        QCOMPARE(I->childCount(), 0);
+        QCOMPARE(I->child(0), nullptr);
+        QCOMPARE(I->indexOfChild(Schnittstelle(Anderes)), -1);
+
+        const auto Abschalten = qScopeGuard([] { QAccessible::setActive(false); });
+        switch (Anlass) {
+        case DurchAbfrage:
+            Combo->listView();
+            break;
+        case DurchWerkzeug:
+            QAccessible::setActive(true);
+            break;
+        default:
+            QTest::keyClick(Combo, Qt::Key_F4);
+            QTRY_VERIFY(Combo->isPopupVisible());
+            QTest::keyClick(Combo->builtListView(), Qt::Key_Escape);
+            QTRY_VERIFY(!Combo->isPopupVisible());
+        }
+        QTreeView* Liste = Combo->builtListView();
+        QVERIFY(Liste != nullptr);
+        QVERIFY(!Liste->isVisible());
+        QCOMPARE(I->childCount(), 1);
+        QAccessibleInterface* Kind = I->child(0);
+        QVERIFY(Kind != nullptr);
+        QCOMPARE(Kind->object(), static_cast<QObject*>(Liste));
+        QCOMPARE(I->indexOfChild(Kind), 0);
+        QCOMPARE(I->child(1), nullptr);
+        QCOMPARE(I->indexOfChild(Schnittstelle(Anderes)), -1);
+        QCOMPARE(Zellen(Kind), Zellen(Zeilen));
+
+        const TZeilen Andere = {
+            {QStringLiteral("FEW"), QStringLiteral("Few (1-2 eighth)")},
+            {QStringLiteral("OVC"), QStringLiteral("Overcast (8 eighth)")},
+        };
+        Combo->setRows(Andere);
+        QCOMPARE(I->childCount(), 1);
+        QCOMPARE(Zellen(I->child(0)), Zellen(Andere));
+    }
+
+    // A new choice is announced with the value the box shows, once it has
+    // settled: one announcement for the program's choices in one go, none
+    // when the box shows what it showed before; each key of the user is
+    // one. The box reports the value last announced.
+    void wertAngesagt_data() {
+        QTest::addColumn<QString>("Vorher"); // the code chosen before; null: none
+        QTest::addColumn<TWahl>("Wahl");
+        QTest::addColumn<QStringList>("Angesagt");
+        QTest::newRow("typing a code") << QString() << Tastenfolge({Qt::Key_B})
+                                       << QStringList{QStringLiteral("BKN Broken (5-7 eighth)")};
+        QTest::newRow("End, then Up") << QString() << Tastenfolge({Qt::Key_End, Qt::Key_Up})
+                                      << QStringList{QStringLiteral("BKN Broken (5-7 eighth)"),
+                                                     QStringLiteral("SCT Scattered (3-4 eighth)")};
+        QTest::newRow("down from none onto the empty row")
+            << QString() << Tastenfolge({Qt::Key_Down}) << QStringList();
+        QTest::newRow("down from the empty row")
+            << QStringLiteral("") << Tastenfolge({Qt::Key_Down})
+            << QStringList{QStringLiteral("CAVOK Clouds and Visibility OK")};
+        QTest::newRow("up onto the empty row")
+            << QStringLiteral("CAVOK") << Tastenfolge({Qt::Key_Up}) << QStringList{QString()};
+        QTest::newRow("chosen in the list") << QString() << TWahl([](ColumnComboBox& Combo) {
+            QTest::keyClick(&Combo, Qt::Key_Down, Qt::AltModifier);
+            QVERIFY(QTest::qWaitFor([&Combo] { return Combo.isPopupVisible(); }));
+            for (int i = 0; i < 3; ++i) {
+                QTest::keyClick(Combo.builtListView(), Qt::Key_Down);
+            }
+            QTest::keyClick(Combo.builtListView(), Qt::Key_Return);
+            QVERIFY(QTest::qWaitFor([&Combo] { return !Combo.isPopupVisible(); }));
+        }) << QStringList{QStringLiteral("SKC Clear (manuell measurement)")};
+        QTest::newRow("the program's choice")
+            << QString() << TWahl([](ColumnComboBox& Combo) { Combo.selectCode(QStringLiteral("CLR")); })
+            << QStringList{QStringLiteral("CLR Clear (automatic measurement)")};
+        QTest::newRow("the program's choices in one go")
+            << QStringLiteral("BKN") << TWahl([](ColumnComboBox& Combo) {
+                   Combo.setRows(Zeilen);
+                   Combo.selectCode(QStringLiteral("CLR"));
+                   Combo.setCurrentIndex(3);
+               })
+            << QStringList{QStringLiteral("SKC Clear (manuell measurement)")};
+        QTest::newRow("new rows, the same choice")
+            << QStringLiteral("SCT") << TWahl([](ColumnComboBox& Combo) {
+                   Combo.setRows(Zeilen);
+                   Combo.selectCode(QStringLiteral("SCT"));
+               })
+            << QStringList();
+        QTest::newRow("new rows, no choice")
+            << QStringLiteral("SCT") << TWahl([](ColumnComboBox& Combo) { Combo.setRows(Zeilen); })
+            << QStringList{QString()};
+        QTest::newRow("an unknown code") << QStringLiteral("BKN") << TWahl([](ColumnComboBox& Combo) {
+            Combo.selectCode(QStringLiteral("OVC"));
+        }) << QStringList{QString()};
+    }
+    void wertAngesagt() {
+        QFETCH(QString, Vorher);
+        QFETCH(TWahl, Wahl);
+        QFETCH(QStringList, Angesagt);
+        if (!Vorher.isNull()) {
+            QVERIFY(Combo->selectCode(Vorher));
+            QCoreApplication::processEvents();
+        }
+        THoerer Hoerer;
+        Wahl(*Combo);
+        QCoreApplication::processEvents();
+
+        QStringList Gehoert;
+        for (const TAnsage& Ansage : Hoerer.Gehoert) {
+            QCOMPARE(Ansage.Objekt.data(), static_cast<QObject*>(Combo));
+            if (Ansage.Typ == QAccessible::ValueChanged) {
+                Gehoert << Ansage.Wert;
+            } else {
+                QCOMPARE(Ansage.Typ, QAccessible::StateChanged);
+            }
+        }
+        QCOMPARE(Gehoert, Angesagt);
+        const QString Gezeigt = Schnittstelle(Combo)->text(QAccessible::Value);
+        QCOMPARE(Gezeigt, Combo->shownText());
+        if (!Angesagt.isEmpty()) {
+            QCOMPARE(Angesagt.last(), Gezeigt);
+        }
     }
 
     // Tab passes the box like any control.

@@ -19,6 +19,7 @@
 #include "dialogs/METARImport.h"
 #include "shell/Plattform.h"
 #include "shell/Quillon.h"
+#include "shell/widgets/ColumnComboBox.h"
 #include "shell/widgets/OfficePager.h"
 
 #include <QAbstractButton>
@@ -29,10 +30,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace {
 
@@ -48,17 +51,6 @@ QString Name(QObject* Objekt) {
 QString Beschreibung(QObject* Objekt) {
     QAccessibleInterface* I = Schnittstelle(Objekt);
     return I != nullptr ? I->text(QAccessible::Description) : QStringLiteral("<no interface>");
-}
-
-// The name a field carries. Qt on Linux reports the chosen entry of a combo
-// box as its name and the caption through the label relation (as GTK does);
-// the name the window gives a combo box is what the other platforms report
-// and what Linux reports while nothing is chosen.
-QString Feldname(QWidget* Feld) {
-    if (qobject_cast<QComboBox*>(Feld) != nullptr) {
-        return Feld->accessibleName();
-    }
-    return Name(Feld);
 }
 
 // The part of the tree a reader can reach: interfaces not invisible, from
@@ -123,6 +115,38 @@ QLabel* SichtbareBeschriftung(QWidget* Feld) {
 
 // A caption's unit is what stands in its square brackets: "Alt. [ft]".
 const QRegularExpression CaptionMitEinheit(QStringLiteral(R"(^(.*\S)\s*\[(.+)\]$)"));
+
+// The texts of the cells a reader finds walking a combo box's list, row by
+// row, and the rows of the box as it holds them.
+QStringList Zellen(QAccessibleInterface* Liste) {
+    QStringList Texte;
+    for (int i = 0; Liste != nullptr && i < Liste->childCount(); ++i) {
+        QAccessibleInterface* Zelle = Liste->child(i);
+        if (Zelle != nullptr && Zelle->role() != QAccessible::ColumnHeader) {
+            Texte << Zelle->text(QAccessible::Name);
+        }
+    }
+    return Texte;
+}
+
+QStringList Zellen(const ColumnComboBox* Combo) {
+    QStringList Texte;
+    for (int Zeile = 0; Zeile < Combo->count(); ++Zeile) {
+        Texte << Combo->codeAt(Zeile) << Combo->textAt(Zeile);
+    }
+    return Texte;
+}
+
+// The METAR combo boxes of the combo box tests: the two of the second cloud
+// layer, which have no caption beside them, and one that has. The row name
+// is the name a reader hears.
+void Comboboxzeilen() {
+    QTest::addColumn<QString>("Steuerelement");
+    QTest::addColumn<bool>("Beschriftet");
+    QTest::newRow("Cloud Code, second layer") << "ColumnComboBoxMetarCloudCode2" << false;
+    QTest::newRow("Type, second layer") << "ColumnComboBoxMetarCloudType2" << false;
+    QTest::newRow("Cloud Code, first layer") << "ColumnComboBoxMetarCloudCode1" << true;
+}
 
 // What the window announces, heard through Plattform.
 struct TAnsage {
@@ -202,6 +226,11 @@ private slots:
     void taskItemKuendigtPanelAn();
     void dialogeBenannt_data();
     void dialogeBenannt();
+    void comboboxName_data() { Comboboxzeilen(); }
+    void comboboxName();
+    void comboboxAufklappen_data() { Comboboxzeilen(); }
+    void comboboxAufklappen();
+    void comboboxListenBegehbar();
 };
 
 // Walking the tree of the window with one panel in front: every control a
@@ -244,7 +273,7 @@ void TestZugaenglichkeit::jedesBedienelementHatNamen() {
         }
         QVERIFY2(Erreicht.contains(W), qPrintable(W->objectName()));
         if (qobject_cast<QAbstractButton*>(W) == nullptr) {
-            Feldnamen << Feldname(W);
+            Feldnamen << Name(W);
         }
     }
     QVERIFY(!Feldnamen.isEmpty());
@@ -258,8 +287,7 @@ void TestZugaenglichkeit::jedesBedienelementHatNamen() {
 
 // The names read against the window: a field with a caption beside it
 // carries that caption and the unit in the caption's brackets; a combo box
-// is also labelled by its caption through the label relation (what Linux
-// readers use).
+// is also labelled by its caption through the label relation.
 void TestZugaenglichkeit::feldnamenAusBeschriftungUndEinheit() {
     QFETCH(int, Aufgabe);
     QFETCH(int, Seite);
@@ -279,7 +307,7 @@ void TestZugaenglichkeit::feldnamenAusBeschriftungUndEinheit() {
         }
         ++Beschriftet;
         const QString Gezeigt = Label->text();
-        const QString Benannt = Feldname(W);
+        const QString Benannt = Name(W);
         const QRegularExpressionMatch Teile = CaptionMitEinheit.match(Gezeigt);
         if (Teile.hasMatch()) {
             QVERIFY2(Benannt.contains(Teile.captured(1)), qPrintable(Benannt + " / " + Gezeigt));
@@ -344,7 +372,7 @@ void TestZugaenglichkeit::namen() {
     PanelNachVorne(*F, Aufgabe, 0);
     auto* W = F->findChild<QWidget*>(Steuerelement);
     QVERIFY(W != nullptr);
-    QCOMPARE(Feldname(W), QString::fromUtf8(QTest::currentDataTag()));
+    QCOMPARE(Name(W), QString::fromUtf8(QTest::currentDataTag()));
 }
 
 // A unit switch retitles the captions, and the names with them; switching
@@ -634,6 +662,106 @@ void TestZugaenglichkeit::dialogeBenannt() {
     QCOMPARE(Unbenannt, QStringList());
     QCOMPARE(GefundeneFelder, Felder);
     QCOMPARE(GefundeneKnoepfe, Knoepfe);
+}
+
+// A combo box is named by its caption and unit, with or without a chosen
+// row, whether a caption stands beside it or not; its value is the chosen
+// row, code and text, as the box shows it. The caption beside it labels it.
+void TestZugaenglichkeit::comboboxName() {
+    QFETCH(QString, Steuerelement);
+    QFETCH(bool, Beschriftet);
+    const QString Erwartet = QString::fromUtf8(QTest::currentDataTag());
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    PanelNachVorne(*F, 4, 0);
+    auto* Combo = F->findChild<ColumnComboBox*>(Steuerelement);
+    QVERIFY(Combo != nullptr);
+    QLabel* Label = SichtbareBeschriftung(Combo);
+    QCOMPARE(Label != nullptr, Beschriftet);
+    QAccessibleInterface* I = Schnittstelle(Combo);
+    QVERIFY(I != nullptr);
+    QCOMPARE(I->role(), QAccessible::ComboBox);
+
+    // The window starts without a cloud layer.
+    QCOMPARE(Combo->currentIndex(), -1);
+    QCOMPARE(I->text(QAccessible::Name), Erwartet);
+    QCOMPARE(I->text(QAccessible::Value), QString());
+
+    // The last row, chosen with the keys.
+    QVERIFY(FokusSetzen(Combo));
+    QTest::keyClick(Combo, Qt::Key_End);
+    const int Zeile = Combo->count() - 1;
+    QCOMPARE(Combo->currentIndex(), Zeile);
+    QVERIFY(!Combo->codeAt(Zeile).isEmpty());
+    QCOMPARE(I->text(QAccessible::Name), Erwartet);
+    const QString Wert = I->text(QAccessible::Value);
+    QCOMPARE(Wert, Combo->codeAt(Zeile) + QLatin1Char(' ') + Combo->textAt(Zeile));
+    QVERIFY(!I->text(QAccessible::Name).contains(Combo->codeAt(Zeile)));
+
+    QList<QObject*> Beschriftungen;
+    for (const auto& [Andere, Beziehung] : I->relations(QAccessible::Label)) {
+        Beschriftungen << Andere->object();
+    }
+    QCOMPARE(Beschriftungen, Beschriftet ? QList<QObject*>{Label} : QList<QObject*>());
+}
+
+// The show menu action opens a combo box's list: the box is expanded and
+// its rows are reached in the window's tree; the window closing the list
+// collapses it, and the rows are out of reach again.
+void TestZugaenglichkeit::comboboxAufklappen() {
+    QFETCH(QString, Steuerelement);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    PanelNachVorne(*F, 4, 0);
+    auto* Combo = F->findChild<ColumnComboBox*>(Steuerelement);
+    QVERIFY(Combo != nullptr);
+    QAccessibleInterface* I = Schnittstelle(Combo);
+    QVERIFY(I->state().collapsed);
+    QVERIFY(!I->state().expanded);
+    QVERIFY(I->state().expandable);
+
+    I->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTreeView* Liste = Combo->builtListView();
+    QVERIFY(Liste != nullptr);
+    QTRY_VERIFY(Liste->isVisible());
+    QVERIFY(I->state().expanded);
+    QVERIFY(!I->state().collapsed);
+    QAccessibleInterface* Kind = I->child(0);
+    QVERIFY(Kind != nullptr);
+    QCOMPARE(Kind->object(), static_cast<QObject*>(Liste));
+    QVERIFY(Sichtbar(F.get()).contains(Kind));
+    QCOMPARE(Zellen(Kind), Zellen(Combo));
+
+    Combo->hidePopup();
+    QTRY_VERIFY(!Liste->isVisible());
+    QVERIFY(I->state().collapsed);
+    QVERIFY(!I->state().expanded);
+    QVERIFY(!Sichtbar(F.get()).contains(Kind));
+    QCOMPARE(Combo->currentIndex(), -1);
+}
+
+// An assistive tool starting while the window shows: every combo box of the
+// METAR panel builds its list, its one child, and a reader walks the rows of
+// the closed list.
+void TestZugaenglichkeit::comboboxListenBegehbar() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    const auto Abschalten = qScopeGuard([] { QAccessible::setActive(false); });
+    QAccessible::setActive(true);
+    const QList<ColumnComboBox*> Combos = F->findChildren<ColumnComboBox*>();
+    QVERIFY(!Combos.isEmpty());
+    for (ColumnComboBox* Combo : Combos) {
+        QTreeView* Liste = Combo->builtListView();
+        QVERIFY2(Liste != nullptr, qPrintable(Combo->objectName()));
+        QAccessibleInterface* I = Schnittstelle(Combo);
+        QCOMPARE(I->childCount(), 1);
+        QAccessibleInterface* Kind = I->child(0);
+        QVERIFY(Kind != nullptr);
+        QCOMPARE(Kind->object(), static_cast<QObject*>(Liste));
+        QCOMPARE(I->indexOfChild(Kind), 0);
+        QVERIFY2(Combo->count() > 1, qPrintable(Combo->objectName()));
+        QCOMPARE(Zellen(Kind), Zellen(Combo));
+    }
 }
 
 QTEST_MAIN(TestZugaenglichkeit)

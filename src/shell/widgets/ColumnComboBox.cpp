@@ -1,5 +1,8 @@
 #include "shell/widgets/ColumnComboBox.h"
 
+#include "shell/Plattform.h"
+#include "shell/widgets/ColumnComboBoxAccessible.h"
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -21,12 +24,14 @@ constexpr int Spalt = 6;
 } // namespace
 
 ColumnComboBox::ColumnComboBox(QWidget* parent) : QComboBox(parent) {
+    installColumnComboBoxAccessible();
     // The code column is the box's value: QComboBox's model column 0, which
     // is its default (setting it would build QComboBox's own list).
     Model = new QStandardItemModel(0, 2, this);
     setModel(Model);
 
     connect(this, &QComboBox::activated, this, &ColumnComboBox::userChanged);
+    connect(this, &QComboBox::currentIndexChanged, this, &ColumnComboBox::valueChanged);
     applyColumns();
 
     // A screen reader walks into the list while it is closed too.
@@ -59,6 +64,8 @@ void ColumnComboBox::ensureList() {
     setView(List);
     List->header()->setStretchLastSection(true);
     List->header()->resizeSection(0, Columns[0].width);
+    List->installEventFilter(this);
+    List->doItemsLayout();
 }
 
 QTreeView* ColumnComboBox::listView() {
@@ -107,6 +114,11 @@ void ColumnComboBox::setRows(const QList<QPair<QString, QString>>& rows) {
         }
         Model->appendRow({CodeZelle, TextZelle});
     }
+    // A closed list lays out its rows only when it opens; a screen reader
+    // walks them before.
+    if (List != nullptr) {
+        List->doItemsLayout();
+    }
     applyColumns();
     setCurrentIndex(-1);
 }
@@ -153,6 +165,64 @@ void ColumnComboBox::showPopup() {
     List->setMinimumWidth(std::max(width(), listWidth()));
     List->header()->resizeSection(0, Columns[0].width);
     QComboBox::showPopup();
+}
+
+bool ColumnComboBox::isPopupVisible() const {
+    return List != nullptr && List->isVisible();
+}
+
+QString ColumnComboBox::shownText() const {
+    const int row = currentIndex();
+    if (row < 0) {
+        return QString();
+    }
+    QStringList Teile;
+    for (const QString& Teil : {codeAt(row), textAt(row)}) {
+        if (!Teil.isEmpty()) {
+            Teile << Teil;
+        }
+    }
+    return Teile.join(QLatin1Char(' '));
+}
+
+// QComboBox tells the assistive tools of a new current index itself, with
+// the code alone as the value and at every step (setRows empties the box
+// before the program chooses again). The box's own announcement follows
+// once the program or the user is done, with the value as it shows.
+void ColumnComboBox::valueChanged() {
+    if (AnnouncementPending) {
+        return;
+    }
+    AnnouncementPending = true;
+    QMetaObject::invokeMethod(this, &ColumnComboBox::announceValue, Qt::QueuedConnection);
+}
+
+void ColumnComboBox::announceValue() {
+    AnnouncementPending = false;
+    const QString Wert = shownText();
+    if (Wert == Announced) {
+        return;
+    }
+    Announced = Wert;
+    QAccessibleValueChangeEvent Ereignis(this, Wert);
+    Plattform::Zugaenglichkeitsereignis(Ereignis);
+}
+
+// The list opened or closed: the box's expanded and collapsed states
+// changed.
+void ColumnComboBox::announceExpanded() {
+    QAccessible::State Geaendert;
+    Geaendert.expanded = true;
+    Geaendert.collapsed = true;
+    QAccessibleStateChangeEvent Ereignis(this, Geaendert);
+    Plattform::Zugaenglichkeitsereignis(Ereignis);
+}
+
+bool ColumnComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == List && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        announceExpanded();
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void ColumnComboBox::changeEvent(QEvent* event) {

@@ -13,6 +13,11 @@
 // for listView(), or an assistive tool is running (at once, or as soon as
 // one starts). Until then the box holds only its rows: a window with many
 // boxes opens without building lists nobody has looked at.
+//
+// To assistive tools the box is a combo box named by its accessible name
+// (else by its buddy label), whose value is the chosen row as it shows:
+// code and text. It tells them of a new choice once it has settled, and
+// of the list opening and closing (ColumnComboBoxAccessible.h).
 #pragma once
 
 #include <QAccessible>
@@ -53,7 +58,15 @@ public:
     // The list shown when the box opens (built now if it is not yet); it is
     // at least as wide as both columns with the longest text.
     QTreeView* listView();
+    // The list if it is built already, else nullptr; builds nothing.
+    QTreeView* builtListView() const { return List; }
     void showPopup() override;
+    bool isPopupVisible() const;
+
+    // The chosen row as the box shows it: code and text ("BKN Broken (5-7
+    // eighth)"), the text alone for a row without code; empty when no row
+    // is chosen.
+    QString shownText() const;
 
 signals:
     // The user chose a row (also the row already chosen); the program's own
@@ -69,9 +82,17 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The list's showing and hiding, however it opens and closes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void accessibilityActiveChanged(bool active) override;
+    // A new choice is announced after the box has settled: one announcement
+    // for setRows and the selectCode after it, and only when the value
+    // shown differs from the one announced before.
+    void valueChanged();
+    void announceValue();
+    void announceExpanded();
     // Builds the list and makes it the box's view, once.
     void ensureList();
     void applyColumns();
@@ -80,4 +101,6 @@ private:
     QStandardItemModel* Model;
     QTreeView* List = nullptr;
     Column Columns[2];
+    bool AnnouncementPending = false;
+    QString Announced;
 };
