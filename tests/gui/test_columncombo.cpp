@@ -4,6 +4,7 @@
 // heard through Plattform.
 
 #include "support/Testumgebung.h"
+#include "support/Vorlesen.h"
 
 #include "shell/Plattform.h"
 #include "shell/widgets/ColumnComboBox.h"
@@ -24,6 +25,9 @@
 
 namespace {
 
+// The walk of a list, beside the overloads of this file.
+using ::Zellen;
+
 const QList<QPair<QString, QString>> Zeilen = {
     {QString(), QString()},
     {QStringLiteral("CAVOK"), QStringLiteral("Clouds and Visibility OK")},
@@ -37,18 +41,6 @@ using TZeilen = QList<QPair<QString, QString>>;
 
 QAccessibleInterface* Schnittstelle(QObject* Objekt) {
     return QAccessible::queryAccessibleInterface(Objekt);
-}
-
-// The texts of the cells a reader finds walking a list, row by row.
-QStringList Zellen(QAccessibleInterface* Liste) {
-    QStringList Texte;
-    for (int i = 0; Liste != nullptr && i < Liste->childCount(); ++i) {
-        QAccessibleInterface* Zelle = Liste->child(i);
-        if (Zelle != nullptr && Zelle->role() != QAccessible::ColumnHeader) {
-            Texte << Zelle->text(QAccessible::Name);
-        }
-    }
-    return Texte;
 }
 
 QStringList Zellen(const TZeilen& Reihen) {

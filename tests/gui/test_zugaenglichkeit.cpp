@@ -13,6 +13,7 @@
 
 #include "support/Modal.h"
 #include "support/Testumgebung.h"
+#include "support/Vorlesen.h"
 
 #include "definitions/TextDefinitionen.h"
 #include "dialogs/InfoUnit.h"
@@ -38,6 +39,9 @@
 #include <QTreeView>
 
 namespace {
+
+// The walk of a list, beside the overloads of this file.
+using ::Zellen;
 
 QAccessibleInterface* Schnittstelle(QObject* Objekt) {
     return QAccessible::queryAccessibleInterface(Objekt);
@@ -116,19 +120,7 @@ QLabel* SichtbareBeschriftung(QWidget* Feld) {
 // A caption's unit is what stands in its square brackets: "Alt. [ft]".
 const QRegularExpression CaptionMitEinheit(QStringLiteral(R"(^(.*\S)\s*\[(.+)\]$)"));
 
-// The texts of the cells a reader finds walking a combo box's list, row by
-// row, and the rows of the box as it holds them.
-QStringList Zellen(QAccessibleInterface* Liste) {
-    QStringList Texte;
-    for (int i = 0; Liste != nullptr && i < Liste->childCount(); ++i) {
-        QAccessibleInterface* Zelle = Liste->child(i);
-        if (Zelle != nullptr && Zelle->role() != QAccessible::ColumnHeader) {
-            Texte << Zelle->text(QAccessible::Name);
-        }
-    }
-    return Texte;
-}
-
+// The rows of a combo box as it holds them.
 QStringList Zellen(const ColumnComboBox* Combo) {
     QStringList Texte;
     for (int Zeile = 0; Zeile < Combo->count(); ++Zeile) {
