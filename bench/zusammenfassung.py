@@ -18,8 +18,16 @@ def laden(pfade):
     laeufe = {}
     medianen = {}
     for pfad in pfade:
-        with open(pfad, encoding="utf-8") as datei:
-            daten = json.load(datei)
+        # A program whose benchmarks a filter left out writes an empty file.
+        try:
+            with open(pfad, encoding="utf-8") as datei:
+                text = datei.read()
+        except OSError as fehler:
+            print(f"{pfad}: {fehler.strerror}", file=sys.stderr)
+            continue
+        if not text.strip():
+            continue
+        daten = json.loads(text)
         for lauf in daten.get("benchmarks", []):
             if lauf.get("error_occurred"):
                 continue
