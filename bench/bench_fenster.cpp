@@ -14,6 +14,9 @@
 //    steady clock (one clock for all processes) when its window is exposed
 //    and prints it; this process read it just before starting the child.
 //    Each child is this program started again with --start;
+//  - the same whole-process start-up on a virtual X server, when ./bench.sh
+//    names one in QUILLON_BENCH_X_DISPLAY: as the program starts on a
+//    desktop, with the connection to the server and its expose event;
 //  - peak resident memory (VmHWM) of the same processes, started again with
 //    --peak-rss.
 //
@@ -31,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,6 +50,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -360,11 +365,30 @@ int Kind(int argc, char** argv) {
     return 0;
 }
 
+// The display of the virtual X server ./bench.sh starts (Xvfb), or empty.
+// With it the whole-process start-up is measured once more under X, as the
+// program starts on a desktop: connecting to the server and waiting for its
+// expose event are part of the time.
+QString XAnzeige() {
+    return qEnvironmentVariable("QUILLON_BENCH_X_DISPLAY");
+}
+
+// Where a child shows its window: offscreen as this process, or on the X
+// server.
+enum class TBildschirm { Offscreen, X };
+
 // Starts a child in the given mode and returns what it printed as a number,
 // and in Start the steady clock just before it was started; 0 on failure.
-long long KindStarten(const char* Modus, const QString& Art, std::chrono::steady_clock::time_point& Start) {
+long long KindStarten(const char* Modus, const QString& Art, std::chrono::steady_clock::time_point& Start,
+                      TBildschirm Bildschirm = TBildschirm::Offscreen) {
     QProcess Kind;
     Kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (Bildschirm == TBildschirm::X) {
+        QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
+        Umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        Umgebung.insert(QStringLiteral("DISPLAY"), XAnzeige());
+        Kind.setProcessEnvironment(Umgebung);
+    }
     Start = std::chrono::steady_clock::now();
     Kind.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(Modus), Art, Bauplan().Text()});
     if (!Kind.waitForFinished(60000) || Kind.exitStatus() != QProcess::NormalExit || Kind.exitCode() != 0) {
@@ -382,9 +406,9 @@ template <typename T> T Median(std::vector<T> Werte) {
 }
 
 // Seconds from starting the process until its window was exposed, or -1.
-double StartzeitMessen(const QString& Art) {
+double StartzeitMessen(const QString& Art, TBildschirm Bildschirm) {
     std::chrono::steady_clock::time_point Start;
-    const long long Exponiert = KindStarten("--start", Art, Start);
+    const long long Exponiert = KindStarten("--start", Art, Start, Bildschirm);
     if (Exponiert <= 0) {
         return -1;
     }
@@ -393,11 +417,12 @@ double StartzeitMessen(const QString& Art) {
     return (Exponiert - Vorher) * 1e-9;
 }
 
-void Prozessstart(benchmark::State& state, const QString& Art) {
+void Prozessstart(benchmark::State& state, const QString& Art,
+                  TBildschirm Bildschirm = TBildschirm::Offscreen) {
     for (auto _ : state) {
         std::vector<double> Werte;
         for (int i = 0; i < KinderJeLauf; ++i) {
-            Werte.push_back(StartzeitMessen(Art));
+            Werte.push_back(StartzeitMessen(Art, Bildschirm));
         }
         if (*std::min_element(Werte.begin(), Werte.end()) <= 0) {
             state.SkipWithError("the child process gave no start-up time");
@@ -412,6 +437,12 @@ void BM_Prozess_Quillon(benchmark::State& state) {
 }
 void BM_Prozess_Leer(benchmark::State& state) {
     Prozessstart(state, QStringLiteral("leer"));
+}
+void BM_ProzessX_Quillon(benchmark::State& state) {
+    Prozessstart(state, QStringLiteral("quillon"), TBildschirm::X);
+}
+void BM_ProzessX_Leer(benchmark::State& state) {
+    Prozessstart(state, QStringLiteral("leer"), TBildschirm::X);
 }
 
 long SpeicherMessen(const QString& Art) {
@@ -489,6 +520,16 @@ int main(int argc, char** argv) {
         (void)QTest::qWaitForWindowExposed(Leer.get());
     }
     Aufraeumen();
+
+    if (!XAnzeige().isEmpty()) {
+        for (const auto& [Name, Funktion] : {std::pair{"BM_ProzessX_Quillon", &BM_ProzessX_Quillon},
+                                             std::pair{"BM_ProzessX_Leer", &BM_ProzessX_Leer}}) {
+            benchmark::RegisterBenchmark(Name, Funktion)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(1);
+        }
+    }
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

@@ -75,10 +75,13 @@ def main(pfade):
 
     # Whole-process start-up: from starting the process until its window is
     # exposed, the median of five children per repetition.
-    p = paar("BM_Prozess_Quillon", "BM_Prozess_Leer")
-    if p:
-        a, b = sekunden(p[0]), sekunden(p[1])
-        zeile("start-up, whole process", zeit(a), zeit(b), f"{a / b:.2f}×", "≤ 1.15×", a / b <= 1.15)
+    # Offscreen, and on the virtual X server when there was one.
+    for namen, figur in [(("BM_Prozess_Quillon", "BM_Prozess_Leer"), "start-up, whole process"),
+                         (("BM_ProzessX_Quillon", "BM_ProzessX_Leer"), "start-up, whole process, X")]:
+        p = paar(*namen)
+        if p:
+            a, b = sekunden(p[0]), sekunden(p[1])
+            zeile(figur, zeit(a), zeit(b), f"{a / b:.2f}×", "≤ 1.15×", a / b <= 1.15)
 
     # Keystrokes: each iteration is a digit and a Backspace.
     leer = laeufe.get("BM_Taste_Leer")
