@@ -8,6 +8,7 @@
 #include "shell/Farbschemata.h"
 #include "shell/GUIAusgabenSteuerung.h"
 #include "shell/Quillon.h"
+#include "shell/widgets/Styler.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -139,6 +140,7 @@ private slots:
     void menuPerTastatur_data();
     void menuPerTastatur();
     void glowButtonsAllerPanels();
+    void glowBlattJeKnopfart();
     void knopfFlaechenGezeichnet_data();
     void knopfFlaechenGezeichnet();
     void pagerFolgtStil_data();
@@ -482,6 +484,45 @@ void TestStil::glowButtonsAllerPanels() {
     Spaeter->setObjectName(QStringLiteral("AdvGlowButtonMetarReset"));
     QVERIFY(StilPerMausWaehlen(*F, Office2007Obsidian));
     QVERIFY(glowButtonFaces(Spaeter) == KnopfFlaechen(*Farbschema(Office2007Obsidian)));
+}
+
+// Buttons of one style share their faces; a glyph button (auto-raised) is
+// see-through at rest and gives its glyph the whole face, a text button keeps
+// its fill and room beside the caption, whichever was styled first, and each
+// takes the faces it was given last.
+void TestStil::glowBlattJeKnopfart() {
+    Testumgebung Umgebung;
+    QWidget Seite;
+    auto* Text = new QPushButton(QStringLiteral("Reset"), &Seite);
+    auto* Glyphe = new QToolButton(&Seite);
+    Glyphe->setAutoRaise(true);
+    auto* Text2 = new QPushButton(QStringLiteral("N"), &Seite);
+    Text2->move(0, 40);
+    Seite.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Seite));
+
+    const GlowButtonFaces Luna = KnopfFlaechen(*Farbschema(Office2007Luna));
+    const GlowButtonFaces Obsidian = KnopfFlaechen(*Farbschema(Office2007Obsidian));
+    QVERIFY(!(Luna == Obsidian));
+    setGlowButtonFaces(Text, Luna);
+    setGlowButtonFaces(Glyphe, Luna);
+    setGlowButtonFaces(Text2, Obsidian);
+    const QString LunaText = Text->styleSheet();
+    QVERIFY(LunaText.contains(QStringLiteral("padding: 0px 3px;")));
+    QVERIFY(Glyphe->styleSheet().contains(QStringLiteral("padding: 0px;")));
+    QVERIFY(Glyphe->styleSheet().startsWith(
+        QStringLiteral("QAbstractButton { background: transparent; border-color: transparent;")));
+    QVERIFY(!LunaText.startsWith(QStringLiteral("QAbstractButton { background: transparent;")));
+    QVERIFY(Text2->styleSheet() != LunaText);
+
+    // The glyph button first, then a text button with the same faces.
+    setGlowButtonFaces(Glyphe, Obsidian);
+    setGlowButtonFaces(Text, Obsidian);
+    QCOMPARE(Text->styleSheet(), Text2->styleSheet());
+    setGlowButtonFaces(Text2, Luna);
+    QCOMPARE(Text2->styleSheet(), LunaText);
+    QVERIFY(glowButtonFaces(Text2) == Luna);
+    QVERIFY(glowButtonFaces(Glyphe) == Obsidian);
 }
 
 void TestStil::knopfFlaechenGezeichnet_data() {

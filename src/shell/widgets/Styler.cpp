@@ -218,28 +218,52 @@ void PagerStyler::apply() {
 
 // ---------------------------------------------------------------------------
 
-void setGlowButtonFaces(QAbstractButton* button, const GlowButtonFaces& faces) {
+namespace {
+
+// The sheet of a glow button with these faces; an auto-raised tool button
+// (a glyph without a frame until the mouse comes) is see-through at rest.
+QString GlowBlatt(const GlowButtonFaces& faces, bool Glyphe) {
     Face Normal = faces.normal;
-    const auto* Werkzeug = qobject_cast<const QToolButton*>(button);
-    if (Werkzeug != nullptr && Werkzeug->autoRaise()) {
+    if (Glyphe) {
         Normal = Face{MirrorFill::solid(Qt::transparent), Qt::transparent, faces.normal.text};
     }
     // A glyph button in a tight spot (the info button is 16 x 17) gives its
     // glyph the whole face; text buttons keep some room beside the caption.
-    const QString Innenabstand = Werkzeug != nullptr && Werkzeug->autoRaise() ? QStringLiteral("0px")
-                                                                             : QStringLiteral("0px 3px");
+    const QString Innenabstand = Glyphe ? QStringLiteral("0px") : QStringLiteral("0px 3px");
     // Later rules win among equals: the focus shows unless the mouse is on
     // the button, a press shows over both, and a disabled button is always
     // drawn disabled.
-    const QString Blatt = QStringLiteral("QAbstractButton { %1 border-width: 1px; border-style: solid;"
-                                         " border-radius: 3px; padding: %6; outline: none; }"
-                                         "QAbstractButton:focus { %2 }"
-                                         "QAbstractButton:hover { %3 }"
-                                         "QAbstractButton:pressed { %4 }"
-                                         "QAbstractButton:disabled { %5 }")
-                              .arg(Flaeche(Normal), Flaeche(faces.focused), Flaeche(faces.hover),
-                                   Flaeche(faces.pressed), Flaeche(faces.disabled), Innenabstand);
-    BlattBeimZeigen::Instanz()->Setzen(button, Blatt);
+    return QStringLiteral("QAbstractButton { %1 border-width: 1px; border-style: solid;"
+                          " border-radius: 3px; padding: %6; outline: none; }"
+                          "QAbstractButton:focus { %2 }"
+                          "QAbstractButton:hover { %3 }"
+                          "QAbstractButton:pressed { %4 }"
+                          "QAbstractButton:disabled { %5 }")
+        .arg(Flaeche(Normal), Flaeche(faces.focused), Flaeche(faces.hover), Flaeche(faces.pressed),
+             Flaeche(faces.disabled), Innenabstand);
+}
+
+// The last sheet built, for each kind of button: a style gives every glow
+// button the same faces, and writing out a sheet costs more than the rest.
+QString GlowBlattGemerkt(const GlowButtonFaces& faces, bool Glyphe) {
+    struct TGemerkt {
+        GlowButtonFaces Flaechen;
+        QString Blatt;
+    };
+    static TGemerkt Gemerkt[2];
+    TGemerkt& G = Gemerkt[Glyphe ? 1 : 0];
+    if (G.Blatt.isEmpty() || !(G.Flaechen == faces)) {
+        G = {faces, GlowBlatt(faces, Glyphe)};
+    }
+    return G.Blatt;
+}
+
+} // namespace
+
+void setGlowButtonFaces(QAbstractButton* button, const GlowButtonFaces& faces) {
+    const auto* Werkzeug = qobject_cast<const QToolButton*>(button);
+    const bool Glyphe = Werkzeug != nullptr && Werkzeug->autoRaise();
+    BlattBeimZeigen::Instanz()->Setzen(button, GlowBlattGemerkt(faces, Glyphe));
     button->setProperty(EigenschaftFlaechen, QVariant::fromValue(faces));
 }
 
