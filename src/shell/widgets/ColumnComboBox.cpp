@@ -26,9 +26,15 @@ constexpr int Spalt = 6;
 ColumnComboBox::ColumnComboBox(QWidget* parent) : QComboBox(parent) {
     installColumnComboBoxAccessible();
     // The code column is the box's value: QComboBox's model column 0, which
-    // is its default (setting it would build QComboBox's own list).
-    Model = new QStandardItemModel(0, 2, this);
-    setModel(Model);
+    // is its default (setting it would build QComboBox's own list). The
+    // box's own model is an item model already; it takes a second column
+    // (replacing it costs more than the rest of the box together).
+    Model = qobject_cast<QStandardItemModel*>(model());
+    if (Model == nullptr) {
+        Model = new QStandardItemModel(0, 2, this);
+        setModel(Model);
+    }
+    Model->setColumnCount(2);
 
     connect(this, &QComboBox::activated, this, &ColumnComboBox::userChanged);
     connect(this, &QComboBox::currentIndexChanged, this, &ColumnComboBox::valueChanged);
