@@ -5,6 +5,7 @@
 #include "shell/Zugaenglichkeit.h"
 #include "shell/widgets/AttachedLabel.h"
 #include "shell/widgets/CaptionPanel.h"
+#include "shell/widgets/UnshapedText.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +28,7 @@ TFormMETARImport::TFormMETARImport(QWidget* parent)
 
     AdvMaskEditMetar = new QLineEdit(AdvPanel);
     AdvMaskEditMetar->setObjectName(QStringLiteral("AdvMaskEditMetar"));
+    setUnshapedText(AdvMaskEditMetar);
     AdvMaskEditMetar->setGeometry(67, 18, 590, 21);
     attachLabel(AdvMaskEditMetar, QStringLiteral("METAR"), 60);
     NameAusBeschriftungSetzen(AdvMaskEditMetar);

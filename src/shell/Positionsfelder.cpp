@@ -5,6 +5,7 @@
 #include "shell/Textumwandlung.h"
 #include "shell/widgets/AttachedLabel.h"
 #include "shell/widgets/TemplateEdit.h"
+#include "shell/widgets/UnshapedText.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -89,6 +90,7 @@ QLineEdit* ZahlenfeldAufbauen(QGroupBox* Gruppe, const char* Name, const char* B
                               int Links, int Oben, int Breite) {
     auto* Feld = new QLineEdit(Gruppe);
     Feld->setObjectName(QString::fromLatin1(Name));
+    setUnshapedText(Feld);
     Feld->setGeometry(Links, Oben, Breite, 19);
     Feld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     NormaleTextfarben(Feld);

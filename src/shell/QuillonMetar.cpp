@@ -25,6 +25,7 @@
 #include "shell/widgets/AttachedLabel.h"
 #include "shell/widgets/BorderlessGroupBox.h"
 #include "shell/widgets/OfficePager.h"
+#include "shell/widgets/UnshapedText.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -377,9 +378,6 @@ void METARImportieren(TFormBasis& Form, const QString& Zeile) {
 
 void TFormBasis::PanelCreateMetarAufbauen() {
     CaptionPanel* Panel = AdvPanelCreateMetar;
-    QFont Fett = font();
-    Fett.setBold(true);
-
     AdvOfficePagerMetar = new OfficePager(Panel);
     AdvOfficePagerMetar->setObjectName(QStringLiteral("AdvOfficePagerMetar"));
     AdvOfficePagerMetar->setGeometry(RechteckPager);
@@ -397,6 +395,8 @@ void TFormBasis::PanelCreateMetarAufbauen() {
             Feld->setMask(QString::fromLatin1(Zeile.Maske));
         }
         if (Zeile.Fett) {
+            QFont Fett = Feld->font();
+            Fett.setBold(true);
             Feld->setFont(Fett);
         }
         if (Zeile.Beschriftung != nullptr) {
@@ -488,6 +488,7 @@ void TFormBasis::PanelCreateMetarAufbauen() {
     AdvGroupBoxMetarResult->setGeometry(RechteckErgebnis);
     AdvMaskEditMetar = new QLineEdit(AdvGroupBoxMetarResult);
     AdvMaskEditMetar->setObjectName(QStringLiteral("AdvMaskEditMetar"));
+    setUnshapedText(AdvMaskEditMetar);
     AdvMaskEditMetar->setGeometry(72, 18, RechteckErgebnis.width() - 72 - 8, Feldhoehe);
     ErgebnisfeldEinrichten(AdvMaskEditMetar);
     attachLabel(AdvMaskEditMetar, QStringLiteral("METAR"), 60);

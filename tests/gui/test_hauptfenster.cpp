@@ -5,7 +5,10 @@
 
 #include "definitions/TextDefinitionen.h"
 #include "shell/Quillon.h"
+#include "dialogs/METARImport.h"
+#include "shell/widgets/CharsetEdit.h"
 #include "shell/widgets/OfficePager.h"
+#include "shell/widgets/TemplateEdit.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,6 +76,8 @@ private slots:
     void startAusGeloeschtemArbeitsverzeichnis();
     void positionAufKeinemBildschirmWirdZurueckgesetzt();
     void stilDerCaptions();
+    void feldtexteOhneShaping();
+    void feldschriftFolgtDerGruppe();
     void taskItemTexteNichtAbgeschnitten_data();
     void taskItemTexteNichtAbgeschnitten();
     void taskItemZeilenabstand_data();
@@ -473,6 +478,49 @@ void TestHauptfenster::stilDerCaptions() {
         QCOMPARE(Panel->captionHeight(), 30);
         QCOMPARE(Panel->raisedBevel(), Panel != F->AdvPanelBeaufort);
         QCOMPARE(Panel->captionColor(), QApplication::palette().color(QPalette::Link));
+    }
+}
+
+// Every edit field, of the window and of the import dialog, lays its text out
+// without the shaper, and still draws it in the window's family and size,
+// bold where its group or its row is bold.
+void TestHauptfenster::feldtexteOhneShaping() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    TFormMETARImport Import(F.get());
+    QList<QLineEdit*> Felder = F->findChildren<QLineEdit*>();
+    Felder.append(Import.AdvMaskEditMetar);
+    QVERIFY(Felder.contains(F->AdvMaskEditMetar));
+    for (QLineEdit* Feld : Felder) {
+        const QFont Schrift = Feld->font();
+        QVERIFY2(Schrift.styleStrategy() & QFont::PreferNoShaping, qPrintable(Feld->objectName()));
+        QCOMPARE(Schrift.family(), F->font().family());
+        QCOMPARE(Schrift.pixelSize(), F->font().pixelSize());
+    }
+    QVERIFY(F->AdvEditCourseCD->font().bold());
+    QVERIFY(F->AdvMaskEditICAO->font().bold());
+    QVERIFY(F->AdvMaskEditObserved->font().bold());
+    QVERIFY(!F->AdvMaskEditWindDirection->font().bold());
+    QVERIFY(!F->AdvEditConvKilometer->font().bold());
+}
+
+// Only the layout strategy is the field's own: a new font of its group
+// reaches it, and the strategy stays.
+void TestHauptfenster::feldschriftFolgtDerGruppe() {
+    QWidget Gruppe;
+    QFont Klein(QStringLiteral("DejaVu Sans"));
+    Klein.setPixelSize(11);
+    Gruppe.setFont(Klein);
+    const QList<QLineEdit*> Felder = {new CharsetEdit(&Gruppe), new TemplateEdit(&Gruppe)};
+    QFont Gross(QStringLiteral("DejaVu Serif"));
+    Gross.setPixelSize(20);
+    Gross.setBold(true);
+    Gruppe.setFont(Gross);
+    for (QLineEdit* Feld : Felder) {
+        QCOMPARE(Feld->font().family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(Feld->font().pixelSize(), 20);
+        QVERIFY(Feld->font().bold());
+        QVERIFY(Feld->font().styleStrategy() & QFont::PreferNoShaping);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "shell/widgets/CharsetEdit.h"
+#include "shell/widgets/UnshapedText.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -40,7 +41,9 @@ int keyForControlCharacter(QChar c) {
 
 } // namespace
 
-CharsetEdit::CharsetEdit(QWidget* parent) : QLineEdit(parent) {}
+CharsetEdit::CharsetEdit(QWidget* parent) : QLineEdit(parent) {
+    setUnshapedText(this);
+}
 
 bool CharsetEdit::isValidCharacter(QChar c) const {
     return m_validCharacters.isEmpty() || m_validCharacters.contains(c);

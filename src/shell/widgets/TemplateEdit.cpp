@@ -1,4 +1,5 @@
 #include "shell/widgets/TemplateEdit.h"
+#include "shell/widgets/UnshapedText.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -32,6 +33,7 @@ QString withShortcut(const QString& text, QKeySequence::StandardKey key) {
 } // namespace
 
 TemplateEdit::TemplateEdit(QWidget* parent) : QLineEdit(parent) {
+    setUnshapedText(this);
     // Characters are never moved around, so dragging text in or out and the
     // line edit's own undo stack have no place here.
     setDragEnabled(false);
