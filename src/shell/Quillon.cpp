@@ -12,6 +12,7 @@
 #include "shell/Plattform.h"
 #include "shell/Symbole.h"
 #include "shell/Textumwandlung.h"
+#include "shell/widgets/CachedFrameStyle.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -65,6 +66,9 @@ TFormBasis::~TFormBasis() {
 // Building the window
 
 void TFormBasis::FensterAufbauen() {
+    // The application style draws each kind of field frame once; installed
+    // here, before any control exists, wherever the window is built.
+    CachedFrameStyle::install();
     setObjectName(QStringLiteral("FormBasis"));
     setWindowTitle(QStringLiteral("Quillon"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -1,0 +1,93 @@
+#include "shell/widgets/CachedFrameStyle.h"
+
+#include <QApplication>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+#include <cmath>
+
+namespace {
+
+// The cache key: everything the frame is drawn from. The colours are those
+// of the option's current colour group, all roles, so that a style drawing
+// from any of them still gets a frame of its own.
+QString FrameKey(const QStyleOptionFrame& option, int ratio) {
+    QString key = QStringLiteral("quillon-frame-%1x%2@%3-%4-%5-%6-%7")
+                      .arg(option.rect.width())
+                      .arg(option.rect.height())
+                      .arg(ratio)
+                      .arg(static_cast<unsigned>(option.state.toInt()), 0, 16)
+                      .arg(static_cast<int>(option.direction))
+                      .arg(option.lineWidth)
+                      .arg(static_cast<int>(option.features.toInt()));
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        key += QLatin1Char('-');
+        key += QString::number(option.palette.color(static_cast<QPalette::ColorRole>(role)).rgba(), 16);
+    }
+    return key;
+}
+
+// The whole device pixel ratio of the painter's device, or 0 when the frame
+// is not to be copied from a pixmap on this painter.
+int WholePixelRatio(const QPainter* painter) {
+    if (painter->paintEngine() == nullptr || painter->paintEngine()->type() != QPaintEngine::Raster) {
+        return 0;
+    }
+    const QTransform& transform = painter->worldTransform();
+    if (transform.type() > QTransform::TxTranslate || transform.dx() != std::round(transform.dx()) ||
+        transform.dy() != std::round(transform.dy())) {
+        return 0;
+    }
+    const qreal ratio = painter->device()->devicePixelRatio();
+    if (ratio < 1 || ratio != std::round(ratio) || ratio > 16) {
+        return 0;
+    }
+    return static_cast<int>(ratio);
+}
+
+} // namespace
+
+CachedFrameStyle::CachedFrameStyle(QStyle* base)
+    : QProxyStyle(base), m_cachesFrames(baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {}
+
+void CachedFrameStyle::install() {
+    if (qobject_cast<CachedFrameStyle*>(QApplication::style()) != nullptr) {
+        return;
+    }
+    QStyle* base = QStyleFactory::create(QApplication::style()->name());
+    if (base == nullptr) {
+        return;
+    }
+    QApplication::setStyle(new CachedFrameStyle(base));
+}
+
+void CachedFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                     const QWidget* widget) const {
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    const int ratio = element == PE_FrameLineEdit && m_cachesFrames && frame != nullptr && !option->rect.isEmpty()
+                          ? WholePixelRatio(painter)
+                          : 0;
+    if (ratio == 0) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const QString key = FrameKey(*frame, ratio);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap(option->rect.size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QStyleOptionFrame atOrigin(*frame);
+        atOrigin.rect.moveTo(0, 0);
+        QPainter onPixmap(&pixmap);
+        QProxyStyle::drawPrimitive(element, &atOrigin, &onPixmap, widget);
+        onPixmap.end();
+        QPixmapCache::insert(key, pixmap);
+        ++m_framesRendered;
+    }
+    painter->drawPixmap(option->rect.topLeft(), pixmap);
+}
