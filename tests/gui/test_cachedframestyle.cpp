@@ -86,6 +86,7 @@ private slots:
     void jedeArtEinmalGezeichnet();
     void schiefeMalerZeichnenDirekt_data();
     void schiefeMalerZeichnenDirekt();
+    void riesigeRahmenDirekt();
     void andereStileUnveraendert();
     void fensterInstalliertDenStil();
     void gewaehlterStilBleibtDieBasis();
@@ -181,6 +182,18 @@ void TestCachedFrameStyle::schiefeMalerZeichnenDirekt() {
     const CachedFrameStyle Gepuffert(QStyleFactory::create(QStringLiteral("Fusion")));
     const QStyleOptionFrame Option = Rahmenoption(*Direkt);
     QCOMPARE(Zeichnen(Gepuffert, Option, 1, Versatz), Zeichnen(*Direkt, Option, 1, Versatz));
+    QCOMPARE(Gepuffert.framesRendered(), 0);
+}
+
+// A frame far larger than a field is drawn directly, exactly as Fusion
+// draws it.
+void TestCachedFrameStyle::riesigeRahmenDirekt() {
+    const auto Direkt = Fusion();
+    const CachedFrameStyle Gepuffert(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (const QSize Groesse : {QSize(3000, 21), QSize(140, 400), QSize(100000, 100000)}) {
+        const QStyleOptionFrame Option = Rahmenoption(*Direkt, Groesse);
+        QCOMPARE(Zeichnen(Gepuffert, Option), Zeichnen(*Direkt, Option));
+    }
     QCOMPARE(Gepuffert.framesRendered(), 0);
 }
 

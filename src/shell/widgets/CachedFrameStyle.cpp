@@ -71,7 +71,9 @@ void CachedFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
     const int ratio = element == PE_FrameLineEdit && m_cachesFrames && frame != nullptr && !option->rect.isEmpty()
                           ? WholePixelRatio(painter)
                           : 0;
-    if (ratio == 0) {
+    // A frame far larger than any field is drawn where it stands: a copy
+    // would only crowd the fields' frames out of the cache.
+    if (ratio == 0 || option->rect.width() * ratio > 2048 || option->rect.height() * ratio > 256) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }

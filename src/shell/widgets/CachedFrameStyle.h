@@ -12,8 +12,8 @@
 //
 // Only Fusion frames are cached: other styles may draw from the widget or
 // animate their frames, and are passed on unchanged. Frames on a painter that
-// scales or rotates, at a fractional pixel ratio or on a paint engine other
-// than the raster engine are drawn directly too.
+// scales or rotates, at a fractional pixel ratio, on a paint engine other
+// than the raster engine, or far larger than a field are drawn directly too.
 #pragma once
 
 #include <QProxyStyle>
