@@ -9,7 +9,10 @@
 #include "shell/widgets/CharsetEdit.h"
 #include "shell/widgets/OfficePager.h"
 #include "shell/widgets/TemplateEdit.h"
+#include "shell/widgets/UnshapedText.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -78,6 +81,9 @@ private slots:
     void stilDerCaptions();
     void feldtexteOhneShaping();
     void feldschriftFolgtDerGruppe();
+    void schriftenMitShaping_data();
+    void schriftenMitShaping();
+    void fremdeSchriftWirdGeformt();
     void taskItemTexteNichtAbgeschnitten_data();
     void taskItemTexteNichtAbgeschnitten();
     void taskItemZeilenabstand_data();
@@ -522,6 +528,81 @@ void TestHauptfenster::feldschriftFolgtDerGruppe() {
         QVERIFY(Feld->font().bold());
         QVERIFY(Feld->font().styleStrategy() & QFont::PreferNoShaping);
     }
+}
+
+void TestHauptfenster::schriftenMitShaping_data() {
+    QTest::addColumn<QString>("Text");
+    QTest::addColumn<bool>("Geformt");
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("number") << QStringLiteral("-1,234.5678901234e-12") << false;
+    QTest::newRow("coordinate") << QStringLiteral("052\u00b0 21' 45.12345\"") << false;
+    QTest::newRow("narrow no-break space") << QStringLiteral("1\u202f234,5") << false;
+    QTest::newRow("METAR") << QStringLiteral("EDDF 151220Z 27010KT 9999 BKN030 15/09 Q1013") << false;
+    QTest::newRow("Latin accents") << QStringLiteral("\u00c5ngstr\u00f6m \u0141\u00f3d\u017a") << false;
+    QTest::newRow("Arabic") << QStringLiteral("\u0633\u0644\u0627\u0645") << true;
+    QTest::newRow("Arabic decimal separator") << QStringLiteral("1\u066b5") << true;
+    QTest::newRow("Devanagari digits") << QStringLiteral("\u0967\u0968") << true;
+    QTest::newRow("combining accent") << QStringLiteral("e\u0301") << true;
+    QTest::newRow("outside the BMP") << QStringLiteral("12 \U0001F600") << false;
+    QTest::newRow("Old Italic, outside the BMP") << QStringLiteral("\U00010300") << true;
+    QTest::newRow("lone surrogate") << QString(QChar(0xd800)) << true;
+}
+
+// Which texts need the shaper: Latin, digits and signs do not.
+void TestHauptfenster::schriftenMitShaping() {
+    QFETCH(QString, Text);
+    QFETCH(bool, Geformt);
+    QCOMPARE(needsShaping(Text), Geformt);
+}
+
+// Arabic pasted into a field is drawn joined, exactly as a field with the
+// shaper draws it, and the field keeps its weight; Latin text afterwards
+// goes without the shaper again.
+void TestHauptfenster::fremdeSchriftWirdGeformt() {
+    QWidget Fenster;
+    Fenster.resize(320, 100);
+    QFont Schrift(QStringLiteral("DejaVu Sans"));
+    Schrift.setPixelSize(14);
+    Fenster.setFont(Schrift);
+    // Bold as the field's own, as the METAR panel sets it.
+    auto* Feld = new QLineEdit(&Fenster);
+    Feld->setGeometry(0, 0, 300, 24);
+    setUnshapedText(Feld);
+    QFont Fett = Feld->font();
+    Fett.setBold(true);
+    Feld->setFont(Fett);
+    auto* Vergleich = new QLineEdit(&Fenster);
+    Vergleich->setGeometry(0, 30, 300, 24);
+    Fett.setStyleStrategy(QFont::PreferDefault);
+    Vergleich->setFont(Fett);
+    auto* Anderswo = new QLineEdit(&Fenster);
+    Anderswo->setGeometry(0, 60, 300, 24);
+    Fenster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&Fenster));
+
+    const QString Arabisch = QStringLiteral("\u0633\u0644\u0627\u0645 \u0639\u0644\u064a\u0643\u0645");
+    Feld->setFocus(Qt::TabFocusReason);
+    QVERIFY(QTest::qWaitFor([Feld] { return Feld->hasFocus(); }));
+    QApplication::clipboard()->setText(Arabisch);
+    QTest::keyClick(Feld, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Feld->text(), Arabisch);
+    QVERIFY(!(Feld->font().styleStrategy() & QFont::PreferNoShaping));
+    QVERIFY(Feld->font().bold());
+    Vergleich->setText(Arabisch);
+    Anderswo->setFocus(Qt::TabFocusReason);
+    QVERIFY(QTest::qWaitFor([Anderswo] { return Anderswo->hasFocus(); }));
+    Feld->setCursorPosition(0);
+    Vergleich->setCursorPosition(0);
+    QCOMPARE(Feld->grab().toImage(), Vergleich->grab().toImage());
+
+    Feld->setFocus(Qt::TabFocusReason);
+    QVERIFY(QTest::qWaitFor([Feld] { return Feld->hasFocus(); }));
+    QTest::keyClick(Feld, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Feld, QStringLiteral("EDDF"));
+    QCOMPARE(Feld->text(), QStringLiteral("EDDF"));
+    QVERIFY(Feld->font().styleStrategy() & QFont::PreferNoShaping);
+    QVERIFY(Feld->font().bold());
+    QCOMPARE(Feld->font().pixelSize(), 14);
 }
 
 void TestHauptfenster::taskItemTexteNichtAbgeschnitten_data() {
