@@ -9,14 +9,17 @@
 #include "shell/GUIAusgabenSteuerung.h"
 #include "shell/Quillon.h"
 #include "shell/widgets/Styler.h"
+#include "shell/widgets/TaskItem.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
@@ -120,6 +123,34 @@ void CaptionEinstellungenPruefen(const TFormBasis& F) {
     }
 }
 
+// Every control's font as it is drawn, by its path of names in the window.
+QMap<QString, QString> Schriften(const TFormBasis& F) {
+    QMap<QString, QString> Ergebnis;
+    for (const QWidget* W : F.findChildren<QWidget*>()) {
+        QString Pfad = QString::fromLatin1(W->metaObject()->className());
+        for (const QObject* O = W; O != nullptr && O != &F; O = O->parent()) {
+            Pfad.prepend(O->objectName() + QLatin1Char('/'));
+        }
+        const QFont S = W->font();
+        Ergebnis.insert(Pfad, QStringLiteral("%1 %2px %3pt weight %4 strategy %5")
+                                  .arg(S.family())
+                                  .arg(S.pixelSize())
+                                  .arg(S.pointSize())
+                                  .arg(S.weight())
+                                  .arg(int(S.styleStrategy())));
+    }
+    return Ergebnis;
+}
+
+// Brings every panel forward once with the mouse, so that every control has
+// been shown and styled.
+void JedesPanelZeigen(TFormBasis& F) {
+    for (TaskItem* Item : F.AdvPanelCalculators->findChildren<TaskItem*>()) {
+        QTest::mouseClick(Item, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+}
+
 } // namespace
 
 class TestStil : public QObject {
@@ -146,6 +177,7 @@ private slots:
     void pagerFolgtStil_data();
     void pagerFolgtStil();
     void metarPagerFolgtStyler();
+    void stilwechselBehaeltSchriften();
     void blattBeimErstenZeigen_data();
     void blattBeimErstenZeigen();
     void kontrastverhaeltnis_data();
@@ -635,6 +667,42 @@ void TestStil::metarPagerFolgtStyler() {
         QVERIFY(StilPerMausWaehlen(*F, Stil));
         const QColor Leiste = Pager->grab().toImage().pixelColor(Pager->width() - 4, 4);
         QCOMPARE(Farbtext(Leiste), Farbtext(QColor(Farbschema(Stil)->PagerLeiste)));
+    }
+}
+
+// Choosing styles changes colours, never a control's font: the status bar,
+// the buttons in the bold position groups and every control on the METAR
+// pages keep the window's family, size and weight.
+void TestStil::stilwechselBehaeltSchriften() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    JedesPanelZeigen(*F);
+    const QMap<QString, QString> Vorher = Schriften(*F);
+    for (int Stil = 0; Stil < GUIStyleAnzahl; ++Stil) {
+        QVERIFY(StilPerMausWaehlen(*F, Stil));
+        JedesPanelZeigen(*F);
+    }
+    // Every caption, field and button text in the window's family and size.
+    int Texte = 0;
+    for (const QWidget* W : F->findChildren<QWidget*>()) {
+        const auto* Label = qobject_cast<const QLabel*>(W);
+        const auto* Feld = qobject_cast<const QLineEdit*>(W);
+        const auto* Knopf = qobject_cast<const QAbstractButton*>(W);
+        const bool MitText = (Label != nullptr && !Label->text().isEmpty()) || Feld != nullptr ||
+                             (Knopf != nullptr && !Knopf->text().isEmpty());
+        if (MitText) {
+            ++Texte;
+            QVERIFY2(W->font().family() == F->font().family() && W->font().pixelSize() == F->font().pixelSize(),
+                     qPrintable(W->objectName() + QStringLiteral(": ") + W->font().toString()));
+        }
+    }
+    QVERIFY(Texte > 0);
+    const QMap<QString, QString> Nachher = Schriften(*F);
+    QCOMPARE(Nachher.size(), Vorher.size());
+    for (auto It = Vorher.cbegin(); It != Vorher.cend(); ++It) {
+        QVERIFY2(Nachher.value(It.key()) == It.value(),
+                 qPrintable(It.key() + QStringLiteral(": ") + It.value() + QStringLiteral(" became ") +
+                            Nachher.value(It.key())));
     }
 }
 

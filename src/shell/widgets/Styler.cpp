@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QPointer>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVariant>
@@ -12,6 +13,29 @@
 Q_DECLARE_METATYPE(GlowButtonFaces)
 
 namespace {
+
+// Gives a control a new style sheet. Qt 6.4 loses inherited fonts when a
+// sheet replaces another: the control and everything on it fall back to the
+// application's default font, and a button in a bold group turns regular.
+// The fonts they had before are put back; a first sheet loses nothing.
+void setStyleSheetKeepingFonts(QWidget* target, const QString& sheet) {
+    if (target->styleSheet().isEmpty()) {
+        target->setStyleSheet(sheet);
+        return;
+    }
+    // Parents before their children, as findChildren lists them.
+    QList<std::pair<QPointer<QWidget>, QFont>> fonts{{target, target->font()}};
+    for (QWidget* child : target->findChildren<QWidget*>()) {
+        fonts.append({child, child->font()});
+    }
+    target->setStyleSheet(sheet);
+    for (auto& [widget, font] : fonts) {
+        if (widget && widget->font() != font) {
+            font.setResolveMask(QFont::AllPropertiesResolved);
+            widget->setFont(font);
+        }
+    }
+}
 
 // Where the mirror half of a fill starts; the colour steps there.
 constexpr qreal Spiegelkante = 0.5;
@@ -60,7 +84,7 @@ public:
         if (Knopf->isVisible()) {
             Abgeben(Knopf);
             if (Knopf->styleSheet() != Blatt) {
-                Knopf->setStyleSheet(Blatt);
+                setStyleSheetKeepingFonts(Knopf, Blatt);
             }
         } else if (Knopf->styleSheet() == Blatt) {
             Abgeben(Knopf);
@@ -77,7 +101,7 @@ protected:
             const QString Blatt = Knopf->property(EigenschaftWartendesBlatt).toString();
             Abgeben(Knopf);
             if (Knopf->styleSheet() != Blatt) {
-                Knopf->setStyleSheet(Blatt);
+                setStyleSheetKeepingFonts(Knopf, Blatt);
             }
         }
         return QObject::eventFilter(watched, event);
@@ -161,7 +185,7 @@ void StatusBarStyler::apply() {
     // Setting a sheet repolishes the control even when the text is the same.
     for (const QPointer<QLabel>& Panel : Panels) {
         if (Panel && Panel->styleSheet() != Blatt) {
-            Panel->setStyleSheet(Blatt);
+            setStyleSheetKeepingFonts(Panel, Blatt);
         }
     }
 }
@@ -211,7 +235,7 @@ void PagerStyler::apply() {
     // costliest step of building the window, so never done for nothing.
     for (const QPointer<QTabWidget>& Pager : Pagers) {
         if (Pager && !Wartend.contains(Pager) && Pager->styleSheet() != Blatt) {
-            Pager->setStyleSheet(Blatt);
+            setStyleSheetKeepingFonts(Pager, Blatt);
         }
     }
 }
