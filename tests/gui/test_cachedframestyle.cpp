@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyleFactory>
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -87,6 +89,10 @@ private slots:
     void schiefeMalerZeichnenDirekt_data();
     void schiefeMalerZeichnenDirekt();
     void riesigeRahmenDirekt();
+    void skalierteAnsichtWieDirekt_data();
+    void skalierteAnsichtWieDirekt();
+    void abbildInAnderemVerhaeltnis_data();
+    void abbildInAnderemVerhaeltnis();
     void andereStileUnveraendert();
     void fensterInstalliertDenStil();
     void gewaehlterStilBleibtDieBasis();
@@ -197,6 +203,62 @@ void TestCachedFrameStyle::riesigeRahmenDirekt() {
     QCOMPARE(Gepuffert.framesRendered(), 0);
 }
 
+void TestCachedFrameStyle::skalierteAnsichtWieDirekt_data() {
+    QTest::addColumn<QRect>("Ansicht");
+    QTest::newRow("twice") << QRect(0, 0, 320, 64);
+    QTest::newRow("one and a half") << QRect(0, 0, 240, 48);
+    QTest::newRow("moved by whole pixels") << QRect(7, 3, 160, 32);
+}
+
+// A painter whose view scales the frame draws it as Fusion does.
+void TestCachedFrameStyle::skalierteAnsichtWieDirekt() {
+    QFETCH(QRect, Ansicht);
+    const auto Direkt = Fusion();
+    const CachedFrameStyle Gepuffert(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QStyleOptionFrame Option = Rahmenoption(*Direkt);
+    auto Zeichnen = [&](const QStyle& Stil) {
+        QImage Bild(330, 70, QImage::Format_ARGB32_Premultiplied);
+        Bild.fill(Hintergrund);
+        QPainter Maler(&Bild);
+        Maler.setWindow(0, 0, 160, 32);
+        Maler.setViewport(Ansicht);
+        Stil.drawPrimitive(QStyle::PE_FrameLineEdit, &Option, &Maler, nullptr);
+        return Bild;
+    };
+    QVERIFY(GroessteAbweichung(Zeichnen(Gepuffert), Zeichnen(*Direkt)) <= 2);
+}
+
+void TestCachedFrameStyle::abbildInAnderemVerhaeltnis_data() {
+    QTest::addColumn<qreal>("Verhaeltnis");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("2x") << 2.0;
+    QTest::newRow("3x") << 3.0;
+}
+
+// A field rendered into an image of another pixel ratio than its window's
+// gets a frame drawn for the image's ratio, not a stretched copy.
+void TestCachedFrameStyle::abbildInAnderemVerhaeltnis() {
+    QFETCH(qreal, Verhaeltnis);
+    const auto Direkt = Fusion();
+    CachedFrameStyle Gepuffert(QStyleFactory::create(QStringLiteral("Fusion")));
+    QWidget Fenster;
+    Fenster.resize(200, 60);
+    QImage Bilder[2];
+    QStyle* Stile[2] = {Direkt.get(), &Gepuffert};
+    for (int i = 0; i < 2; ++i) {
+        auto* Feld = new QLineEdit(&Fenster);
+        Feld->setStyle(Stile[i]);
+        Feld->setFocusPolicy(Qt::NoFocus);
+        Feld->setGeometry(10, 10 + 25 * i, 140, 21);
+        Bilder[i] = QImage(Feld->size() * Verhaeltnis, QImage::Format_ARGB32_Premultiplied);
+        Bilder[i].setDevicePixelRatio(Verhaeltnis);
+        Bilder[i].fill(Hintergrund);
+        Feld->render(&Bilder[i]);
+    }
+    QVERIFY(Gezeichnet(Bilder[0]) > 0);
+    QVERIFY(GroessteAbweichung(Bilder[0], Bilder[1]) <= 2);
+}
+
 // Over a style other than Fusion nothing is cached: its frames may follow the
 // widget or be animated.
 void TestCachedFrameStyle::andereStileUnveraendert() {
@@ -224,9 +286,14 @@ void TestCachedFrameStyle::fensterInstalliertDenStil() {
     Fenster->show();
     QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
     const int Gezeichnet = Stil->framesRendered() - Vorher;
-    // The conversion panel shows 30 fields in a few sizes.
-    QVERIFY(Gezeichnet > 0);
-    QVERIFY(Gezeichnet < 10);
+    const qreal Verhaeltnis = Fenster->devicePixelRatio();
+    if (Verhaeltnis == std::round(Verhaeltnis)) {
+        // The conversion panel shows 30 fields in a few sizes.
+        QVERIFY(Gezeichnet > 0);
+        QVERIFY(Gezeichnet < 10);
+    } else {
+        QCOMPARE(Gezeichnet, 0);
+    }
 
     Fenster.reset();
     auto Zweites = std::make_unique<TFormBasis>();

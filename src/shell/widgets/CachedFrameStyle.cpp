@@ -31,19 +31,24 @@ QString FrameKey(const QStyleOptionFrame& option, int ratio) {
     return key;
 }
 
-// The whole device pixel ratio of the painter's device, or 0 when the frame
-// is not to be copied from a pixmap on this painter.
+// The whole device pixel ratio the painter draws at, or 0 when the frame is
+// not to be copied from a pixmap on this painter. The ratio is the target's:
+// a widget rendered into an image of another ratio draws at the image's.
 int WholePixelRatio(const QPainter* painter) {
-    if (painter->paintEngine() == nullptr || painter->paintEngine()->type() != QPaintEngine::Raster) {
+    const QPaintEngine* engine = painter->paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster || engine->paintDevice() == nullptr) {
         return 0;
     }
-    const QTransform& transform = painter->worldTransform();
-    if (transform.type() > QTransform::TxTranslate || transform.dx() != std::round(transform.dx()) ||
-        transform.dy() != std::round(transform.dy())) {
-        return 0;
-    }
-    const qreal ratio = painter->device()->devicePixelRatio();
+    const qreal ratio = engine->paintDevice()->devicePixelRatio();
     if (ratio < 1 || ratio != std::round(ratio) || ratio > 16) {
+        return 0;
+    }
+    // From the frame's coordinates to device pixels: the pixel ratio's scale
+    // and a move by whole pixels, nothing else (a scaled view or a rotation
+    // would draw the copy stretched or turned).
+    const QTransform device = painter->deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() != ratio || device.m22() != ratio ||
+        device.dx() != std::round(device.dx()) || device.dy() != std::round(device.dy())) {
         return 0;
     }
     return static_cast<int>(ratio);
