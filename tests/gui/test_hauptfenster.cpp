@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QTableWidget>
 #include <QLineEdit>
@@ -84,6 +85,8 @@ private slots:
     void schriftenMitShaping_data();
     void schriftenMitShaping();
     void fremdeSchriftWirdGeformt();
+    void vorschautextWirdGeformt_data();
+    void vorschautextWirdGeformt();
     void taskItemTexteNichtAbgeschnitten_data();
     void taskItemTexteNichtAbgeschnitten();
     void taskItemZeilenabstand_data();
@@ -543,7 +546,9 @@ void TestHauptfenster::schriftenMitShaping_data() {
     QTest::newRow("Arabic decimal separator") << QStringLiteral("1\u066b5") << true;
     QTest::newRow("Devanagari digits") << QStringLiteral("\u0967\u0968") << true;
     QTest::newRow("combining accent") << QStringLiteral("e\u0301") << true;
-    QTest::newRow("outside the BMP") << QStringLiteral("12 \U0001F600") << false;
+    QTest::newRow("emoji") << QStringLiteral("12 \U0001F600") << true;
+    QTest::newRow("flag") << QStringLiteral("EDDF \U0001F1E9\U0001F1EA") << true;
+    QTest::newRow("skin tone") << QStringLiteral("OK \U0001F44D\U0001F3FD") << true;
     QTest::newRow("Old Italic, outside the BMP") << QStringLiteral("\U00010300") << true;
     QTest::newRow("lone surrogate") << QString(QChar(0xd800)) << true;
 }
@@ -603,6 +608,64 @@ void TestHauptfenster::fremdeSchriftWirdGeformt() {
     QVERIFY(Feld->font().styleStrategy() & QFont::PreferNoShaping);
     QVERIFY(Feld->font().bold());
     QCOMPARE(Feld->font().pixelSize(), 14);
+}
+
+void TestHauptfenster::vorschautextWirdGeformt_data() {
+    QTest::addColumn<QString>("Text");
+    QTest::addColumn<QString>("Vorschau");
+    QTest::addColumn<bool>("Geformt");
+    const QString Arabisch = QStringLiteral("\u0633\u0644\u0627\u0645");
+    QTest::newRow("Arabic") << QString() << Arabisch << true;
+    QTest::newRow("Arabic after a code") << QStringLiteral("EDDF ") << Arabisch << true;
+    QTest::newRow("combining accent") << QStringLiteral("12 ") << QStringLiteral("e\u0301") << true;
+    QTest::newRow("Latin") << QStringLiteral("EDDF ") << QStringLiteral("AVWA") << false;
+}
+
+// Text an input method is still composing is drawn as a field with the
+// shaper draws it; when the composition ends, Latin text goes without the
+// shaper again.
+void TestHauptfenster::vorschautextWirdGeformt() {
+    QFETCH(QString, Text);
+    QFETCH(QString, Vorschau);
+    QFETCH(bool, Geformt);
+    const int Blinken = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    QWidget Fenster;
+    Fenster.resize(320, 70);
+    QFont Schrift(QStringLiteral("DejaVu Sans"));
+    Schrift.setPixelSize(14);
+    Fenster.setFont(Schrift);
+    auto* Feld = new QLineEdit(&Fenster);
+    setUnshapedText(Feld);
+    // Drawn the way the field should draw: with the shaper or without.
+    auto* Vergleich = new QLineEdit(&Fenster);
+    QFont Erwartet;
+    Erwartet.setStyleStrategy(Geformt ? QFont::PreferDefault : QFont::PreferNoShaping);
+    Vergleich->setFont(Erwartet);
+    Fenster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&Fenster));
+    QImage Bilder[2];
+    int i = 0;
+    for (QLineEdit* Eingabe : {Feld, Vergleich}) {
+        Eingabe->setGeometry(0, 35 * i, 300, 24);
+        Eingabe->setText(Text);
+        // Not by Tab, which would select the text for the composition to replace.
+        Eingabe->setFocus(Qt::OtherFocusReason);
+        QVERIFY(QTest::qWaitFor([Eingabe] { return Eingabe->hasFocus(); }));
+        QInputMethodEvent Komposition(Vorschau, {});
+        QApplication::sendEvent(Eingabe, &Komposition);
+        Bilder[i++] = Eingabe->grab().toImage();
+    }
+    QApplication::setCursorFlashTime(Blinken);
+    QCOMPARE(Bilder[0], Bilder[1]);
+
+    Feld->setFocus(Qt::OtherFocusReason);
+    QVERIFY(QTest::qWaitFor([Feld] { return Feld->hasFocus(); }));
+    QInputMethodEvent Ende;
+    Ende.setCommitString(QString());
+    QApplication::sendEvent(Feld, &Ende);
+    QCOMPARE(Feld->text(), Text);
+    QVERIFY(Feld->font().styleStrategy() & QFont::PreferNoShaping);
 }
 
 void TestHauptfenster::taskItemTexteNichtAbgeschnitten_data() {

@@ -1,10 +1,27 @@
 #include "shell/widgets/UnshapedText.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QObject>
+#include <QPointer>
+#include <QList>
 
 namespace {
+
+// The fields in which an input method is composing text that needs the
+// shaper; almost always none.
+QList<QPointer<QLineEdit>>& composingShapedText() {
+    static QList<QPointer<QLineEdit>> fields;
+    return fields;
+}
+
+bool isComposingShapedText(const QLineEdit* field) {
+    QList<QPointer<QLineEdit>>& fields = composingShapedText();
+    return !fields.isEmpty() && fields.contains(field);
+}
 
 void useShaper(QLineEdit* field, bool shaped) {
     const QFont::StyleStrategy wanted = shaped ? QFont::PreferDefault : QFont::PreferNoShaping;
@@ -16,18 +33,53 @@ void useShaper(QLineEdit* field, bool shaped) {
     field->setFont(font);
 }
 
+void update(QLineEdit* field) {
+    useShaper(field, needsShaping(field->text()) || isComposingShapedText(field));
+}
+
+// Text an input method is still composing is drawn but is not yet part of
+// the field's text: it is looked at before the field draws it.
+class CompositionWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+    static CompositionWatcher* instance() {
+        static QPointer<CompositionWatcher> only;
+        if (!only) {
+            only = new CompositionWatcher(QCoreApplication::instance());
+        }
+        return only;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::InputMethod) {
+            auto* field = static_cast<QLineEdit*>(watched);
+            const auto* composition = static_cast<QInputMethodEvent*>(event);
+            QList<QPointer<QLineEdit>>& fields = composingShapedText();
+            fields.removeIf([field](const QPointer<QLineEdit>& known) { return !known || known == field; });
+            if (needsShaping(composition->preeditString()) || needsShaping(composition->commitString())) {
+                fields.append(field);
+            }
+            update(field);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 bool needsShaping(QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text[i].unicode();
+        const char16_t c = text[i].unicode();
         // Up to the IPA extensions every character is Latin or common.
         if (c < 0x2B0) {
             continue;
         }
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            ++i;
+        // Beyond the basic plane lie the emoji, whose flags, skin tones and
+        // sequences are joined by the shaper, and historic scripts.
+        if (QChar::isSurrogate(c)) {
+            return true;
         }
         const QChar::Script script = QChar::script(c);
         if (script != QChar::Script_Latin && script != QChar::Script_Common) {
@@ -41,6 +93,6 @@ void setUnshapedText(QLineEdit* field) {
     QFont font;
     font.setStyleStrategy(QFont::PreferNoShaping);
     field->setFont(font);
-    QObject::connect(field, &QLineEdit::textChanged, field,
-                     [field](const QString& text) { useShaper(field, needsShaping(text)); });
+    QObject::connect(field, &QLineEdit::textChanged, field, [field] { update(field); });
+    field->installEventFilter(CompositionWatcher::instance());
 }

@@ -4,7 +4,8 @@
 // instead of running the text shaper, which is most of the cost of writing
 // a field. Text in a script that needs the shaper (Arabic joins its letters,
 // Indic scripts reorder theirs, combining marks are placed on their letter)
-// is shaped: the field switches over while such text is in it.
+// is shaped: the field switches over while such text is in it, or while an
+// input method composes such text in it.
 #pragma once
 
 #include <QStringView>
@@ -12,7 +13,8 @@
 class QLineEdit;
 
 // True when the text holds characters of a script other than Latin and the
-// characters common to all scripts (digits, punctuation, symbols, spaces).
+// characters common to all scripts (digits, punctuation, symbols, spaces),
+// or characters beyond the basic plane (emoji among them).
 bool needsShaping(QStringView text);
 
 // Sets the field up as above. Only the layout strategy is set on the
