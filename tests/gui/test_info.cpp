@@ -35,6 +35,7 @@ struct TGesehen {
     GlowButtonFaces Knopf;
     QColor Formfarbe;
     QColor Koerper;
+    QFont Knopfschrift;
 };
 
 TGesehen Ansehen(QWidget* Dialog) {
@@ -51,6 +52,7 @@ TGesehen Ansehen(QWidget* Dialog) {
     Gesehen.Stil = Info->GUIStyle;
     Gesehen.Panel = Info->AdvPanelStyler->appearance();
     Gesehen.Knopf = glowButtonFaces(Info->AdvGlowButtonInfo);
+    Gesehen.Knopfschrift = Info->AdvGlowButtonInfo->font();
     Gesehen.Formfarbe = Info->HTMLForm->palette().color(QPalette::Window);
     // The panel body below the label area, left of the button.
     Gesehen.Koerper = Info->grab().toImage().pixelColor(20, 285);
@@ -125,6 +127,7 @@ private slots:
     void schliessen();
     void uebernimmtStil_data();
     void uebernimmtStil();
+    void knopfschriftBleibtBeiJedemStil();
     void versionBeiJedemZeigen();
     void unbekannterStilLaesstAussehen();
     void perTastaturOeffnen();
@@ -284,6 +287,22 @@ void TestInfo::uebernimmtStil() {
     const QColor Koerper = Fuellung(Schema.Panel).at(285.0 / 306);
     QVERIFY2(Nahe(Gesehen.Koerper, Koerper, 4),
              qPrintable(Gesehen.Koerper.name() + QStringLiteral(" drawn, ") + Koerper.name() + " wanted"));
+}
+
+// Each showing restyles the Close button for the style of the moment; its
+// text stays in the window's font, the third showing as the first.
+void TestInfo::knopfschriftBleibtBeiJedemStil() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    for (const int Stil : {0, 3, 6}) {
+        QVERIFY(StilWaehlen(*F, F->findChild<QAction*>(QString::fromLatin1(Namen[Stil]))));
+        bool Beantwortet = false;
+        bool Erzwungen = false;
+        const TGesehen Gesehen = Oeffnen(*F, TSchliessen::Knopf, Beantwortet, Erzwungen);
+        QVERIFY(Beantwortet);
+        QCOMPARE(Gesehen.Knopfschrift.family(), F->font().family());
+        QCOMPARE(Gesehen.Knopfschrift.pixelSize(), F->font().pixelSize());
+    }
 }
 
 // The version line shows "1.1a" at every showing, whatever the label held.
