@@ -211,13 +211,28 @@ void FeldVerlassen(CharsetEdit* Feld) {
 
 // The minus key of a temperature field puts one minus sign at the front of
 // the text (or makes an empty field "-0") and never reaches the field itself.
+// The caret and a selection stay on the characters they were on, so that
+// what is typed next replaces the selected number ("20" selected, then "-5"
+// gives -5); in a field that became "-0" the 0 is selected.
 void MinusTaste(CharsetEdit* Feld, QChar& Key) {
     char32_t Zeichen = Key.unicode();
     std::string Inhalt = Text(Feld->text());
     const std::string Vorher = Inhalt;
     MinusZeichenSetzen(Zeichen, Inhalt);
     if (Inhalt != Vorher) {
-        Feld->setText(Text(Inhalt));
+        const bool Markiert = Feld->hasSelectedText();
+        const int Anfang = Markiert ? Feld->selectionStart() : Feld->cursorPosition();
+        const int Laenge = Markiert ? static_cast<int>(Feld->selectedText().size()) : 0;
+        const bool Leer = Feld->text().trimmed().isEmpty();
+        const QString Neu = Text(Inhalt);
+        Feld->setText(Neu);
+        if (Leer) {
+            Feld->setSelection(1, static_cast<int>(Neu.size()) - 1);
+        } else if (Markiert) {
+            Feld->setSelection(Anfang + 1, Laenge);
+        } else {
+            Feld->setCursorPosition(Anfang + 1);
+        }
     }
     Key = Zeichen == 0 ? QChar() : QChar(static_cast<char16_t>(Zeichen));
 }

@@ -178,6 +178,8 @@ private slots:
     void VerlassenPrueftNurDasFeld();
     void MinusTaste_data();
     void MinusTaste();
+    void MinusVorMarkierung_data();
+    void MinusVorMarkierung();
     void Fokuswaechter_data();
     void Fokuswaechter();
     void OhneFokusLaufenHandler_data();
@@ -672,6 +674,58 @@ void TestConversion::VerlassenPrueftNurDasFeld() {
 }
 
 // ---------------------------------------------------------------------------
+
+void TestConversion::MinusVorMarkierung_data() {
+    Trennerspalten();
+    QTest::addColumn<QString>("Anfangstext");
+    QTest::addColumn<int>("Anfang"); // of the selection, or the caret
+    QTest::addColumn<int>("Laenge"); // of the selection; 0: a caret
+    QTest::addColumn<QString>("Tasten");
+    QTest::addColumn<QString>("Ergebnis");
+    QTest::addColumn<QString>("Fahrenheit");
+    for (const auto& [Dezimal, Tausender] : {std::pair{".", ","}, std::pair{",", "."}}) {
+        auto Zeile = [&](const char* Name, const char* Text, int Anfang, int Laenge, const char* Tasten,
+                         const char* Ergebnis, const char* Fahrenheit) {
+            QTest::addRow("%s %s", Name, Dezimal) << Dezimal << Tausender << QString::fromLatin1(Text) << Anfang
+                                                  << Laenge << QString::fromLatin1(Tasten)
+                                                  << QString::fromLatin1(Ergebnis) << QString::fromLatin1(Fahrenheit);
+        };
+        Zeile("all selected, typed over", "20", 0, 2, "-5", "-5", "23");
+        Zeile("part selected", "125", 1, 1, "-4", "-145", "-229");
+        Zeile("caret at the end", "20", 2, 0, "-5", "-205", "-337");
+        Zeile("caret at the start", "20", 0, 0, "-1", "-120", "-184");
+        Zeile("empty field", "", 0, 0, "-5", "-5", "23");
+        Zeile("blank field", " ", 1, 0, "-5", "-5", "23");
+    }
+}
+
+// The minus key puts its sign in front of the text and leaves the caret or
+// the selection on the characters it was on: typing over a selected number
+// after the minus replaces it, as typing over a selection does.
+void TestConversion::MinusVorMarkierung() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    QFETCH(QString, Anfangstext);
+    QFETCH(int, Anfang);
+    QFETCH(int, Laenge);
+    QFETCH(QString, Tasten);
+    QFETCH(QString, Ergebnis);
+    QFETCH(QString, Fahrenheit);
+    Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
+    auto Form = FensterZeigen();
+    QLineEdit* Zeile = Form->AdvEditConvCelsius;
+    QVERIFY(FokusSetzen(Zeile));
+    Zeile->setText(Anfangstext);
+    if (Laenge > 0) {
+        Zeile->setSelection(Anfang, Laenge);
+    } else {
+        Zeile->setCursorPosition(Anfang);
+    }
+    Tippen(Tasten);
+    QCOMPARE(Zeile->text(), Ergebnis);
+    QCOMPARE(Form->AdvEditConvFahrenheit->text(), Fahrenheit);
+    QCOMPARE(Umgebung.Signaltoene, 0);
+}
 
 void TestConversion::MinusTaste_data() {
     Trennerspalten();
