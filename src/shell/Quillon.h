@@ -512,8 +512,9 @@ private:
     // The keyboard path: each task item is followed by the controls of its
     // panel, so Tab from a task item enters the panel in front and Tab from
     // its last control goes on to the next task item (whose panel then comes
-    // forward); Shift+Tab walks back the same way. Controls of the panels
-    // behind are hidden and so skipped.
+    // forward). Shift+Tab walks back through the panel in front to its task
+    // item, and from there to the previous task item: the controls of the
+    // panels behind are hidden and so skipped.
     void TabfolgeFestlegen(CaptionPanel* Panel, std::initializer_list<QWidget*> Folge);
     void TabreihenfolgeSetzen();
     std::map<const CaptionPanel*, std::vector<QWidget*>> Tabfolgen;
