@@ -683,7 +683,9 @@ void TestConversion::MinusVorMarkierung_data() {
     QTest::addColumn<QString>("Tasten");
     QTest::addColumn<QString>("Ergebnis");
     QTest::addColumn<QString>("Fahrenheit");
-    for (const auto& [Dezimal, Tausender] : {std::pair{".", ","}, std::pair{",", "."}}) {
+    for (const auto& Trenner : {std::pair{".", ","}, std::pair{",", "."}}) {
+        const char* const Dezimal = Trenner.first;
+        const char* const Tausender = Trenner.second;
         auto Zeile = [&](const char* Name, const char* Text, int Anfang, int Laenge, const char* Tasten,
                          const char* Ergebnis, const char* Fahrenheit) {
             QTest::addRow("%s %s", Name, Dezimal) << Dezimal << Tausender << QString::fromLatin1(Text) << Anfang
