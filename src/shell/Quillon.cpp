@@ -26,6 +26,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -352,11 +353,22 @@ void TFormBasis::closeEvent(QCloseEvent* event) {
 
 void TFormBasis::FensterPlatzieren() {
     // A stored position on no screen (a monitor that is gone) would open the
-    // window where nobody can see it: then the default position is used.
-    const QRect Titelleiste(IniDaten.Left, IniDaten.Top, FensterBreite, 30);
+    // window where nobody can see it, and one with a sliver of the title bar
+    // showing where nobody can grab it: then the default position is used.
+    // The title bar must show at least 40 by 10 pixels on one screen. Worked
+    // out in 64 bits: a stored position may be anywhere in the 32-bit range.
+    const qint64 Links = IniDaten.Left;
+    const qint64 Oben = IniDaten.Top;
+    const qint64 Rechts = Links + FensterBreite;
+    const qint64 Unten = Oben + 30;
     bool Sichtbar = false;
     for (const QScreen* Bildschirm : QGuiApplication::screens()) {
-        if (Bildschirm->geometry().intersects(Titelleiste)) {
+        const QRect Flaeche = Bildschirm->geometry();
+        const qint64 Breite = std::min<qint64>(Rechts, qint64(Flaeche.x()) + Flaeche.width()) -
+                              std::max<qint64>(Links, Flaeche.x());
+        const qint64 Hoehe = std::min<qint64>(Unten, qint64(Flaeche.y()) + Flaeche.height()) -
+                             std::max<qint64>(Oben, Flaeche.y());
+        if (Breite >= 40 && Hoehe >= 10) {
             Sichtbar = true;
         }
     }

@@ -28,6 +28,8 @@
 #include <QTextStream>
 #include <QToolButton>
 
+#include <limits>
+
 namespace {
 
 void IniSchreiben(const QString& Pfad, const QByteArray& Inhalt) {
@@ -78,6 +80,7 @@ private slots:
     void schliessenBehaeltFremdeZeilen();
     void unschreibbareEinstellungenSchliessenTrotzdem();
     void startAusGeloeschtemArbeitsverzeichnis();
+    void positionAufKeinemBildschirmWirdZurueckgesetzt_data();
     void positionAufKeinemBildschirmWirdZurueckgesetzt();
     void stilDerCaptions();
     void feldtexteOhneShaping();
@@ -457,23 +460,56 @@ void TestHauptfenster::startAusGeloeschtemArbeitsverzeichnis() {
     QVERIFY(!QFile::exists(QDir(Weg).filePath(QStringLiteral("QuillonStart.ini"))));
 }
 
-void TestHauptfenster::positionAufKeinemBildschirmWirdZurueckgesetzt() {
-    Testumgebung Umgebung;
-    IniSchreiben(Umgebung.IniPfad(), "[GUI]\nLeft=-20000\nTop=-20000\n");
+void TestHauptfenster::positionAufKeinemBildschirmWirdZurueckgesetzt_data() {
+    // Positions relative to the primary screen's top left corner, or taken as
+    // they stand where the row says so.
+    QTest::addColumn<qint64>("Links");
+    QTest::addColumn<qint64>("Oben");
+    QTest::addColumn<bool>("Absolut");
+    QTest::addColumn<bool>("Behalten");
+    const QRect B = QGuiApplication::primaryScreen()->geometry();
+    const qint64 Breite = B.width();
+    const qint64 Hoehe = B.height();
+    qint64 Fensterbreite = 0;
     {
-        auto F = FensterZeigen();
-        QCOMPARE(F->pos(), QPoint(50, 50));
-        F->hide();
+        Testumgebung Umgebung;
+        Fensterbreite = TFormBasis().width();
     }
-    // A position on a screen is applied as stored.
-    const QRect Bildschirm = QGuiApplication::primaryScreen()->geometry();
-    const QPoint AufDemBildschirm = Bildschirm.topLeft() + QPoint(10, 20);
-    IniSchreiben(Umgebung.IniPfad(), QStringLiteral("[GUI]\nLeft=%1\nTop=%2\n")
-                                         .arg(AufDemBildschirm.x())
-                                         .arg(AufDemBildschirm.y())
-                                         .toLatin1());
+    const qint64 Gross = std::numeric_limits<qint32>::max();
+    const qint64 Klein = std::numeric_limits<qint32>::min();
+    QTest::newRow("on the screen") << qint64(10) << qint64(20) << false << true;
+    QTest::newRow("far off") << qint64(-20000) << qint64(-20000) << false << false;
+    QTest::newRow("100 pixels of the title bar at the right") << Breite - 100 << qint64(20) << false << true;
+    QTest::newRow("100 pixels of the title bar at the left")
+        << 100 - Fensterbreite << qint64(20) << false << true;
+    QTest::newRow("one pixel at the bottom right") << Breite - 1 << Hoehe - 1 << false << false;
+    QTest::newRow("five pixels of the title bar at the bottom") << qint64(10) << Hoehe - 5 << false << false;
+    QTest::newRow("left near the 32-bit limit") << Gross - 647 << qint64(100) << true << false;
+    QTest::newRow("top near the 32-bit limit") << qint64(100) << Gross - 7 << true << false;
+    QTest::newRow("top at the 32-bit minimum") << qint64(100) << Klein << true << false;
+    QTest::newRow("both at the limits") << Gross << Klein << true << false;
+}
+
+// A stored position is applied when enough of the title bar shows on a
+// screen to grab it; otherwise, and for positions whose title bar would run
+// past the 32-bit range, the window opens at the default position, which is
+// also what the next close stores.
+void TestHauptfenster::positionAufKeinemBildschirmWirdZurueckgesetzt() {
+    QFETCH(qint64, Links);
+    QFETCH(qint64, Oben);
+    QFETCH(bool, Absolut);
+    QFETCH(bool, Behalten);
+    Testumgebung Umgebung;
+    const QPoint Ecke = Absolut ? QPoint() : QGuiApplication::primaryScreen()->geometry().topLeft();
+    const qint64 X = Links + Ecke.x();
+    const qint64 Y = Oben + Ecke.y();
+    IniSchreiben(Umgebung.IniPfad(), QStringLiteral("[GUI]\nLeft=%1\nTop=%2\n").arg(X).arg(Y).toLatin1());
     auto F = FensterZeigen();
-    QCOMPARE(F->pos(), AufDemBildschirm);
+    const QPoint Erwartet = Behalten ? QPoint(int(X), int(Y)) : QPoint(50, 50);
+    QCOMPARE(QPoint(F->IniDaten.Left, F->IniDaten.Top), Erwartet);
+    QCOMPARE(F->pos(), Erwartet);
+    QVERIFY(F->close());
+    QVERIFY(IniLesen(Umgebung.IniPfad()).contains(QStringLiteral("Left=%1").arg(Erwartet.x()).toLatin1()));
 }
 
 void TestHauptfenster::stilDerCaptions() {
