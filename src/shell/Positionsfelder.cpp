@@ -4,8 +4,8 @@
 #include "shell/Feldfarben.h"
 #include "shell/Textumwandlung.h"
 #include "shell/widgets/AttachedLabel.h"
+#include "shell/widgets/CharsetEdit.h"
 #include "shell/widgets/TemplateEdit.h"
-#include "shell/widgets/UnshapedText.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -88,9 +88,9 @@ QRadioButton* AuswahlknopfAufbauen(QGroupBox* Gruppe, const char* Name, const ch
 
 QLineEdit* ZahlenfeldAufbauen(QGroupBox* Gruppe, const char* Name, const char* Beschriftung, int Marge,
                               int Links, int Oben, int Breite) {
-    auto* Feld = new QLineEdit(Gruppe);
+    // Takes any text, but no control characters from a paste or a drop.
+    auto* Feld = new CharsetEdit(Gruppe);
     Feld->setObjectName(QString::fromLatin1(Name));
-    setUnshapedText(Feld);
     Feld->setGeometry(Links, Oben, Breite, 19);
     Feld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     NormaleTextfarben(Feld);

@@ -98,23 +98,32 @@ void TestCharsetEdit::pastedTextIsFiltered_data() {
     QTest::addColumn<bool>("selectAll");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("valid");
+    const char* const digits = "0123456789-.";
     const struct {
         const char* name;
         const char* start;
         bool selectAll;
         const char* clipboard;
         const char* expected;
+        const char* valid;
     } rows[] = {
-        {"junk dropped", "", false, "-1,234.5 m", "-1234.5"},
-        {"appended", "7", false, "a8b9", "789"},
-        {"replaces the selection", "999", true, "x7", "7"},
-        {"nothing valid keeps the text", "999", true, "abc", "999"},
+        {"junk dropped", "", false, "-1,234.5 m", "-1234.5", digits},
+        {"appended", "7", false, "a8b9", "789", digits},
+        {"replaces the selection", "999", true, "x7", "7", digits},
+        {"nothing valid keeps the text", "999", true, "abc", "999", digits},
+        // Any text, but one line of it.
+        {"copied line loses its end", "", false, "12.5\n", "12.5", ""},
+        {"line breaks around go", "", false, "\r\n12\r\n", "12", ""},
+        {"tab and inner break become blanks", "", false, "a\tb\r\nc", "a b  c", ""},
+        {"line breaks alone keep the text", "7", false, "\n\r\n", "7", ""},
     };
     for (const char* method : {"ctrl+v", "shift+insert", "context menu", "paste slot", "insert slot"}) {
         for (const auto& row : rows) {
             QTest::addRow("%s, %s", row.name, method)
                 << QString::fromLatin1(method) << QString::fromLatin1(row.start) << row.selectAll
-                << QString::fromLatin1(row.clipboard) << QString::fromLatin1(row.expected);
+                << QString::fromLatin1(row.clipboard) << QString::fromLatin1(row.expected)
+                << QString::fromLatin1(row.valid);
         }
     }
 }
@@ -125,7 +134,8 @@ void TestCharsetEdit::pastedTextIsFiltered() {
     QFETCH(bool, selectAll);
     QFETCH(QString, clipboard);
     QFETCH(QString, expected);
-    m_edit->setValidCharacters("0123456789-.");
+    QFETCH(QString, valid);
+    m_edit->setValidCharacters(valid);
     m_edit->setText(start);
     if (selectAll) {
         m_edit->selectAll();

@@ -16,6 +16,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 
 #include <cmath>
@@ -178,6 +180,8 @@ private slots:
     void VerlassenPrueftNurDasFeld();
     void MinusTaste_data();
     void MinusTaste();
+    void ZeileAusDerAblage_data();
+    void ZeileAusDerAblage();
     void MinusVorMarkierung_data();
     void MinusVorMarkierung();
     void Fokuswaechter_data();
@@ -674,6 +678,38 @@ void TestConversion::VerlassenPrueftNurDasFeld() {
 }
 
 // ---------------------------------------------------------------------------
+
+void TestConversion::ZeileAusDerAblage_data() {
+    Trennerspalten();
+    for (const auto& Trenner : {std::pair{".", ","}, std::pair{",", "."}}) {
+        QTest::addRow("%s", Trenner.first) << Trenner.first << Trenner.second;
+    }
+}
+
+// A line dropped with its line break (as an editor gives a whole selected
+// line) onto the decimal coordinate, which takes any text, is read as the
+// number it holds: the degree fields show what typing the number shows.
+void TestConversion::ZeileAusDerAblage() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
+    auto Form = FensterZeigen();
+    QLineEdit* Dezimalfeld = Form->AdvEditConvCoorDecimal;
+    Eingeben(Dezimalfeld, Notation(QStringLiteral("12.5"), Dezimal));
+    const QString Getippt = Form->AdvMaskEditConvCoorDegDec->text();
+    Leeren(Dezimalfeld);
+
+    QMimeData Daten;
+    Daten.setText(Notation(QStringLiteral("12.5"), Dezimal) + QStringLiteral("\r\n"));
+    const QPoint Stelle = Dezimalfeld->rect().center();
+    QDragEnterEvent Eintritt(Stelle, Qt::CopyAction, &Daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Dezimalfeld, &Eintritt);
+    QDropEvent Ablage(QPointF(Stelle), Qt::CopyAction, &Daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Dezimalfeld, &Ablage);
+    QCOMPARE(Dezimalfeld->text(), Notation(QStringLiteral("12.5"), Dezimal));
+    QCOMPARE(Form->AdvMaskEditConvCoorDegDec->text(), Getippt);
+    QVERIFY(Getippt.contains(QStringLiteral("012")));
+}
 
 void TestConversion::MinusVorMarkierung_data() {
     Trennerspalten();

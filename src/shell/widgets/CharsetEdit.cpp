@@ -51,7 +51,24 @@ bool CharsetEdit::isValidCharacter(QChar c) const {
 
 QString CharsetEdit::filtered(const QString& text) const {
     if (m_validCharacters.isEmpty()) {
-        return text;
+        // One line holds no control characters: the line breaks around a
+        // copied line go, any other (a tab, a break within) becomes a blank.
+        qsizetype first = 0;
+        qsizetype last = text.size();
+        auto lineBreak = [](QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); };
+        while (first < last && lineBreak(text.at(first))) {
+            ++first;
+        }
+        while (last > first && lineBreak(text.at(last - 1))) {
+            --last;
+        }
+        QString result = text.mid(first, last - first);
+        for (QChar& c : result) {
+            if (c.category() == QChar::Other_Control) {
+                c = QLatin1Char(' ');
+            }
+        }
+        return result;
     }
     QString result;
     result.reserve(text.size());
@@ -144,12 +161,16 @@ void CharsetEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void CharsetEdit::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::MiddleButton && (!m_validCharacters.isEmpty() || m_typingLimit > 0)) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString selection = event->button() == Qt::MiddleButton && clipboard && clipboard->supportsSelection()
+                                  ? clipboard->text(QClipboard::Selection)
+                                  : QString();
+    if (event->button() == Qt::MiddleButton &&
+        (!m_validCharacters.isEmpty() || m_typingLimit > 0 || filtered(selection) != selection)) {
         // X11 selection paste at the mouse position, filtered.
-        const QClipboard* clipboard = QGuiApplication::clipboard();
         if (clipboard && clipboard->supportsSelection() && !isReadOnly()) {
             deselect();
-            const QString text = fitted(filtered(clipboard->text(QClipboard::Selection)));
+            const QString text = fitted(filtered(selection));
             if (!text.isEmpty()) {
                 setCursorPosition(cursorPositionAt(event->position().toPoint()));
                 QLineEdit::insert(text);
@@ -222,8 +243,8 @@ void CharsetEdit::inputMethodEvent(QInputMethodEvent* event) {
 void CharsetEdit::dropEvent(QDropEvent* event) {
     // Text moved within the field itself is already there; text from
     // elsewhere is filtered.
-    if ((m_validCharacters.isEmpty() && m_typingLimit <= 0) || event->source() == this ||
-        !event->mimeData()->hasText()) {
+    if (event->source() == this || !event->mimeData()->hasText() ||
+        (m_typingLimit <= 0 && filtered(event->mimeData()->text()) == event->mimeData()->text())) {
         QLineEdit::dropEvent(event);
         return;
     }

@@ -3,8 +3,9 @@
 // Typed characters outside the set are swallowed; pasted, dropped or
 // inserted text is filtered to the set (other characters are dropped).
 // setText from the program is not filtered: the program may write any text,
-// for example a number with thousands separators. An empty set allows
-// everything.
+// for example a number with thousands separators. An empty set allows every
+// character but control characters: pasted or dropped text loses the line
+// breaks around it, and any other control character becomes a blank.
 //
 // keyPressHook, when set by the owner, sees every key that carries a
 // character before the edit does. It may change the character, swallow it
