@@ -1,5 +1,7 @@
 #include "shell/widgets/Styler.h"
 
+#include "shell/widgets/ApplicationObject.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
@@ -70,14 +72,6 @@ const char* const EigenschaftWartendesBlatt = "glowButtonPendingSheet";
 class BlattBeimZeigen : public QObject {
 public:
     using QObject::QObject;
-
-    static BlattBeimZeigen* Instanz() {
-        static QPointer<BlattBeimZeigen> Einzig;
-        if (!Einzig) {
-            Einzig = new BlattBeimZeigen(QCoreApplication::instance());
-        }
-        return Einzig;
-    }
 
     // The sheet now if the button shows, else when it is first shown.
     void Setzen(QAbstractButton* Knopf, const QString& Blatt) {
@@ -287,7 +281,7 @@ QString GlowBlattGemerkt(const GlowButtonFaces& faces, bool Glyphe) {
 void setGlowButtonFaces(QAbstractButton* button, const GlowButtonFaces& faces) {
     const auto* Werkzeug = qobject_cast<const QToolButton*>(button);
     const bool Glyphe = Werkzeug != nullptr && Werkzeug->autoRaise();
-    BlattBeimZeigen::Instanz()->Setzen(button, GlowBlattGemerkt(faces, Glyphe));
+    applicationObject<BlattBeimZeigen>()->Setzen(button, GlowBlattGemerkt(faces, Glyphe));
     button->setProperty(EigenschaftFlaechen, QVariant::fromValue(faces));
 }
 

@@ -1,6 +1,7 @@
 #include "shell/widgets/UnshapedText.h"
 
-#include <QCoreApplication>
+#include "shell/widgets/ApplicationObject.h"
+
 #include <QEvent>
 #include <QFont>
 #include <QInputMethodEvent>
@@ -42,14 +43,6 @@ void update(QLineEdit* field) {
 class CompositionWatcher : public QObject {
 public:
     using QObject::QObject;
-
-    static CompositionWatcher* instance() {
-        static QPointer<CompositionWatcher> only;
-        if (!only) {
-            only = new CompositionWatcher(QCoreApplication::instance());
-        }
-        return only;
-    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -94,5 +87,5 @@ void setUnshapedText(QLineEdit* field) {
     font.setStyleStrategy(QFont::PreferNoShaping);
     field->setFont(font);
     QObject::connect(field, &QLineEdit::textChanged, field, [field] { update(field); });
-    field->installEventFilter(CompositionWatcher::instance());
+    field->installEventFilter(applicationObject<CompositionWatcher>());
 }
