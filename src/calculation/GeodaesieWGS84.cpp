@@ -207,6 +207,16 @@ bool ImZyklus(long double lambda, const long double* Vorige, int Anzahl) {
     return false;
 }
 
+// The same point given by two different pairs of numbers: one pole with any
+// two longitudes, or elsewhere two longitudes a whole number of turns apart
+// (180 E and 180 W). Rounding keeps sin sigma a hair above 0 for these, which
+// would give no distance but an arbitrary course.
+bool DerselbePunkt(long double Breite1, long double Laenge1, long double Breite2, long double Laenge2) {
+    if (Breite1 != Breite2)
+        return false;
+    return fabsl(Breite1) == 90.0L || fmodl(Laenge2 - Laenge1, 360.0L) == 0.0L;
+}
+
 TEntfernungKurs EntfernungKursGeographicLib(long double Breite1, long double Laenge1, long double Breite2,
                                             long double Laenge2) {
     double s12 = 0.0;
@@ -268,6 +278,8 @@ namespace GeodaesieWGS84Detail {
 TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long double Breite2,
                                long double Laenge2, bool ZyklusErkennen) {
     TVincentyInvers Ausgabe;
+    if (DerselbePunkt(Breite1, Laenge1, Breite2, Laenge2))
+        return Ausgabe; // coincident: distance 0, course 0
 
     const long double U1 = atanl((1.0L - f) * TangensBreite(Breite1));
     const long double U2 = atanl((1.0L - f) * TangensBreite(Breite2));
@@ -381,8 +393,11 @@ TVincentyDirekt VincentyDirekt(long double Breite1, long double Laenge1, long do
     long double cosSigma = 0.0L;
     long double cos2SigmaM = 0.0L;
 
+    // At least one pass: sin sigma, cos sigma and cos 2sigma_m come only from
+    // a pass, and a distance of one full circuit puts the first sigma within
+    // the test's reach of the start value 2 pi.
     int Durchlaeufe = 0;
-    while (fabsl(sigma - sigmaVorher) > 1e-12L) {
+    do {
         if (Durchlaeufe == PositionMaxDurchlaeufe)
             return Ausgabe;
         ++Durchlaeufe;
@@ -393,7 +408,7 @@ TVincentyDirekt VincentyDirekt(long double Breite1, long double Laenge1, long do
         const long double dSigma = DeltaSigma(r.B, sinSigma, cosSigma, cos2SigmaM);
         sigmaVorher = sigma;
         sigma = s / (b * r.A) + dSigma;
-    }
+    } while (fabsl(sigma - sigmaVorher) > 1e-12L);
 
     const long double t = sinU1 * sinSigma - cosU1 * cosSigma * cosAlpha1;
     const long double phi2 = ArcTanVollkreis(sinU1 * cosSigma + cosU1 * sinSigma * cosAlpha1,

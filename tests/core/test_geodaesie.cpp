@@ -81,6 +81,26 @@ TEST(EntfernungKursWGS84, IdentischePositionenGebenNull) {
     }
 }
 
+// The same point written with different numbers is coincident as well: a
+// pole whatever the longitudes, and longitudes a whole turn apart.
+TEST(EntfernungKursWGS84, DerselbePunktAndersGeschriebenGibtNull) {
+    struct Fall {
+        long double Breite1, Laenge1, Breite2, Laenge2;
+    };
+    for (const Fall& p : {Fall{0, 180, 0, -180}, Fall{45, -180, 45, 180}, Fall{-33.5L, 180, -33.5L, -180},
+                          Fall{90, 0, 90, 50}, Fall{90, -180, 90, 180}, Fall{-90, 0, -90, 120},
+                          Fall{-90, 17.25L, -90, -3}, Fall{10, 0, 10, 360}}) {
+        const TEntfernungKurs e = EntfernungKursWGS84(p.Breite1, p.Laenge1, p.Breite2, p.Laenge2);
+        EXPECT_EQ(e.Entfernung, 0.0L) << static_cast<double>(p.Breite1) << " " << static_cast<double>(p.Laenge1)
+                                      << " " << static_cast<double>(p.Laenge2);
+        EXPECT_EQ(e.Kurs, 0.0L) << static_cast<double>(p.Breite1) << " " << static_cast<double>(p.Laenge1)
+                                << " " << static_cast<double>(p.Laenge2);
+    }
+    // A hair apart they are two points again, with the course between them.
+    EXPECT_LT(WinkelAbstand(EntfernungKursWGS84(0, 180, 0, -179.9999L).Kurs, 90), 1e-9L);
+    EXPECT_LT(WinkelAbstand(EntfernungKursWGS84(89.9999L, 0, 90, 50).Kurs, 0), 1e-9L);
+}
+
 TEST(EntfernungKursWGS84, EinGradAmAequator) {
     const TEntfernungKurs e = EntfernungKursWGS84(0, 0, 0, 1);
     const long double Erwartet = GeodaesieWGS84Detail::a * Pi / 180.0L / 1000.0L / 1.852L;
@@ -326,6 +346,26 @@ TEST(PositionWGS84, SuedlicheBreiteWirdNegativ) {
     const TPosition p = PositionWGS84(10, 20, 1800, 180);
     EXPECT_NEAR(static_cast<double>(p.Breite), -20.0, 0.2);
     EXPECT_NEAR(static_cast<double>(p.Laenge), 20.0, 1e-12);
+}
+
+// Along a meridian one full circuit of the auxiliary sphere is sigma = 2 pi
+// exactly, the value the iteration starts its comparison from: the way
+// round ends where it began, on the start latitude.
+TEST(PositionWGS84, EinVollerUmlaufFuehrtZurueckZumStart) {
+    const long double a = GeodaesieWGS84Detail::a;
+    const long double b = GeodaesieWGS84Detail::b;
+    const long double u2 = (a * a - b * b) / (b * b); // cos^2 alpha = 1 on a meridian
+    const long double A = 1.0L + u2 / 16384.0L * (4096.0L + u2 * (-768.0L + u2 * (320.0L - 175.0L * u2)));
+    const long double Umlauf = ZweiPi * b * A / 1000.0L / 1.852L;
+    for (const long double Breite : {30.0L, -45.0L, 60.0L, 1.5L}) {
+        for (const long double Kurs : {0.0L, 180.0L, 360.0L}) {
+            const TPosition p = PositionWGS84(Breite, 11, Umlauf, Kurs);
+            EXPECT_NEAR(static_cast<double>(p.Breite), static_cast<double>(Breite), 1e-9)
+                << static_cast<double>(Breite) << " " << static_cast<double>(Kurs);
+            EXPECT_LT(WinkelAbstand(p.Laenge, 11), 1e-9L)
+                << static_cast<double>(Breite) << " " << static_cast<double>(Kurs);
+        }
+    }
 }
 
 TEST(PositionWGS84, AbsurdeEntfernungGibtSchnellEndlicheWerte) {
