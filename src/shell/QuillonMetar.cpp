@@ -289,13 +289,29 @@ void TextEintragen(TFormBasis& Form, TemplateEdit* TFormBasis::*Feldzeiger) {
     }
 }
 
+// The pressure text for the field's template. The inHg template has two
+// places before its separator: a value below 10 inHg ("8.86", or "8" for
+// 8.00) leaves the first of them empty, as a user types it, so that the
+// digits stand on their own side of the separator and the text reads back.
+QString LuftdruckFeldtext(const TFormBasis& Form) {
+    QString Neu = Form.LuftdruckFormatieren(Form.METARDaten);
+    if (Form.METARDaten.AirPressureUnit == TAirPressureUnit::inHg) {
+        const qsizetype Trenner = Neu.indexOf(Text(Zahlenformat.Dezimaltrenner));
+        const qsizetype Ganzstellen = Trenner < 0 ? Neu.size() : Trenner;
+        if (Ganzstellen < 2) {
+            Neu.prepend(QString(2 - Ganzstellen, QLatin1Char(' ')));
+        }
+    }
+    return Neu;
+}
+
 // The pressure of the record into the pressure field, not read back. With
 // Faerben the field's colour and flag follow the value shown (after a unit
 // switch or the defaults); an import leaves both alone. A value the unit's
 // template cannot hold leaves the field empty.
 void LuftdruckSchreiben(TFormBasis& Form, bool Faerben) {
     const TGruppensperre::TSchreiben Schreiben(Form.Gruppensperre, Form.AdvMaskEditAirPressure);
-    const QString Neu = Form.LuftdruckFormatieren(Form.METARDaten);
+    const QString Neu = LuftdruckFeldtext(Form);
     const bool Passt = Form.AdvMaskEditAirPressure->fitsTemplate(Neu);
     Form.AdvMaskEditAirPressure->setTemplateText(Passt ? Neu : QString());
     if (Faerben) {

@@ -312,6 +312,52 @@ private slots:
         QCOMPARE(Zeile(), QStringLiteral("EDDF  151220Z  27010KT  9999  M100/M05  Q1013  NOSIG"));
     }
 
+    // An inHg group below 10.00 (A0886, A0800, A0050) shows in the pressure
+    // field as a number that reads back to the group's value, both after the
+    // import and after a unit switch there and back; leaving the field reads
+    // the same pressure back and keeps the line as imported.
+    void kleinerLuftdruckInHg_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Gruppe");
+        QTest::addColumn<double>("Zoll");
+        for (const auto& T : Trenner) {
+            for (const auto& [Gruppe, Zoll] : {std::pair{"A0886", 8.86}, std::pair{"A0800", 8.0},
+                                               std::pair{"A0050", 0.5}, std::pair{"A2992", 29.92}}) {
+                QTest::addRow("%s %s", T[0], Gruppe) << T[1] << T[2] << QString::fromLatin1(Gruppe) << Zoll;
+            }
+        }
+    }
+    void kleinerLuftdruckInHg() {
+        QFETCH(QString, Gruppe);
+        QFETCH(double, Zoll);
+        Oeffnen();
+        TFormBasis& F = *Fenster;
+        const QString Erwartete = QStringLiteral("EDDF  151220Z  27010KT  9999  15/10  %1  NOSIG").arg(Gruppe);
+        ZeileImportieren(QStringLiteral("EDDF 151220Z 27010KT 9999 15/10 %1 NOSIG").arg(Gruppe));
+        QCOMPARE(Zeile(), Erwartete);
+        QVERIFY(F.AdvOfficeRadioButtonAPinHG->isChecked());
+        auto FeldZoll = [&F]() {
+            long double Wert = -1;
+            return ZahlLesen(Text(F.AdvMaskEditAirPressure->templateText()), Wert) ? double(Wert) : -1.0;
+        };
+        QCOMPARE(FeldZoll(), Zoll);
+        QVERIFY(!IstRot(F.AdvMaskEditAirPressure));
+
+        // Leaving the field reads its text: the same pressure, only checked
+        // (below 800 hPa it turns red).
+        const long double Hektopascal = F.METARDaten.AirPressure;
+        QVERIFY(FokusSetzen(F.AdvMaskEditAirPressure));
+        QVERIFY(FokusSetzen(F.AdvMaskEditICAO));
+        QCOMPARE(double(F.METARDaten.AirPressure), double(Hektopascal));
+        QCOMPARE(IstRot(F.AdvMaskEditAirPressure), Zoll < 800 * InHgJeHektopascal);
+        QCOMPARE(Zeile(), Erwartete);
+
+        Klicken(F.AdvOfficeRadioButtonAPhPa);
+        Klicken(F.AdvOfficeRadioButtonAPinHG);
+        QCOMPARE(FeldZoll(), Zoll);
+        QVERIFY(Zeile().contains(QStringLiteral("  %1  ").arg(Gruppe)));
+    }
+
     // Cancel, Escape and the close box import nothing: what the user changed
     // after an earlier import stays, and the line is not read again.
     void abbrechenAendertNichts_data() {
