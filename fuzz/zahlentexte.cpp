@@ -181,13 +181,17 @@ void WertPruefen(long double Wert, signed char Digits, std::size_t MusterWahl, s
                  "ZahlFormatieren(" + WertText + ") = " + Zeigen(Formatiert) + " is not shaped #,##0.##########");
     {
         // Rounded to Digits (clamped as ZahlRunden does) unless above 1e9,
-        // then to the pattern's ten decimals.
+        // then to the pattern's ten decimals. A value that overflowed on its
+        // way here is shown as the largest finite value of its sign, one that
+        // is not a number as 0.
+        const long double Gezeigt =
+            std::isnan(Wert) ? 0.0L : (std::isinf(Wert) ? std::copysign(LDBL_MAX, Wert) : Wert);
         int Dezimalen = 10;
-        if (Endlich <= 1e9L) {
+        if (Gezeigt <= 1e9L) {
             const int Stelle = Digits < -20 ? -20 : (Digits > 20 ? 20 : Digits);
             Dezimalen = -Stelle < 10 ? -Stelle : 10;
         }
-        ZurueckLesen(Formatiert, Endlich, Spielraum(Endlich, Dezimalen) + Spielraum(Endlich, 10), true,
+        ZurueckLesen(Formatiert, Gezeigt, Spielraum(Gezeigt, Dezimalen) + Spielraum(Gezeigt, 10), true,
                      "ZahlFormatieren(" + WertText + ")");
     }
 

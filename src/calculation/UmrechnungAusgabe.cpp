@@ -4,6 +4,7 @@
 // written below.
 #include "calculation/UmrechnungAusgabe.h"
 
+#include "calculation/Endlich.h"
 #include "calculation/Textwerkzeuge.h"
 #include "calculation/Winkel.h"
 #include "calculation/Zahlentexte.h"
@@ -13,6 +14,10 @@ const std::string ZahlFormatMuster = "#,##0.##########";
 }
 
 std::string ZahlFormatieren(signed char Digits, long double Value) {
+    // A target value that overflowed on the way (near the largest long
+    // double, a factor above one) is the largest finite value of its sign,
+    // as the input direction does it, not "0".
+    Value = Endlich(Value);
     // Beyond a billion the value is shown as it is: the pattern keeps at most
     // ten decimals anyway, and rounding such values would only cost precision.
     if (Value > 1000000000.0L) {

@@ -417,6 +417,28 @@ TEST_F(UmrechnungTest, ExtremeWerteBleibenEndlich) {
     }
 }
 
+// A base value near the largest long double (a number of 4932 digits typed
+// into a field) is converted by every member; where the target value leaves
+// the range on the way (km/h, ft/min, cm, mm, g, °F), the field shows the
+// largest value of its sign, as the input direction clamps, never 0.
+TEST_F(UmrechnungTest, UeberlaufImZielZeigtGroesstenWert) {
+    for (const auto& E : Einheiten) {
+        for (const long double Basiswert : {LDBL_MAX * 0.9L, -LDBL_MAX * 0.9L}) {
+            for (const bool Komma : {false, true}) {
+                Komma ? Kommaformat() : Punktformat();
+                const std::string Text = E.Aus(-10, Basiswert);
+                long double Gelesen = 0;
+                ASSERT_TRUE(ZahlLesenMitTausendern(Text, Gelesen)) << E.Name << ": " << Text.substr(0, 20);
+                EXPECT_EQ(Gelesen < 0, Basiswert < 0) << E.Name;
+                EXPECT_GT(std::fabs(Gelesen), 1e4900L) << E.Name << ": " << Text.substr(0, 20);
+            }
+        }
+    }
+    Punktformat();
+    EXPECT_EQ(AusgabeKMperHour(-10, LDBL_MAX * 0.9L), ZahlFormatieren(-10, LDBL_MAX));
+    EXPECT_EQ(AusgabeFahrenheit(-10, -LDBL_MAX * 0.9L), ZahlFormatieren(-10, -LDBL_MAX));
+}
+
 TEST_F(UmrechnungTest, BasiswerteOhneZahlSindNullUndUeberlaufBegrenzt) {
     const struct {
         const char* Name;
