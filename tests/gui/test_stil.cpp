@@ -10,6 +10,7 @@
 #include "shell/Quillon.h"
 #include "shell/widgets/Styler.h"
 #include "shell/widgets/TaskItem.h"
+#include "shell/widgets/TemplateEdit.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractButton>
@@ -178,6 +179,8 @@ private slots:
     void pagerFolgtStil();
     void metarPagerFolgtStyler();
     void stilwechselBehaeltSchriften();
+    void stilwechselBehaeltFeldfarben_data();
+    void stilwechselBehaeltFeldfarben();
     void blattBeimErstenZeigen_data();
     void blattBeimErstenZeigen();
     void kontrastverhaeltnis_data();
@@ -704,6 +707,36 @@ void TestStil::stilwechselBehaeltSchriften() {
                  qPrintable(It.key() + QStringLiteral(": ") + It.value() + QStringLiteral(" became ") +
                             Nachher.value(It.key())));
     }
+}
+
+void TestStil::stilwechselBehaeltFeldfarben_data() {
+    Trennerzeilen();
+}
+
+// A field's font colour says whether its input is valid, whatever the style:
+// a METAR field (on the pager, which a style restyles) that is red stays red
+// through a style change, and once corrected it stays in the window-text
+// colour through the next one.
+void TestStil::stilwechselBehaeltFeldfarben() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    Testumgebung Umgebung(Dezimal.toUtf8().constData(), Tausender.toUtf8().constData());
+    auto F = FensterZeigen();
+    F->W7TaskItemMETARActive();
+    TemplateEdit* Feld = F->AdvMaskEditWindDirection;
+    QVERIFY(Ueberschreiben(Feld, QStringLiteral("999")));
+    QVERIFY(IstRot(Feld));
+    QCOMPARE(F->AdvOfficeStatusBarPanel1->text(), Meldung(10));
+
+    QVERIFY(StilPerMausWaehlen(*F, Office2010Black));
+    QVERIFY(IstRot(Feld));
+    QVERIFY(RotGezeichnet(Feld));
+
+    QVERIFY(Ueberschreiben(Feld, QStringLiteral("270")));
+    QVERIFY(!IstRot(Feld));
+    QVERIFY(StilPerMausWaehlen(*F, Office2010Blue));
+    QVERIFY(!IstRot(Feld));
+    QVERIFY(!RotGezeichnet(Feld));
 }
 
 void TestStil::blattBeimErstenZeigen_data() {

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QPalette>
 #include <QPointer>
 #include <QTabWidget>
 #include <QToolButton>
@@ -19,22 +20,33 @@ namespace {
 // Gives a control a new style sheet. Qt 6.4 loses inherited fonts when a
 // sheet replaces another: the control and everything on it fall back to the
 // application's default font, and a button in a bold group turns regular.
-// The fonts they had before are put back; a first sheet loses nothing.
-void setStyleSheetKeepingFonts(QWidget* target, const QString& sheet) {
+// It also gives every control under it back the palette that control had
+// when the first sheet came: a field turned red since (an invalid METAR field
+// on the pager) would show the window-text colour though still invalid. The
+// fonts, and the palettes of the controls under it, are put back as they
+// were; a first sheet loses nothing.
+void setStyleSheetKeepingFontsAndPalettes(QWidget* target, const QString& sheet) {
     if (target->styleSheet().isEmpty()) {
         target->setStyleSheet(sheet);
         return;
     }
     // Parents before their children, as findChildren lists them.
     QList<std::pair<QPointer<QWidget>, QFont>> fonts{{target, target->font()}};
+    QList<std::pair<QPointer<QWidget>, QPalette>> palettes;
     for (QWidget* child : target->findChildren<QWidget*>()) {
         fonts.append({child, child->font()});
+        palettes.append({child, child->palette()});
     }
     target->setStyleSheet(sheet);
     for (auto& [widget, font] : fonts) {
         if (widget && widget->font() != font) {
             font.setResolveMask(QFont::AllPropertiesResolved);
             widget->setFont(font);
+        }
+    }
+    for (const auto& [widget, palette] : palettes) {
+        if (widget && widget->palette() != palette) {
+            widget->setPalette(palette);
         }
     }
 }
@@ -78,7 +90,7 @@ public:
         if (Knopf->isVisible()) {
             Abgeben(Knopf);
             if (Knopf->styleSheet() != Blatt) {
-                setStyleSheetKeepingFonts(Knopf, Blatt);
+                setStyleSheetKeepingFontsAndPalettes(Knopf, Blatt);
             }
         } else if (Knopf->styleSheet() == Blatt) {
             Abgeben(Knopf);
@@ -95,7 +107,7 @@ protected:
             const QString Blatt = Knopf->property(EigenschaftWartendesBlatt).toString();
             Abgeben(Knopf);
             if (Knopf->styleSheet() != Blatt) {
-                setStyleSheetKeepingFonts(Knopf, Blatt);
+                setStyleSheetKeepingFontsAndPalettes(Knopf, Blatt);
             }
         }
         return QObject::eventFilter(watched, event);
@@ -179,7 +191,7 @@ void StatusBarStyler::apply() {
     // Setting a sheet repolishes the control even when the text is the same.
     for (const QPointer<QLabel>& Panel : Panels) {
         if (Panel && Panel->styleSheet() != Blatt) {
-            setStyleSheetKeepingFonts(Panel, Blatt);
+            setStyleSheetKeepingFontsAndPalettes(Panel, Blatt);
         }
     }
 }
@@ -229,7 +241,7 @@ void PagerStyler::apply() {
     // costliest step of building the window, so never done for nothing.
     for (const QPointer<QTabWidget>& Pager : Pagers) {
         if (Pager && !Wartend.contains(Pager) && Pager->styleSheet() != Blatt) {
-            setStyleSheetKeepingFonts(Pager, Blatt);
+            setStyleSheetKeepingFontsAndPalettes(Pager, Blatt);
         }
     }
 }
