@@ -395,6 +395,24 @@ void TFormBasis::FensterPlatzieren() {
 // then speaks on entering it. Bringing forward the panel already in front
 // changes nothing and announces nothing.
 void TFormBasis::PanelNachVorne(CaptionPanel* Panel) {
+    // A panel brought forward without its task item taking the focus (an
+    // assistive tool's press) may hide the control that has it; the focus
+    // would then move on along the Tab chain to the next task item and bring
+    // that item's panel forward. It goes to this panel's task item instead,
+    // as a click on it would.
+    QWidget* Fokus = QApplication::focusWidget();
+    TaskItem* EigenesItem = nullptr;
+    bool FokusVerschwindet = false;
+    for (const auto& [Item, Seite] : Aufgaben()) {
+        if (Seite == Panel) {
+            EigenesItem = Item;
+        } else if (Fokus != nullptr && Seite->isAncestorOf(Fokus)) {
+            FokusVerschwindet = true;
+        }
+    }
+    if (FokusVerschwindet && EigenesItem != nullptr) {
+        EigenesItem->setFocus(Qt::OtherFocusReason);
+    }
     for (CaptionPanel* Rechner : Panels()) {
         if (Rechner != Panel && Rechner != AdvPanelCalculators) {
             Rechner->hide();

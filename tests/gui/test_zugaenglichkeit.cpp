@@ -216,6 +216,8 @@ private slots:
     void jederHinweisDerTabelle();
     void taskItemKuendigtPanelAn_data();
     void taskItemKuendigtPanelAn();
+    void taskItemDrueckenAusFeld_data();
+    void taskItemDrueckenAusFeld();
     void dialogeBenannt_data();
     void dialogeBenannt();
     void comboboxName_data() { Comboboxzeilen(); }
@@ -730,6 +732,39 @@ void TestZugaenglichkeit::comboboxAufklappen() {
     QVERIFY(!I->state().expanded);
     QVERIFY(!Sichtbar(F.get()).contains(Kind));
     QCOMPARE(Combo->currentIndex(), -1);
+}
+
+// A reader presses a task item while the focus is in a field of the panel in
+// front: the item's panel comes forward and the focus goes where a click puts
+// it, onto that item (not onto the next item of the list, whose panel is
+// behind), so Tab enters the panel now in front.
+void TestZugaenglichkeit::taskItemDrueckenAusFeld_data() {
+    QTest::addColumn<int>("Aufgabe");
+    const char* const Titel[] = {"Course and Distance", "Latitude and Longitude", "Dead Reckoning", "METAR",
+                                 "Beaufort Scala"};
+    for (int Aufgabe = 1; Aufgabe < 6; ++Aufgabe) {
+        QTest::newRow(Titel[Aufgabe - 1]) << Aufgabe;
+    }
+}
+
+void TestZugaenglichkeit::taskItemDrueckenAusFeld() {
+    QFETCH(int, Aufgabe);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    QVERIFY(FokusSetzen(F->AdvEditConvKMperHour));
+    const auto [Item, Panel] = F->Aufgaben()[static_cast<std::size_t>(Aufgabe)];
+    Schnittstelle(Item)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(F->PanelImVordergrund(), Panel);
+    QVERIFY(!F->AdvPanelConversions->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Item));
+    for (const auto& [Andere, Seite] : F->Aufgaben()) {
+        QCOMPARE(Andere->isCurrent(), Andere == Item);
+        QCOMPARE(Seite->isVisible(), Seite == Panel);
+    }
+    QWidget* Danach = Weitertabben();
+    QVERIFY(Danach != nullptr);
+    QVERIFY2(Panel->isAncestorOf(Danach), qPrintable(Danach->objectName()));
+    QCOMPARE(F->PanelImVordergrund(), Panel);
 }
 
 // An assistive tool starting while the window shows: every combo box of the
