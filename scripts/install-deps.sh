@@ -15,6 +15,9 @@ packages=(
   clang libclang-rt-14-dev llvm-14
   libqt6svg6 librsvg2-bin
   desktop-file-utils appstream dpkg-dev
+  # cpack -G DEB runs file on every packaged file to find the programs whose
+  # libraries dpkg-shlibdeps turns into dependencies
+  file
   "$@"
 )
 

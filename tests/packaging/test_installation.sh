@@ -29,8 +29,10 @@ rm -rf -- "$work"
 mkdir -p -- "$work"
 prefix="$work/Quillon's \$pre fix"
 
+# Installs under umask 077: what the install makes must not depend on the
+# umask of whoever runs it.
 install_into_prefix() {
-    if ! "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
+    if ! (umask 077 && "$cmake" --install "$build" --prefix "$prefix") >"$work/install.log" 2>&1; then
         cat -- "$work/install.log" >&2
         fail "cmake --install into a temporary prefix"
     fi
@@ -101,7 +103,16 @@ png_size() {
 }
 
 check_files() {
+    # A folder that is there already keeps its mode; one the install makes
+    # gets 0755.
+    mkdir -p -- "$prefix/share"
+    chmod 750 -- "$prefix" "$prefix/share"
     install_into_prefix
+    [ "$(mode_of "$prefix")" = 750 ] && [ "$(mode_of "$prefix/share")" = 750 ] ||
+        fail "the install changed the mode of folders that were there: $(mode_of "$prefix") $(mode_of "$prefix/share")"
+    local made
+    made=$(find "$prefix" -mindepth 1 -type d ! -path "$prefix/share" ! -perm 755 -printf '%m %P\n')
+    [ -z "$made" ] || fail "folders made by the install are not 0755 under umask 077: $made"
     local binary="$prefix/bin/quillon"
     local launcher="$prefix/libexec/quillon/quillon-desktop"
     local desktop="$prefix/share/applications/$app_id.desktop"
@@ -218,6 +229,13 @@ STUB
     run_launcher XDG_CONFIG_HOME="$hostile"
     expect_started_in "$hostile/quillon" "XDG_CONFIG_HOME with shell syntax"
 
+    # ".." after a symbolic link names the link target's parent, as for
+    # mkdir and every other program, not the folder the text shows.
+    mkdir -p -- "$work/links/target/inner" "$work/links/quillon"
+    ln -s -- target/inner "$work/links/link"
+    run_launcher XDG_CONFIG_HOME="$work/links/link/.."
+    expect_started_in "$work/links/target/quillon" "XDG_CONFIG_HOME with .. after a link"
+
     : >"$work/a file"
     run_launcher XDG_CONFIG_HOME="$work/a file/config" HOME="$home"
     expect_started_in "$start" "folder cannot be made"
@@ -261,7 +279,7 @@ check_metainfo() {
 check_package() {
     command -v dpkg-deb >/dev/null 2>&1 && command -v dpkg-shlibdeps >/dev/null 2>&1 ||
         skip "dpkg-deb or dpkg-shlibdeps is not installed (Debian package dpkg-dev)"
-    if ! (cd -- "$work" && "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work") >"$work/cpack.log" 2>&1; then
+    if ! (umask 077 && cd -- "$work" && "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work") >"$work/cpack.log" 2>&1; then
         cat -- "$work/cpack.log" >&2
         fail "cpack -G DEB"
     fi
@@ -273,12 +291,24 @@ check_package() {
     local depends
     depends=$(dpkg-deb -f "$deb" Depends)
     local needed
-    for needed in libqt6widgets6 libqt6gui6 libqt6core6 libgeographiclib libstdc++6 libqt6svg6 qt6-qpa-plugins; do
+    for needed in libqt6widgets6 libqt6gui6 libqt6core6 libgeographiclib libstdc++6 libqt6svg6; do
         case ", $depends" in
             *", $needed"*) ;;
             *) fail "the package does not depend on $needed: $depends" ;;
         esac
     done
+    # Where the platform plugins come from: xcb and offscreen with
+    # libqt6gui6 (above), Wayland's with qt6-wayland.
+    case ", $(dpkg-deb -f "$deb" Recommends)," in
+        *", qt6-wayland,"*) ;;
+        *) fail "the package does not recommend qt6-wayland: $(dpkg-deb -f "$deb" Recommends)" ;;
+    esac
+
+    # Built under umask 077, the package still gives every folder 0755 and
+    # every file 0644 or 0755.
+    local modes
+    modes=$(dpkg-deb -c "$deb" | awk '$1 != "drwxr-xr-x" && $1 != "-rw-r--r--" && $1 != "-rwxr-xr-x"')
+    [ -z "$modes" ] || fail "the package has entries with other modes: $modes"
 
     local root="$work/root"
     dpkg-deb -x "$deb" "$root"
