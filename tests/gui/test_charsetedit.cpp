@@ -33,6 +33,10 @@ private slots:
     void hookChangesKeyBeforeTheSet();
     void hookSeesControlKeys();
     void textChangedOnlyForAcceptedCharacters();
+    void keysBeyondPrintableCharactersFollowTheSet_data();
+    void keysBeyondPrintableCharactersFollowTheSet();
+    void undoAndRedoKeepTheSet_data();
+    void undoAndRedoKeepTheSet();
 
 private:
     QWidget* m_window = nullptr;
@@ -292,6 +296,128 @@ void TestCharsetEdit::textChangedOnlyForAcceptedCharacters() {
     QTest::keyClicks(m_edit, "5");
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.last().at(0).toString(), QStringLiteral("5"));
+}
+
+// Keys whose text is no printable character of the basic plane: a joiner
+// or a direction mark (Persian and Hebrew layouts), a private-use
+// character, an emoji (two surrogates). They are characters all the same:
+// the set and the typing limit apply, and a surrogate pair is never split.
+void TestCharsetEdit::keysBeyondPrintableCharactersFollowTheSet_data() {
+    QTest::addColumn<QString>("valid");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    const QString joiner(QChar(0x200C));
+    const QString rtlMark(QChar(0x200F));
+    const QString privateUse(QChar(0xE000));
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString digits = QStringLiteral("0123456789-.");
+    QTest::newRow("joiner, digit field") << digits << 0 << false << joiner << "12";
+    QTest::newRow("direction mark, digit field") << digits << 0 << false << rtlMark << "12";
+    QTest::newRow("private use, digit field") << digits << 0 << false << privateUse << "12";
+    QTest::newRow("emoji, digit field") << digits << 0 << false << emoji << "12";
+    QTest::newRow("emoji, free text") << QString() << 0 << false << emoji << QString("12" + emoji);
+    QTest::newRow("joiner, free text at the limit") << QString() << 2 << false << joiner << "12";
+    QTest::newRow("emoji, free text, room for half") << QString() << 3 << false << emoji << "12";
+    QTest::newRow("emoji pasted, room for half") << QString() << 4 << true << QString("3" + emoji) << "123";
+    QTest::newRow("emoji pasted, room for it") << QString() << 5 << true << QString("3" + emoji)
+                                               << QString("123" + emoji);
+}
+
+void TestCharsetEdit::keysBeyondPrintableCharactersFollowTheSet() {
+    QFETCH(QString, valid);
+    QFETCH(int, limit);
+    QFETCH(bool, pasted);
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    m_edit->setValidCharacters(valid);
+    m_edit->setTypingLimit(limit);
+    QTest::keyClicks(m_edit, "12");
+    QSignalSpy changed(m_edit, &QLineEdit::textChanged);
+    if (pasted) {
+        QApplication::clipboard()->setText(input);
+        QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, input);
+        QApplication::sendEvent(m_edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, input);
+        QApplication::sendEvent(m_edit, &release);
+    }
+    QCOMPARE(m_edit->text(), expected);
+    QCOMPARE(changed.count(), expected == QStringLiteral("12") ? 0 : 1);
+}
+
+// Qt 6.4's line-edit history, after word moves mixed with undo and redo,
+// can step to texts that were never there: this sequence left
+// "1\u00001" in a digits field. Undo and redo, by key and by the context
+// menu, take only steps to texts the field can hold, and report each text
+// change once.
+void TestCharsetEdit::undoAndRedoKeepTheSet_data() {
+    QTest::addColumn<QString>("valid");
+    QTest::newRow("digits") << QStringLiteral("01234567890-.");
+    QTest::newRow("any text") << QString();
+}
+
+void TestCharsetEdit::undoAndRedoKeepTheSet() {
+    QFETCH(QString, valid);
+    m_edit->setValidCharacters(valid);
+    QStringList reported;
+    connect(m_edit, &QLineEdit::textChanged, m_edit, [&reported](const QString& text) { reported << text; });
+    auto holdable = [this](const QString& text) {
+        for (const QChar c : text) {
+            if (!m_edit->isValidCharacter(c) || c.category() == QChar::Other_Control) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_1, Qt::NoModifier}, {Qt::Key_Left, ctrl},         {Qt::Key_Z, ctrl},
+        {Qt::Key_Z, ctrlShift},      {Qt::Key_2, Qt::NoModifier},  {Qt::Key_Left, ctrl},
+        {Qt::Key_1, Qt::NoModifier}, {Qt::Key_Z, ctrl},            {Qt::Key_Z, ctrl},
+        {Qt::Key_Backspace, ctrl},   {Qt::Key_1, Qt::NoModifier},  {Qt::Key_3, Qt::NoModifier},
+        {Qt::Key_Z, ctrl},           {Qt::Key_Z, ctrlShift},       {Qt::Key_Backspace, Qt::NoModifier},
+        {Qt::Key_Z, ctrl}};
+    QString before = m_edit->text();
+    for (const auto& [key, modifiers] : keys) {
+        const qsizetype count = reported.size();
+        QTest::keyClick(m_edit, key, modifiers);
+        QVERIFY2(holdable(m_edit->text()), qPrintable(m_edit->text().toUtf8().toHex()));
+        // One report for a change, none without.
+        QCOMPARE(reported.size(), count + (m_edit->text() != before ? 1 : 0));
+        if (reported.size() > count) {
+            QCOMPARE(reported.last(), m_edit->text());
+        }
+        before = m_edit->text();
+    }
+
+    // The menu's Undo and Redo take the same checked steps.
+    m_edit->clear();
+    QTest::keyClicks(m_edit, "12");
+    QTest::keyClick(m_edit, Qt::Key_Backspace);
+    reported.clear();
+    auto trigger = [this](const QString& name) {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), m_edit->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(m_edit, &event);
+        auto* menu = m_edit->findChild<QMenu*>();
+        QVERIFY(menu != nullptr);
+        for (QAction* action : menu->actions()) {
+            if (action->text().remove(QLatin1Char('&')).startsWith(name)) {
+                QVERIFY(action->isEnabled());
+                action->trigger();
+            }
+        }
+        menu->close();
+        delete menu;
+    };
+    trigger(QStringLiteral("Undo"));
+    QCOMPARE(m_edit->text(), QStringLiteral("12"));
+    trigger(QStringLiteral("Redo"));
+    QCOMPARE(m_edit->text(), QStringLiteral("1"));
+    QCOMPARE(reported, (QStringList{QStringLiteral("12"), QStringLiteral("1")}));
 }
 
 QTEST_MAIN(TestCharsetEdit)

@@ -24,6 +24,7 @@
 #include "shell/widgets/OfficePager.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
@@ -218,6 +219,8 @@ private slots:
     void taskItemKuendigtPanelAn();
     void taskItemDrueckenAusFeld_data();
     void taskItemDrueckenAusFeld();
+    void taskItemFokusKehrtZurueck_data();
+    void taskItemFokusKehrtZurueck();
     void dialogeBenannt_data();
     void dialogeBenannt();
     void comboboxName_data() { Comboboxzeilen(); }
@@ -605,6 +608,48 @@ void TestZugaenglichkeit::taskItemKuendigtPanelAn() {
     QTest::keyClick(Item, Qt::Key_Return);
     QCOMPARE(F->PanelImVordergrund(), Panel);
     QVERIFY(Zuhoerer.Gehoert.isEmpty());
+}
+
+// A press brings a panel forward while the focus stays on another task
+// item. The focus coming back to that item, when the window is activated
+// again or a menu closes, is no move onto it: the pressed panel stays.
+void TestZugaenglichkeit::taskItemFokusKehrtZurueck_data() {
+    QTest::addColumn<bool>("Menue");
+    QTest::newRow("window activated again") << false;
+    QTest::newRow("style menu closed") << true;
+}
+
+void TestZugaenglichkeit::taskItemFokusKehrtZurueck() {
+    QFETCH(bool, Menue);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    const auto Aufgaben = F->Aufgaben();
+    const auto [Fokussiert, FokusPanel] = Aufgaben[0];
+    const auto [Gedrueckt, Panel] = Aufgaben[3];
+    QVERIFY(FokusSetzen(Fokussiert));
+    Schnittstelle(Gedrueckt)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(F->PanelImVordergrund(), Panel);
+    QVERIFY(Fokussiert->hasFocus());
+
+    if (Menue) {
+        QTest::keyClick(Fokussiert, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    } else {
+        QWidget Anderes;
+        Anderes.show();
+        QVERIFY(QTest::qWaitForWindowActive(&Anderes));
+        F->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(F.get()));
+    }
+    QTRY_VERIFY(Fokussiert->hasFocus());
+    QCOMPARE(F->PanelImVordergrund(), Panel);
+
+    // Moving the focus onto a task item still brings its panel forward.
+    Weitertabben();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Aufgaben[1].first));
+    QCOMPARE(F->PanelImVordergrund(), Aufgaben[1].second);
 }
 
 // The dialogs, opened as a user does and read while they show: every control

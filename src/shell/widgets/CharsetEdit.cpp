@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -43,6 +44,59 @@ int keyForControlCharacter(QChar c) {
 
 CharsetEdit::CharsetEdit(QWidget* parent) : QLineEdit(parent) {
     setUnshapedText(this);
+    connect(this, &QLineEdit::textChanged, this, &CharsetEdit::noteCharacters);
+}
+
+void CharsetEdit::noteCharacters(const QString& text) {
+    for (const QChar c : text) {
+        m_heldCharacters.insert(c);
+    }
+}
+
+void CharsetEdit::undo() {
+    takeHistoryStep(false);
+}
+
+void CharsetEdit::redo() {
+    takeHistoryStep(true);
+}
+
+void CharsetEdit::takeHistoryStep(bool forward) {
+    if (isReadOnly() || !(forward ? isRedoAvailable() : isUndoAvailable())) {
+        return;
+    }
+    const QString before = text();
+    const int cursor = cursorPosition();
+    const int selectionBegin = selectionStart();
+    const int selectionLength = static_cast<int>(selectedText().size());
+    {
+        // The step is reported below, once it is known to be taken.
+        const QSignalBlocker quiet(this);
+        forward ? QLineEdit::redo() : QLineEdit::undo();
+    }
+    const QString after = text();
+    bool holdable = true;
+    for (const QChar c : after) {
+        const bool allowed = (isValidCharacter(c) && c.category() != QChar::Other_Control) ||
+                             m_heldCharacters.contains(c);
+        holdable = holdable && allowed;
+    }
+    if (holdable) {
+        if (after != before) {
+            emit textChanged(after);
+        }
+        return;
+    }
+    // Back to the text as it was; setText drops the history.
+    const QSignalBlocker quiet(this);
+    setText(before);
+    if (selectionBegin < 0) {
+        setCursorPosition(cursor);
+    } else if (cursor == selectionBegin) {
+        setSelection(selectionBegin + selectionLength, -selectionLength);
+    } else {
+        setSelection(selectionBegin, selectionLength);
+    }
 }
 
 bool CharsetEdit::isValidCharacter(QChar c) const {
@@ -86,7 +140,12 @@ QString CharsetEdit::fitted(const QString& text) const {
     }
     const int kept = static_cast<int>(this->text().size() - selectedText().size());
     const int room = m_typingLimit - kept;
-    return room <= 0 ? QString() : text.left(room);
+    if (room <= 0) {
+        return QString();
+    }
+    // A character beyond the basic plane is two surrogates: both or neither.
+    const bool splitsPair = room < text.size() && text.at(room).isLowSurrogate();
+    return text.left(splitsPair ? room - 1 : room);
 }
 
 void CharsetEdit::insert(const QString& text) {
@@ -111,6 +170,11 @@ void CharsetEdit::paste() {
 void CharsetEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {
         paste();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        takeHistoryStep(event->matches(QKeySequence::Redo));
         event->accept();
         return;
     }
@@ -157,6 +221,19 @@ void CharsetEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // Characters that are not printable ones of the basic plane but that the
+    // line edit inserts all the same: joiners and direction marks, private
+    // use, and a character beyond the basic plane (an emoji), which comes as
+    // two surrogates. The set and the limit apply to them too.
+    const QString typed = event->text();
+    if (!typed.isEmpty() && !typed.at(0).isPrint() && typed.at(0).category() != QChar::Other_Control) {
+        const QString valid = fitted(filtered(typed));
+        if (!valid.isEmpty() && !isReadOnly()) {
+            QLineEdit::insert(valid);
+        }
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 
@@ -194,10 +271,10 @@ void CharsetEdit::contextMenuEvent(QContextMenuEvent* event) {
     if (editable) {
         action = menu->addAction(withShortcut(QLineEdit::tr("&Undo"), QKeySequence::Undo));
         action->setEnabled(isUndoAvailable());
-        connect(action, &QAction::triggered, this, &QLineEdit::undo);
+        connect(action, &QAction::triggered, this, &CharsetEdit::undo);
         action = menu->addAction(withShortcut(QLineEdit::tr("&Redo"), QKeySequence::Redo));
         action->setEnabled(isRedoAvailable());
-        connect(action, &QAction::triggered, this, &QLineEdit::redo);
+        connect(action, &QAction::triggered, this, &CharsetEdit::redo);
         menu->addSeparator();
 
         action = menu->addAction(withShortcut(QLineEdit::tr("Cu&t"), QKeySequence::Cut));

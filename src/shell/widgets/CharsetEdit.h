@@ -16,9 +16,16 @@
 // A typing limit caps how long the user can make the text by typing,
 // pasting or dropping; unlike QLineEdit's maxLength it never cuts a text the
 // program writes, and the user may still shorten such a text.
+//
+// Undo and redo step only to texts made of characters the field may take or
+// has held: QLineEdit's history can, after word moves mixed with undo and
+// redo, step to a text that was never there (a NUL between digits). Such a
+// step is not taken, and the history, which no longer matches the text, is
+// dropped.
 #pragma once
 
 #include <QLineEdit>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -51,6 +58,8 @@ public slots:
     // connection through a CharsetEdit gets the filtered text.
     void insert(const QString& text);
     void paste();
+    void undo();
+    void redo();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -60,6 +69,11 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void takeHistoryStep(bool forward);
+    void noteCharacters(const QString& text);
+
     QString m_validCharacters;
     int m_typingLimit = 0;
+    // Every character the field's text has held.
+    QSet<QChar> m_heldCharacters;
 };

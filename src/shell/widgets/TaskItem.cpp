@@ -207,7 +207,12 @@ void TaskItem::keyPressEvent(QKeyEvent* event) {
 void TaskItem::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
-    emit activated();
+    // The focus coming back with the window's activation or from a menu
+    // does not move onto the tile: it was there, and the panel in front
+    // (which an assistive tool's press may have changed meanwhile) stays.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+        emit activated();
+    }
 }
 
 void TaskItem::focusOutEvent(QFocusEvent* event) {

@@ -1,5 +1,6 @@
 // A clickable tile of the task list: a caption line and a description line.
-// Clicking it or moving the keyboard focus onto it activates it.
+// Clicking it or moving the keyboard focus onto it activates it; the focus
+// returning to it with the window's activation or after a menu does not.
 //
 // To assistive tools the tiles are the page tabs of a tab list: each one
 // controls the page it brings forward (setPage), the one whose page is shown
@@ -39,7 +40,7 @@ public:
     QVector<QRectF> descriptionLines() const;
 
 signals:
-    // Click or focus received.
+    // Click, press action, or the focus moved onto the tile.
     void activated();
 
 protected:
