@@ -49,7 +49,11 @@ CharsetEdit::CharsetEdit(QWidget* parent) : QLineEdit(parent) {
 
 void CharsetEdit::noteCharacters(const QString& text) {
     for (const QChar c : text) {
-        m_heldCharacters.insert(c);
+        if (c.unicode() < m_heldLatin1.size()) {
+            m_heldLatin1.set(c.unicode());
+        } else {
+            m_heldOthers.insert(c);
+        }
     }
 }
 
@@ -78,7 +82,8 @@ void CharsetEdit::takeHistoryStep(bool forward) {
     bool holdable = true;
     for (const QChar c : after) {
         const bool allowed = (isValidCharacter(c) && c.category() != QChar::Other_Control) ||
-                             m_heldCharacters.contains(c);
+                             (c.unicode() < m_heldLatin1.size() ? m_heldLatin1.test(c.unicode())
+                                                                : m_heldOthers.contains(c));
         holdable = holdable && allowed;
     }
     if (holdable) {

@@ -28,6 +28,7 @@
 #include <QSet>
 #include <QString>
 
+#include <bitset>
 #include <functional>
 
 class CharsetEdit : public QLineEdit {
@@ -74,6 +75,8 @@ private:
 
     QString m_validCharacters;
     int m_typingLimit = 0;
-    // Every character the field's text has held.
-    QSet<QChar> m_heldCharacters;
+    // Every character the field's text has held: Latin-1 ones (nearly all)
+    // in a bit set, the others in a set.
+    std::bitset<256> m_heldLatin1;
+    QSet<QChar> m_heldOthers;
 };
