@@ -90,8 +90,12 @@ bool EntfernungKursKugel(long double Breite1, long double Laenge1, long double B
 
     // For identical positions the cosine of the central angle is exactly 1,
     // but its rounding can come out a hair below 1 and give a few millimetres
-    // with an arbitrary course; they are taken as no distance.
-    const bool Identisch = Breite1 == Breite2 && Laenge1 == Laenge2;
+    // with an arbitrary course; they are taken as no distance. The same holds
+    // for one point written two ways: a pole with any two longitudes, or
+    // longitudes a whole number of turns apart (180 E and 180 W).
+    const bool Identisch =
+        Breite1 == Breite2 &&
+        (fabsl(Breite1) == 90.0L || fmodl(Laengendifferenz(Laenge1, Laenge2), 360.0L) == 0.0L);
     const long double d =
         Identisch ? 0.0L : acosl(Begrenzen(sinl(phi1) * sinl(phi2) + cosl(phi1) * cosl(phi2) * cosl(Delta)));
 

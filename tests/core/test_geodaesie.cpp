@@ -14,6 +14,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <string>
+#include <vector>
 #include <ostream>
 #include <random>
 
@@ -460,6 +462,43 @@ INSTANTIATE_TEST_SUITE_P(Faelle, EntfernungKursKugelTest,
                                            KugelFall{90, 0, -90, 0, 10800, 180}, // pole to pole
                                            KugelFall{47.5L, 11.25L, 47.5L, 11.25L, 0, 0}, // identical
                                            KugelFall{0, 0, 0, 179, 10740, 90}));          // along the equator
+
+// One point written two ways is no distance and course 0 on the sphere as
+// well: 180 E and 180 W at every whole minute of latitude, a pole with any
+// longitudes, longitudes a whole turn apart.
+TEST(EntfernungKursKugel, DerselbePunktAndersGeschriebenGibtNull) {
+    struct Fall {
+        long double Breite1, Laenge1, Breite2, Laenge2;
+    };
+    std::vector<Fall> Faelle{{90, 0, 90, 50}, {90, -180, 90, 180}, {-90, 0, -90, 120}, {-90, 17.25L, -90, -3},
+                             {10, 0, 10, 360}, {-33.5L, 11.25L, -33.5L, -348.75L}};
+    for (int Minute = -90 * 60; Minute <= 90 * 60; ++Minute) {
+        const long double Breite = Minute / 60.0L;
+        Faelle.push_back({Breite, 180, Breite, -180});
+        Faelle.push_back({Breite, -180, Breite, 180});
+    }
+    std::vector<std::string> Abweichend;
+    for (const Fall& p : Faelle) {
+        TEntfernungKurs e;
+        e.Entfernung = 123;
+        e.Kurs = 45;
+        ASSERT_TRUE(EntfernungKursKugel(p.Breite1, p.Laenge1, p.Breite2, p.Laenge2, e));
+        if (e.Entfernung != 0.0L || e.Kurs != 0.0L) {
+            Abweichend.push_back(std::to_string(static_cast<double>(p.Breite1)) + " " +
+                                 std::to_string(static_cast<double>(p.Laenge1)) + " " +
+                                 std::to_string(static_cast<double>(p.Laenge2)) + ": " +
+                                 std::to_string(static_cast<double>(e.Entfernung)) + " NM, course " +
+                                 std::to_string(static_cast<double>(e.Kurs)));
+        }
+    }
+    EXPECT_TRUE(Abweichend.empty()) << Abweichend.size() << " of " << Faelle.size() << ", the first "
+                                    << Abweichend.front();
+    // A hair apart they are two points again.
+    TEntfernungKurs e;
+    ASSERT_TRUE(EntfernungKursKugel(-33.5L, 180, -33.5L, -179.9999L, e));
+    EXPECT_GT(e.Entfernung, 0.0L);
+    EXPECT_LT(WinkelAbstand(e.Kurs, 90), 1e-3L);
+}
 
 TEST(EntfernungKursKugel, FastAntipodalGibtEinErgebnis) {
     TEntfernungKurs e;
