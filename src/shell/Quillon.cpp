@@ -399,8 +399,10 @@ void TFormBasis::PanelNachVorne(CaptionPanel* Panel) {
     // assistive tool's press) may hide the control that has it; the focus
     // would then move on along the Tab chain to the next task item and bring
     // that item's panel forward. It goes to this panel's task item instead,
-    // as a click on it would.
-    QWidget* Fokus = QApplication::focusWidget();
+    // as a click on it would. The window's own focus control counts, so a
+    // press while another window is active leaves the task item to take the
+    // focus when this window is active again.
+    QWidget* Fokus = focusWidget();
     TaskItem* EigenesItem = nullptr;
     bool FokusVerschwindet = false;
     for (const auto& [Item, Seite] : Aufgaben()) {

@@ -785,21 +785,37 @@ void TestZugaenglichkeit::comboboxAufklappen() {
 // behind), so Tab enters the panel now in front.
 void TestZugaenglichkeit::taskItemDrueckenAusFeld_data() {
     QTest::addColumn<int>("Aufgabe");
+    QTest::addColumn<bool>("Inaktiv");
     const char* const Titel[] = {"Course and Distance", "Latitude and Longitude", "Dead Reckoning", "METAR",
                                  "Beaufort Scala"};
-    for (int Aufgabe = 1; Aufgabe < 6; ++Aufgabe) {
-        QTest::newRow(Titel[Aufgabe - 1]) << Aufgabe;
+    for (const bool Inaktiv : {false, true}) {
+        for (int Aufgabe = 1; Aufgabe < 6; ++Aufgabe) {
+            QTest::addRow("%s%s", Titel[Aufgabe - 1], Inaktiv ? ", window inactive" : "") << Aufgabe << Inaktiv;
+        }
     }
 }
 
 void TestZugaenglichkeit::taskItemDrueckenAusFeld() {
     QFETCH(int, Aufgabe);
+    QFETCH(bool, Inaktiv);
     Testumgebung Umgebung;
     auto F = FensterZeigen();
     QVERIFY(FokusSetzen(F->AdvEditConvKMperHour));
     const auto [Item, Panel] = F->Aufgaben()[static_cast<std::size_t>(Aufgabe)];
+    // A tool may press while another window is active: the field keeps the
+    // window's focus until the window is active again.
+    QWidget Anderes;
+    if (Inaktiv) {
+        Anderes.show();
+        QVERIFY(QTest::qWaitForWindowActive(&Anderes));
+    }
     Schnittstelle(Item)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(F->PanelImVordergrund(), Panel);
+    if (Inaktiv) {
+        F->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(F.get()));
+        QCOMPARE(F->PanelImVordergrund(), Panel);
+    }
     QVERIFY(!F->AdvPanelConversions->isVisible());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Item));
     for (const auto& [Andere, Seite] : F->Aufgaben()) {
