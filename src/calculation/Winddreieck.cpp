@@ -52,7 +52,14 @@ std::string GanzzahlZiffern(long double Ganzzahl) {
 void TASBerechnen(TDRDaten& Daten) {
     const long double IASkt = Daten.IAS / KilometerJeSeemeile;
     const long double AltFt = Daten.Altitude / MeterJeFuss;
-    const long double TASkt = IASkt + AltFt * (IASkt * ZweiProzentJeTausendFuss) / 1000.0L;
+    long double Zuwachs = AltFt * (IASkt * ZweiProzentJeTausendFuss) / 1000.0L;
+    // A very large IAS times the altitude in feet can overflow before the
+    // division by 1000 brings the increase back into range: then the
+    // altitude is divided first, so the TAS is the true one, not the
+    // largest value.
+    if (std::isinf(Zuwachs))
+        Zuwachs = AltFt / 1000.0L * (IASkt * ZweiProzentJeTausendFuss);
+    const long double TASkt = IASkt + Zuwachs;
     Daten.TAS = Endlich(TASkt * KilometerJeSeemeile);
 }
 

@@ -770,6 +770,29 @@ TEST(DRExtrem, WinkelfelderAnDenGrenzen) {
     }
 }
 
+// An IAS near the top of the range whose TAS is still in range: the
+// increase for the altitude comes out right although IAS times altitude in
+// feet exceeds the range on the way.
+TEST(DRExtrem, GrosseFahrtGrosseHoehe) {
+    struct Fall {
+        long double IASKt;
+        long double AltitudeFt;
+        const char* TASText; // knots
+    };
+    for (const Fall& f : {Fall{1e4930L, 10000, "1.2E4930"}, Fall{9e4930L, 20000, "1.26E4931"},
+                          Fall{-1e4930L, 10000, "-1.2E4930"}, Fall{2e4930L, 99999, "5.99996E4930"}}) {
+        TDRDaten d;
+        IASEintragen(d, f.IASKt);
+        AltitudeEintragen(d, f.AltitudeFt);
+        TASBerechnen(d);
+        EXPECT_EQ(DRGeschwindigkeitText(d.TAS, true), f.TASText) << static_cast<double>(f.AltitudeFt);
+        // and back
+        d.IAS = 0;
+        IASBerechnen(d);
+        EXPECT_NEAR(static_cast<double>(d.IAS / 1.852L / f.IASKt), 1.0, 1e-15);
+    }
+}
+
 // Values at the top of the range saturate rather than overflow: an absurd
 // IAS at an absurd altitude gives the largest TAS, a vanishing ground speed
 // the largest flight time.

@@ -497,6 +497,31 @@ private slots:
         QVERIFY2(fabsl(IAS / 1e4901L - 1.0L) < 1e-12L, qPrintable(Fenster->AdvEditDRIAS->text()));
     }
 
+    // An IAS near the top of the range at altitude: the TAS written is the
+    // IAS plus two per cent per 1000 ft, not the largest value a field holds,
+    // and so is the ground speed in calm air.
+    void grosseFahrt_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Hoehe");
+        QTest::addColumn<QString>("IAS");
+        QTest::addColumn<QString>("TAS");
+        for (const auto& T : Trenner) {
+            QTest::addRow("%s 1e4930 kt, 10000 ft", T[0]) << T[1] << T[2] << "10000" << "1e4930" << "1|2E4930";
+            QTest::addRow("%s 9e4930 kt, 20000 ft", T[0]) << T[1] << T[2] << "20000" << "9e4930" << "1|26E4931";
+        }
+    }
+    void grosseFahrt() {
+        QFETCH(QString, Hoehe);
+        QFETCH(QString, IAS);
+        QFETCH(QString, TAS);
+        Oeffnen();
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRTrueCourse, QStringLiteral("90")));
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRAltitude, Hoehe));
+        QVERIFY(Einfuegen(Fenster->AdvEditDRIAS, IAS));
+        QCOMPARE(Fenster->AdvEditDRTAS->text(), Lokal(TAS));
+        QCOMPARE(Fenster->AdvEditDRGS->text(), Lokal(TAS));
+    }
+
     // A drop onto a wind field while the focus is elsewhere converts once;
     // the program's writes do not run the panel's handlers again.
     void fallenLassenOhneFokus_data() { startZustand_data(); }
