@@ -722,7 +722,14 @@ void TFormBasis::AdvOfficeRadioButtonAPUnitClick() {
         const TGruppensperre::TSchreiben Schreiben(Gruppensperre, AdvMaskEditAirPressure);
         LuftdruckEinheitSetzen(AdvMaskEditAirPressure, METARDaten.AirPressureUnit);
     }
+    // The stored value replaces whatever the field held; once that value is
+    // sound, the pressure's message goes with the red (another field's
+    // message stays).
+    const QString Druckmeldung = Text(Fehlermeldung(IniDaten.SprachID, TMeldung::METARLuftdruck));
     LuftdruckSchreiben(*this, true);
+    if (!METARDaten.ErrorAirPressure && AdvOfficeStatusBarPanel1->text() == Druckmeldung) {
+        MeldungStatusZeile(QString());
+    }
     METARAnzeigen(AdvMaskEditMetar, METARDaten);
 }
 

@@ -507,6 +507,54 @@ private slots:
         QVERIFY(IstRot(F.AdvMaskEditAirPressure));
     }
 
+    // A pressure text that is no number leaves the stored value; a unit
+    // switch shows that value again, and with the red its message goes.
+    // Another field's message stays.
+    void einheitenwechselNachUnlesbaremDruck_data() {
+        Trennerspalten();
+        QTest::addColumn<int>("Taste");
+        QTest::addColumn<QString>("Gruppe");
+        for (const auto& T : Trenner) {
+            QTest::addRow("%s Pfeil zu inHg", T[0]) << T[1] << T[2] << int(Qt::Key_Left) << "A2991";
+            QTest::addRow("%s Leertaste auf hPa", T[0]) << T[1] << T[2] << int(Qt::Key_Space) << "Q1013";
+        }
+    }
+    void einheitenwechselNachUnlesbaremDruck() {
+        QFETCH(int, Taste);
+        QFETCH(QString, Gruppe);
+        Oeffnen();
+        TFormBasis& F = *Fenster;
+        // "1013" becomes "1 13": no number, the record keeps 1013.
+        QVERIFY(FokusSetzen(F.AdvMaskEditAirPressure));
+        QTest::keyClick(F.AdvMaskEditAirPressure, Qt::Key_Home);
+        QTest::keyClick(F.AdvMaskEditAirPressure, Qt::Key_Right);
+        QTest::keyClick(F.AdvMaskEditAirPressure, Qt::Key_Space);
+        QCOMPARE(F.AdvMaskEditAirPressure->templateText(), QStringLiteral("1 13"));
+        QVERIFY(IstRot(F.AdvMaskEditAirPressure));
+        QCOMPARE(Status(), Meldung(7));
+        QCOMPARE(Zeile(), QStringLiteral("Error"));
+
+        QCOMPARE(Weitertabben(), static_cast<QWidget*>(F.AdvOfficeRadioButtonAPhPa));
+        QTest::keyClick(F.AdvOfficeRadioButtonAPhPa, Qt::Key(Taste));
+        QCOMPARE(F.METARDaten.AirPressure, 1013.0L);
+        QVERIFY(!IstRot(F.AdvMaskEditAirPressure));
+        QVERIFY(Status().isEmpty());
+        QCOMPARE(Zeile(), Erwartet(QStringLiteral("____  ##1200Z  00000KT  9999  00/00  ") + Gruppe +
+                                   QStringLiteral("  NOSIG")));
+
+        // The pressure unreadable again, then a wrong temperature: its
+        // message is the one shown, and a switch keeps it.
+        QVERIFY(Ueberschreiben(F.AdvMaskEditAirPressure, QStringLiteral("1 1")));
+        QVERIFY(IstRot(F.AdvMaskEditAirPressure));
+        QVERIFY(Ueberschreiben(F.AdvMaskEditTemerature, QStringLiteral("x5")));
+        QCOMPARE(Status(), Meldung(12));
+        QVERIFY(FokusSetzen(F.AdvOfficeRadioButtonAPinHG->isChecked() ? F.AdvOfficeRadioButtonAPinHG
+                                                                       : F.AdvOfficeRadioButtonAPhPa));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(Status(), Meldung(12));
+        QVERIFY(IstRot(F.AdvMaskEditTemerature));
+    }
+
     // Reset: the defaults everywhere, the combos empty but the trend, and the
     // unit kept with exactly 1013 hPa behind it.
     void reset_data() { startZustand_data(); }
