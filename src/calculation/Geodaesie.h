@@ -34,6 +34,11 @@ bool EntfernungKursKugel(long double Breite1, long double Laenge1, long double B
 // on the ellipsoid: from the north pole the track runs down longitude
 // Laenge1 + 180 - Kurs, from the south pole up Laenge1 + Kurs.
 TPosition PositionKugel(long double Breite1, long double Laenge1, long double Entfernung, long double Kurs);
+// True when the two positions are one point written two ways or alike: the
+// same latitude, and either a pole (any longitudes) or longitudes a whole
+// number of turns apart (180 E and 180 W). Rounding keeps the computed
+// distance of such a pair a hair above 0, with an arbitrary course.
+bool DerselbePunkt(long double Breite1, long double Laenge1, long double Breite2, long double Laenge2);
 // y - x * trunc(y / x): the remainder with the sign of y. Where that is not
 // finite (x = 0 or infinite, y infinite, a quotient that overflows) the exact
 // truncated remainder, or 0 where there is none.

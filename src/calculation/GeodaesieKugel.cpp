@@ -62,6 +62,12 @@ bool AlleEndlich(long double w, long double x, long double y, long double z) {
 
 } // namespace
 
+bool DerselbePunkt(long double Breite1, long double Laenge1, long double Breite2, long double Laenge2) {
+    if (Breite1 != Breite2)
+        return false;
+    return fabsl(Breite1) == 90.0L || fmodl(Laengendifferenz(Laenge1, Laenge2), 360.0L) == 0.0L;
+}
+
 long double GleitkommaRest(long double y, long double x) {
     const long double Rest = y - x * truncl(y / x);
     if (std::isfinite(Rest))
@@ -90,12 +96,9 @@ bool EntfernungKursKugel(long double Breite1, long double Laenge1, long double B
 
     // For identical positions the cosine of the central angle is exactly 1,
     // but its rounding can come out a hair below 1 and give a few millimetres
-    // with an arbitrary course; they are taken as no distance. The same holds
-    // for one point written two ways: a pole with any two longitudes, or
-    // longitudes a whole number of turns apart (180 E and 180 W).
-    const bool Identisch =
-        Breite1 == Breite2 &&
-        (fabsl(Breite1) == 90.0L || fmodl(Laengendifferenz(Laenge1, Laenge2), 360.0L) == 0.0L);
+    // with an arbitrary course; they are taken as no distance, and so is one
+    // point written two ways.
+    const bool Identisch = DerselbePunkt(Breite1, Laenge1, Breite2, Laenge2);
     const long double d =
         Identisch ? 0.0L : acosl(Begrenzen(sinl(phi1) * sinl(phi2) + cosl(phi1) * cosl(phi2) * cosl(Delta)));
 

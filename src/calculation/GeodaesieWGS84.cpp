@@ -207,16 +207,6 @@ bool ImZyklus(long double lambda, const long double* Vorige, int Anzahl) {
     return false;
 }
 
-// The same point given by two different pairs of numbers: one pole with any
-// two longitudes, or elsewhere two longitudes a whole number of turns apart
-// (180 E and 180 W). Rounding keeps sin sigma a hair above 0 for these, which
-// would give no distance but an arbitrary course.
-bool DerselbePunkt(long double Breite1, long double Laenge1, long double Breite2, long double Laenge2) {
-    if (Breite1 != Breite2)
-        return false;
-    return fabsl(Breite1) == 90.0L || fmodl(Laenge2 - Laenge1, 360.0L) == 0.0L;
-}
-
 TEntfernungKurs EntfernungKursGeographicLib(long double Breite1, long double Laenge1, long double Breite2,
                                             long double Laenge2) {
     double s12 = 0.0;
