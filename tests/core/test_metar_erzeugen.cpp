@@ -250,6 +250,19 @@ const TErzeugFall ErzeugFaelle[] = {
          D.Presipitation = "RA";
      },
      "EDDF  151230Z  27010KT  9999  15/10  Q1013  TEMPO  -SHRA"},
+    {"heavy thunderstorm with rain",
+     [](TMetarDaten& D) {
+         D.Intensity = "+";
+         D.Descriptor = "TS";
+         D.Presipitation = "RA";
+     },
+     "EDDF  151230Z  27010KT  9999  15/10  Q1013  NOSIG  +TSRA"},
+    {"empty codes between two leave no gap",
+     [](TMetarDaten& D) {
+         D.Intensity = "VC";
+         D.Obscuration = "FG";
+     },
+     "EDDF  151230Z  27010KT  9999  15/10  Q1013  NOSIG  VCFG"},
     {"all five weather codes in order",
      [](TMetarDaten& D) {
          D.Intensity = "VC";

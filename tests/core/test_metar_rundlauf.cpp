@@ -109,6 +109,54 @@ TEST_F(METARRundlauf, ComposeParseComposeGivesTheSameLine) {
     }
 }
 
+// The record read back from a composed line holds the texts of the line, not
+// those of the record it was composed from: the speed of "000" comes back as
+// its two digits "00", the gusts and temperatures as plain numbers, and the
+// pressure as the value the group carries.
+TEST_F(METARRundlauf, RecordComesBackWithTheTextsOfItsLine) {
+    struct TFall {
+        const char* Name;
+        TAirPressureUnit Einheit;
+        long double Druck;
+        const char* Zeile;
+        long double DruckGelesen;
+    };
+    const TFall Faelle[] = {
+        {"hPa", TAirPressureUnit::hPa, 1012.7L, "EDDF  151200Z  00000KT  9999  00/00  Q1013  NOSIG", 1013.0L},
+        {"inHg", TAirPressureUnit::inHg, 1013.0L, "EDDF  151200Z  00000KT  9999  00/00  A2991  NOSIG",
+         2991.0L / 100.0L / 0.02953L},
+    };
+    for (const char* Trenner : {".", ","}) {
+        Zahlenformat.Dezimaltrenner = Trenner;
+        Zahlenformat.Tausendertrenner = std::string(Trenner) == "," ? "." : ",";
+        for (const TFall& Fall : Faelle) {
+            TMetarDaten Daten;
+            METARDatenInitialisieren(Daten, 15);
+            Daten.ICAO = "EDDF";
+            Daten.StrongWind = "000";
+            Daten.AirPressureUnit = Fall.Einheit;
+            Daten.AirPressure = Fall.Druck;
+            const std::string Zeile = METARStringErzeugen(Daten);
+            ASSERT_EQ(Zeile, Fall.Zeile) << Fall.Name << " " << Trenner;
+
+            TMetarDaten Gelesen;
+            METARDatenInitialisieren(Gelesen, 1);
+            std::string Meldung = "from before";
+            EXPECT_TRUE(METARStringZerlegen(Zeile, 1, Gelesen, Meldung)) << Fall.Name << " " << Trenner;
+            EXPECT_EQ(Meldung, "");
+
+            TMetarDaten Erwartet = Daten;
+            Erwartet.WindSpeed = "00";
+            Erwartet.StrongWind = "0";
+            Erwartet.Temperature = "0";
+            Erwartet.DewPoint = "0";
+            Erwartet.AirPressure = Fall.DruckGelesen;
+            EXPECT_EQ(Gelesen, Erwartet) << Fall.Name << " " << Trenner << "\nread: " << Beschreibung(Gelesen);
+            EXPECT_EQ(METARStringErzeugen(Gelesen), Zeile) << Fall.Name << " " << Trenner;
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Robustness
 
