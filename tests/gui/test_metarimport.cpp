@@ -313,23 +313,37 @@ private slots:
     }
 
     // An inHg group below 10.00 (A0886, A0800, A0050) shows in the pressure
-    // field as a number that reads back to the group's value, both after the
-    // import and after a unit switch there and back; leaving the field reads
-    // the same pressure back and keeps the line as imported.
+    // field as a number that reads back to the group's value, with a blank
+    // before a single integer digit and without trailing zero decimals (A2990
+    // shows 29.9), both after the import and after a unit switch there and
+    // back; leaving the field reads the same pressure back and keeps the line
+    // as imported.
     void kleinerLuftdruckInHg_data() {
         Trennerspalten();
         QTest::addColumn<QString>("Gruppe");
         QTest::addColumn<double>("Zoll");
+        QTest::addColumn<QString>("Feldtext");
+        struct TFall {
+            const char* Gruppe;
+            double Zoll;
+            const char* Feldtext; // "|" for the decimal separator
+        };
+        const TFall Faelle[] = {{"A0886", 8.86, " 8|86"},
+                                {"A0800", 8.0, " 8|  "},
+                                {"A0050", 0.5, " 0|5 "},
+                                {"A2992", 29.92, "29|92"},
+                                {"A2990", 29.9, "29|9 "}};
         for (const auto& T : Trenner) {
-            for (const auto& [Gruppe, Zoll] : {std::pair{"A0886", 8.86}, std::pair{"A0800", 8.0},
-                                               std::pair{"A0050", 0.5}, std::pair{"A2992", 29.92}}) {
-                QTest::addRow("%s %s", T[0], Gruppe) << T[1] << T[2] << QString::fromLatin1(Gruppe) << Zoll;
+            for (const TFall& Fall : Faelle) {
+                QTest::addRow("%s %s", T[0], Fall.Gruppe)
+                    << T[1] << T[2] << QString::fromLatin1(Fall.Gruppe) << Fall.Zoll << Fall.Feldtext;
             }
         }
     }
     void kleinerLuftdruckInHg() {
         QFETCH(QString, Gruppe);
         QFETCH(double, Zoll);
+        QFETCH(QString, Feldtext);
         Oeffnen();
         TFormBasis& F = *Fenster;
         const QString Erwartete = QStringLiteral("EDDF  151220Z  27010KT  9999  15/10  %1  NOSIG").arg(Gruppe);
@@ -340,6 +354,7 @@ private slots:
             long double Wert = -1;
             return ZahlLesen(Text(F.AdvMaskEditAirPressure->templateText()), Wert) ? double(Wert) : -1.0;
         };
+        QCOMPARE(F.AdvMaskEditAirPressure->templateText(), Erwartet(Feldtext));
         QCOMPARE(FeldZoll(), Zoll);
         QVERIFY(!IstRot(F.AdvMaskEditAirPressure));
 
@@ -354,6 +369,7 @@ private slots:
 
         Klicken(F.AdvOfficeRadioButtonAPhPa);
         Klicken(F.AdvOfficeRadioButtonAPinHG);
+        QCOMPARE(F.AdvMaskEditAirPressure->templateText(), Erwartet(Feldtext));
         QCOMPARE(FeldZoll(), Zoll);
         QVERIFY(Zeile().contains(QStringLiteral("  %1  ").arg(Gruppe)));
     }
