@@ -307,7 +307,10 @@ private slots:
         auto* Feld = Suchen<TemplateEdit>(Feldname);
         QVERIFY(Feld != nullptr);
         QVERIFY(Ueberschreiben(Feld, Falsch));
-        QVERIFY(IstRot(Feld));
+        // The field typed into is the one that turns red, and no other.
+        for (TemplateEdit* Anderes : Fenster->AdvOfficePagerMetarGeneral->findChildren<TemplateEdit*>()) {
+            QVERIFY2(IstRot(Anderes) == (Anderes == Feld), qPrintable(Anderes->objectName()));
+        }
         QVERIFY(RotGezeichnet(Feld));
         QCOMPARE(Zeile(), QStringLiteral("Error"));
         QCOMPARE(Status(), Meldung(Eintrag));
@@ -322,6 +325,41 @@ private slots:
         QVERIFY(Status().isEmpty());
         QCOMPARE(Zeile(), Erwartet(Ergebnis));
         QCOMPARE(Umgebung->Signaltoene, 0);
+    }
+
+    // A valid direction is normalised for the line only: the field keeps what
+    // was typed, the line has three digits (an empty direction is 360).
+    void richtungNormalisiert_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Tasten");
+        QTest::addColumn<QString>("Feld");
+        QTest::addColumn<QString>("Gruppe");
+        for (const auto& T : Trenner) {
+            QTest::addRow("%s leer", T[0]) << T[1] << T[2] << " "
+                                           << "   "
+                                           << "36000KT";
+            QTest::addRow("%s 0", T[0]) << T[1] << T[2] << "0"
+                                        << "0  "
+                                        << "00000KT";
+            QTest::addRow("%s 30", T[0]) << T[1] << T[2] << "30"
+                                         << "30 "
+                                         << "03000KT";
+        }
+    }
+    void richtungNormalisiert() {
+        QFETCH(QString, Tasten);
+        QFETCH(QString, Feld);
+        QFETCH(QString, Gruppe);
+        Oeffnen();
+        QVERIFY(Ueberschreiben(Fenster->AdvMaskEditWindDirection, Tasten));
+        QCOMPARE(Fenster->AdvMaskEditWindDirection->templateText(), Feld);
+        QVERIFY(!IstRot(Fenster->AdvMaskEditWindDirection));
+        QVERIFY(Status().isEmpty());
+        QCOMPARE(Zeile(), Erwartet(QStringLiteral("____  ##1200Z  %1  9999  00/00  Q1013  NOSIG").arg(Gruppe)));
+        // Leaving the field changes neither.
+        Weitertabben();
+        QCOMPARE(Fenster->AdvMaskEditWindDirection->templateText(), Feld);
+        QVERIFY(!IstRot(Fenster->AdvMaskEditWindDirection));
     }
 
     // Leaving a field only recolours it: by its check or its flag; an
@@ -563,6 +601,15 @@ private slots:
         TFormBasis& F = *Fenster;
         Klicken(F.AdvOfficeRadioButtonAPinHG);
         Schritte({{"AdvMaskEditICAO", "EDDF"},
+                  {"AdvMaskEditObserved", "030945"},
+                  {"AdvMaskEditWindDirection", "270"},
+                  {"AdvMaskEditWindVariationFrom", "200"},
+                  {"AdvMaskEditWindVariationTo", "300"},
+                  {"AdvMaskEditGusts", "25"},
+                  {"AdvMaskEditVisibilityGround", "800"},
+                  {"AdvMaskEditCloudBase1", "2500"},
+                  {"AdvMaskEditTemerature", "-5"},
+                  {"AdvMaskEditDewPoint", "-9"},
                   {"AdvMaskEditWindSpeed", "1 2"},
                   {"AdvMaskEditAirPressure", "3010"},
                   {"AdvMaskEditCloudBase2", "60000"},
@@ -583,8 +630,17 @@ private slots:
         QCOMPARE(F.AdvMaskEditAirPressure->templateText(), Erwartet(QStringLiteral("29|91")));
         QCOMPARE(attachedLabel(F.AdvMaskEditAirPressure)->text(), QStringLiteral("Air Pressure [inHG]"));
         QCOMPARE(F.AdvMaskEditICAO->templateText(), QStringLiteral("    "));
+        QCOMPARE(F.AdvMaskEditObserved->templateText(), Heute() + QStringLiteral(" 12:00 (UTC)"));
+        QCOMPARE(F.AdvMaskEditWindDirection->templateText(), QStringLiteral("000"));
+        QCOMPARE(F.AdvMaskEditWindVariationFrom->templateText(), QStringLiteral("   "));
+        QCOMPARE(F.AdvMaskEditWindVariationTo->templateText(), QStringLiteral("   "));
         QCOMPARE(F.AdvMaskEditWindSpeed->templateText(), QStringLiteral("000"));
+        QCOMPARE(F.AdvMaskEditGusts->templateText(), QStringLiteral("   "));
+        QCOMPARE(F.AdvMaskEditVisibilityGround->templateText(), QStringLiteral("9999"));
+        QCOMPARE(F.AdvMaskEditCloudBase1->templateText(), QStringLiteral("     "));
         QCOMPARE(F.AdvMaskEditCloudBase2->templateText(), QStringLiteral("     "));
+        QCOMPARE(F.AdvMaskEditTemerature->templateText(), QStringLiteral("00 "));
+        QCOMPARE(F.AdvMaskEditDewPoint->templateText(), QStringLiteral("00 "));
         QVERIFY(!F.AdvOfficeCheckBoxRotatingWind->isChecked());
         QCOMPARE(F.ColumnComboBoxMetarTrend->code(), QStringLiteral("NOSIG"));
         QCOMPARE(F.ColumnComboBoxMetarCloudCode1->currentIndex(), -1);
@@ -631,6 +687,23 @@ private slots:
         QCOMPARE(Combo->currentIndex(), 0);
         QVERIFY(F.METARDaten.CloudCode2.empty());
         QCOMPARE(Zeile(), Erwartet(QStringLiteral("____  ##1200Z  00000KT  9999  TCU  00/00  Q1013  NOSIG")));
+    }
+
+    // "moderate" is the intensity without a code: chosen after "heavy", it
+    // takes the sign out of the weather group and leaves the rest.
+    void maessigOhneCode_data() { startZustand_data(); }
+    void maessigOhneCode() {
+        Oeffnen();
+        TFormBasis& F = *Fenster;
+        Schritte({{"ColumnComboBoxMetarIntensity", "+"}, {"ColumnComboBoxMetarPrecipitiation", "RA"}});
+        QVERIFY(Zeile().endsWith(QStringLiteral("  NOSIG  +RA")));
+        ColumnComboBox* Combo = F.ColumnComboBoxMetarIntensity;
+        QVERIFY(FokusSetzen(Combo));
+        QTest::keyClick(Combo, Qt::Key_Up);
+        QCOMPARE(Combo->currentIndex(), 2);
+        QCOMPARE(Combo->textAt(2), QStringLiteral("moderate"));
+        QVERIFY(F.METARDaten.Intensity.empty());
+        QCOMPARE(Zeile(), Erwartet(QStringLiteral("____  ##1200Z  00000KT  9999  00/00  Q1013  NOSIG  RA")));
     }
 
     // A station typed with blanks or in lower case is one group of capitals;
