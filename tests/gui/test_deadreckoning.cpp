@@ -239,6 +239,65 @@ private slots:
         QCOMPARE(Fenster->AdvEditDRWCA->text(), QStringLiteral("000"));
     }
 
+    // A wind too strong for the course, then the course or wind direction
+    // out of range: the range message takes the place of the warning, the
+    // value is still computed with, and a valid value brings the warning
+    // back. A course of 0 fails the angles only: its ground speed and
+    // components are 0, the ground speed not red.
+    void winkelBereichBeiZuStarkemWind_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Feldname");
+        QTest::addColumn<QString>("Richtung"); // the wind triangle before, 150 kt, TAS 100
+        QTest::addColumn<QString>("Kurs");
+        QTest::addColumn<int>("Eintrag");
+        QTest::addColumn<int>("Toene");
+        QTest::addColumn<bool>("GSRot"); // while the value is out of range
+        QTest::addColumn<QString>("XWC");
+        for (const auto& T : Trenner) {
+            QTest::addRow("%s Kurs 0", T[0])
+                << T[1] << T[2] << "AdvEditDRTrueCourse" << "90" << "180" << 9 << 1 << false << "0";
+            QTest::addRow("%s Wind 0", T[0])
+                << T[1] << T[2] << "AdvEditDRWinddirection" << "360" << "90" << 10 << 0 << true << "-150";
+        }
+    }
+    void winkelBereichBeiZuStarkemWind() {
+        QFETCH(QString, Feldname);
+        QFETCH(QString, Richtung);
+        QFETCH(QString, Kurs);
+        QFETCH(int, Eintrag);
+        QFETCH(int, Toene);
+        QFETCH(bool, GSRot);
+        QFETCH(QString, XWC);
+        Oeffnen();
+        Dreieck(Richtung.toLatin1().constData(), "150", Kurs.toLatin1().constData(), "100");
+        QCOMPARE(Status(), Meldung(8));
+        QCOMPARE(Fenster->AdvEditDRXWC->text(), QStringLiteral("-150"));
+        const int Vorher = Umgebung->Signaltoene;
+
+        QLineEdit* Zeile = Feld(Feldname.toLatin1().constData());
+        const QString Gueltig = Zeile->text();
+        QVERIFY(Ueberschreiben(Zeile, QStringLiteral("0")));
+        QVERIFY(IstRot(Zeile));
+        QCOMPARE(Status(), Meldung(Eintrag));
+        QCOMPARE(Umgebung->Signaltoene, Vorher + Toene);
+        QCOMPARE(Fenster->AdvEditDRWCA->text(), QStringLiteral("000"));
+        QCOMPARE(Fenster->AdvEditDRHeading->text(), QStringLiteral("000"));
+        QVERIFY(IstRot(Fenster->AdvEditDRWCA));
+        QVERIFY(IstRot(Fenster->AdvEditDRHeading));
+        QCOMPARE(Fenster->AdvEditDRGS->text(), QStringLiteral("0"));
+        QCOMPARE(IstRot(Fenster->AdvEditDRGS), GSRot);
+        QCOMPARE(Fenster->AdvEditDRXWC->text(), XWC);
+
+        QVERIFY(Ueberschreiben(Zeile, Gueltig));
+        QVERIFY(!IstRot(Zeile));
+        QCOMPARE(Status(), Meldung(8));
+        for (QLineEdit* Rot : {Fenster->AdvEditDRWCA, Fenster->AdvEditDRHeading, Fenster->AdvEditDRGS}) {
+            QVERIFY(IstRot(Rot));
+        }
+        QCOMPARE(Fenster->AdvEditDRXWC->text(), QStringLiteral("-150"));
+        QCOMPARE(Umgebung->Signaltoene, Vorher + Toene);
+    }
+
     // The worked examples of the wind triangle, typed in knots.
     void dreieck_data() {
         Trennerspalten();
