@@ -372,6 +372,62 @@ private slots:
         QCOMPARE(Umgebung->Signaltoene, 0);
     }
 
+    // The flight time as the panel shows it: hours, minutes and seconds,
+    // days in front from 24 hours on, and 00:00:00 when the ground speed is
+    // not positive (a head wind above the TAS is no failure).
+    void flugzeit_data() {
+        Trennerspalten();
+        QTest::addColumn<bool>("Metrisch");
+        QTest::addColumn<QString>("Richtung");
+        QTest::addColumn<QString>("Wind");
+        QTest::addColumn<QString>("TAS");
+        QTest::addColumn<QString>("Strecke");
+        QTest::addColumn<QString>("GS");
+        QTest::addColumn<QString>("Flugzeit");
+        struct TFall {
+            const char* Name;
+            bool Metrisch;
+            const char* Richtung;
+            const char* Wind;
+            const char* TAS;
+            const char* Strecke;
+            const char* GS;
+            const char* Flugzeit;
+        };
+        const TFall Faelle[] = {
+            {"360 NM bei 120 kt", false, "360", "0", "120", "360", "120", "03:00:00"},
+            {"3000 NM bei 100 kt", false, "360", "0", "100", "3000", "100", "1T 06:00:00"},
+            {"360 km bei 120 km/h", true, "360", "0", "120", "360", "120", "03:00:00"},
+            {"Gegenwind ueber TAS", false, "90", "120", "100", "100", "-20", "00:00:00"},
+            {"Grundgeschwindigkeit 0", false, "90", "100", "100", "100", "0", "00:00:00"},
+        };
+        for (const auto& T : Trenner) {
+            for (const TFall& F : Faelle) {
+                QTest::addRow("%s %s", T[0], F.Name) << T[1] << T[2] << F.Metrisch << F.Richtung << F.Wind
+                                                     << F.TAS << F.Strecke << F.GS << F.Flugzeit;
+            }
+        }
+    }
+    void flugzeit() {
+        QFETCH(bool, Metrisch);
+        QFETCH(QString, Richtung);
+        QFETCH(QString, Wind);
+        QFETCH(QString, TAS);
+        QFETCH(QString, Strecke);
+        QFETCH(QString, GS);
+        QFETCH(QString, Flugzeit);
+        Oeffnen();
+        if (Metrisch) {
+            Klicken(Fenster->AdvOfficeRadioButtonDRMetric);
+        }
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRDistance, Strecke));
+        Dreieck(Richtung.toLatin1().constData(), Wind.toLatin1().constData(), "90", TAS.toLatin1().constData());
+        QCOMPARE(Fenster->AdvEditDRGS->text(), GS);
+        QCOMPARE(Fenster->AdvEditDRFlightTime->text(), Flugzeit);
+        QVERIFY(!IstRot(Fenster->AdvEditDRGS));
+        QVERIFY(Status().isEmpty());
+    }
+
     // Emptying the IAS field digit by digit: the results follow 10 kt, then
     // 1 kt, and stay those of 1 kt once the field is empty.
     void iasLeeren_data() {
