@@ -67,6 +67,8 @@ private slots:
     void startOhneEinstellungen();
     void startGibtTrennzeichenWeiter_data();
     void startGibtTrennzeichenWeiter();
+    void aufgabenliste_data();
+    void aufgabenliste();
     void panelWechselPerKlick();
     void panelWechselPerTabulator();
     void tabulatorErreichtJedesFeld();
@@ -166,6 +168,58 @@ void TestHauptfenster::startGibtTrennzeichenWeiter() {
              QStringLiteral("000°   00'   00 %1 00000\"").arg(Dezimal));
     QCOMPARE(F->AdvMaskEditConvCoorDegDec->templateText(),
              QStringLiteral("000°   00 %1 00000'").arg(Dezimal));
+}
+
+void TestHauptfenster::aufgabenliste_data() {
+    QTest::addColumn<QString>("Item");
+    QTest::addColumn<QString>("Caption");
+    QTest::addColumn<QString>("Beschreibung");
+    QTest::addColumn<QRect>("Ort");
+    QTest::addColumn<QString>("Panel");
+    QTest::newRow("Unit Conversion")
+        << "W7TaskItemUnitConversion" << "Unit Conversion"
+        << "Speed, Weight, Length, Temperature, Air Pressure and Coordinate conversion" << QRect(4, 38, 200, 88)
+        << "AdvPanelConversions";
+    QTest::newRow("Course and Distance")
+        << "W7TaskItemCourseDistance" << "Course and Distance"
+        << "Course and distance calculation between two latitude/longitude points" << QRect(4, 130, 200, 88)
+        << "AdvPanelCourseDistance";
+    QTest::newRow("Latitude and Longitude")
+        << "W7TaskItemLatitudeLongitude" << "Latitude and Longitude"
+        << "Latitude and longitude calculation from latitude/longitude point and given course/distance"
+        << QRect(4, 223, 200, 90) << "AdvPanelLatitudeLongitude";
+    QTest::newRow("Dead Reckoning") << "W7TaskItemDeadReckoning" << "Dead Reckoning"
+                                    << "Dead Reckoning data calculation" << QRect(4, 318, 200, 63)
+                                    << "AdvPanelDeadReckoning";
+    QTest::newRow("METAR") << "W7TaskItemMETAR" << "METAR" << "Creating a METAR String" << QRect(4, 386, 200, 63)
+                           << "AdvPanelCreateMetar";
+    QTest::newRow("Beaufort Scala") << "W7TaskItemBeaufort" << "Beaufort Scala"
+                                    << "Overview of the beaufort levels" << QRect(4, 454, 200, 63)
+                                    << "AdvPanelBeaufort";
+}
+
+// Each task item with its two lines and its place in the list; its panel
+// carries the same caption, and the list itself is captioned "Calculators".
+void TestHauptfenster::aufgabenliste() {
+    QFETCH(QString, Item);
+    QFETCH(QString, Caption);
+    QFETCH(QString, Beschreibung);
+    QFETCH(QRect, Ort);
+    QFETCH(QString, Panel);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    QCOMPARE(F->AdvPanelCalculators->caption(), QStringLiteral("Calculators"));
+    auto* Aufgabe = F->findChild<TaskItem*>(Item);
+    QVERIFY(Aufgabe != nullptr);
+    QCOMPARE(Aufgabe->parentWidget(), static_cast<QWidget*>(F->AdvPanelCalculators));
+    QCOMPARE(Aufgabe->caption(), Caption);
+    QCOMPARE(Aufgabe->description(), Beschreibung);
+    QCOMPARE(Aufgabe->geometry(), Ort);
+    auto* Rechner = F->findChild<CaptionPanel*>(Panel);
+    QVERIFY(Rechner != nullptr);
+    QCOMPARE(Rechner->caption(), Caption);
+    QTest::mouseClick(Aufgabe, Qt::LeftButton, {}, Aufgabe->rect().center());
+    NurDiesesPanelSichtbar(*F, Rechner);
 }
 
 void TestHauptfenster::panelWechselPerKlick() {
