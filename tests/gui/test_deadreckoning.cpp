@@ -101,6 +101,53 @@ private slots:
         QCOMPARE(Umgebung->Signaltoene, 0);
     }
 
+    // Every field's caption in both unit systems; the unit buttons switch
+    // them back and forth.
+    void beschriftungen_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Feldname");
+        QTest::addColumn<QString>("Imperial");
+        QTest::addColumn<QString>("Metrisch");
+        const char* const Faelle[][3] = {
+            {"AdvEditDRWinddirection", "WD [°]", "WD [°]"},
+            {"AdvEditDRWindspeedSmall", "WS [ft/s]", "WS [m/s]"},
+            {"AdvEditDRWindspeedLarge", "WS [Kts]", "WS [km/h]"},
+            {"AdvEditDRBeaufort", "Bft", "Bft"},
+            {"AdvEditDRTrueCourse", "TC [°]", "TC [°]"},
+            {"AdvEditDRAltitude", "Alt. [ft]", "Alt. [m]"},
+            {"AdvEditDRIAS", "IAS [Kts]", "IAS [km/h]"},
+            {"AdvEditDRDistance", "Dist. [NM]", "Dist. [km]"},
+            {"AdvEditDRWCA", "WCA [°]", "WCA [°]"},
+            {"AdvEditDRHeading", "HDG [°]", "HDG [°]"},
+            {"AdvEditDRTAS", "TAS [Kts]", "TAS [km/h]"},
+            {"AdvEditDRGS", "GS [Kts]", "GS [km/h]"},
+            {"AdvEditDRHWC", "HWC [Kts]", "HWC [km/h]"},
+            {"AdvEditDRXWC", "XWC [Kts]", "XWC [km/h]"},
+            {"AdvEditDRFlightTime", "Flight Time", "Flight Time"},
+        };
+        for (const auto& F : Faelle) {
+            // The captions do not depend on the separators.
+            QTest::newRow(F[0]) << Trenner[0][1] << Trenner[0][2] << F[0] << QString::fromUtf8(F[1])
+                                << QString::fromUtf8(F[2]);
+        }
+    }
+    void beschriftungen() {
+        QFETCH(QString, Feldname);
+        QFETCH(QString, Imperial);
+        QFETCH(QString, Metrisch);
+        Oeffnen();
+        QCOMPARE(Fenster->AdvPanelDeadReckoning->caption(), QStringLiteral("Dead Reckoning"));
+        QCOMPARE(Fenster->AdvOfficeRadioButtonDRImperial->text(), QStringLiteral("Imperial"));
+        QCOMPARE(Fenster->AdvOfficeRadioButtonDRMetric->text(), QStringLiteral("Metric"));
+        QLineEdit* Zeile = Feld(Feldname.toLatin1().constData());
+        QVERIFY(Zeile != nullptr);
+        QCOMPARE(Beschriftung(Zeile), Imperial);
+        Klicken(Fenster->AdvOfficeRadioButtonDRMetric);
+        QCOMPARE(Beschriftung(Zeile), Metrisch);
+        Klicken(Fenster->AdvOfficeRadioButtonDRImperial);
+        QCOMPARE(Beschriftung(Zeile), Imperial);
+    }
+
     // The tab order follows the fields top to bottom, left column first,
     // then the unit radio buttons (the checked one).
     void tabulatorReihenfolge_data() { startZustand_data(); }
