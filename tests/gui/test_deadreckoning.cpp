@@ -579,6 +579,43 @@ private slots:
         QCOMPARE(Umgebung->Signaltoene, 0);
     }
 
+    // The unit switch writes the altitude in whole units (with thousands
+    // separators) and the speeds and distance with two decimals; the record
+    // keeps the value typed, so switching back shows it again.
+    void einheitenwechselRundet_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Feldname");
+        QTest::addColumn<QString>("Imperial");
+        QTest::addColumn<QString>("Metrisch");
+        QTest::addColumn<QString>("Zurueck");
+        const char* const Faelle[][4] = {
+            {"AdvEditDRAltitude", "1000", "305", "1~000"}, // 304.8 m
+            {"AdvEditDRAltitude", "1", "0", "1"},          // 0.3048 m
+            {"AdvEditDRIAS", "33", "61|12", "33"},         // 61.116 km/h
+            {"AdvEditDRDistance", "100", "185|2", "100"},
+            {"AdvEditDRWindspeedLarge", "33", "61|12", "33"},
+            {"AdvEditDRWindspeedSmall", "10", "3|05", "10"}, // 3.048 m/s
+        };
+        for (const auto& T : Trenner) {
+            for (const auto& F : Faelle) {
+                QTest::addRow("%s %s %s", T[0], F[0], F[1]) << T[1] << T[2] << F[0] << F[1] << F[2] << F[3];
+            }
+        }
+    }
+    void einheitenwechselRundet() {
+        QFETCH(QString, Feldname);
+        QFETCH(QString, Imperial);
+        QFETCH(QString, Metrisch);
+        QFETCH(QString, Zurueck);
+        Oeffnen();
+        QLineEdit* Zeile = Feld(Feldname.toLatin1().constData());
+        QVERIFY(Ueberschreiben(Zeile, Imperial));
+        Klicken(Fenster->AdvOfficeRadioButtonDRMetric);
+        QCOMPARE(Zeile->text(), Lokal(Metrisch));
+        Klicken(Fenster->AdvOfficeRadioButtonDRImperial);
+        QCOMPARE(Zeile->text(), Lokal(Zurueck));
+    }
+
     // A distance change touches only the flight time.
     void entfernungNurFlugzeit_data() { startZustand_data(); }
     void entfernungNurFlugzeit() {
@@ -682,6 +719,36 @@ private slots:
         QVERIFY(Einfuegen(Fenster->AdvEditDRIAS, IAS));
         QCOMPARE(Fenster->AdvEditDRTAS->text(), Lokal(TAS));
         QCOMPARE(Fenster->AdvEditDRGS->text(), Lokal(TAS));
+    }
+
+    // What typing leaves in each input field: the angle and altitude fields
+    // take digits only, the others any character; each stops at its length.
+    void eingabeGrenzen_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Feldname");
+        QTest::addColumn<QString>("Tasten");
+        QTest::addColumn<QString>("Text");
+        const char* const Faelle[][3] = {
+            {"AdvEditDRWinddirection", "1x2", "12"},   {"AdvEditDRTrueCourse", "1-2", "12"},
+            {"AdvEditDRAltitude", "1234567", "12345"}, {"AdvEditDRAltitude", "1a-2", "12"},
+            {"AdvEditDRWindspeedSmall", "1234567", "123456"}, {"AdvEditDRWindspeedLarge", "1e", "1e"},
+            {"AdvEditDRIAS", "1234567", "123456"},     {"AdvEditDRDistance", "1234567", "123456"},
+            {"AdvEditDRTAS", "1234567", "123456"},     {"AdvEditDRTAS", "-x", "-x"},
+        };
+        for (const auto& T : Trenner) {
+            for (const auto& F : Faelle) {
+                QTest::addRow("%s %s %s", T[0], F[0], F[1]) << T[1] << T[2] << F[0] << F[1] << F[2];
+            }
+        }
+    }
+    void eingabeGrenzen() {
+        QFETCH(QString, Feldname);
+        QFETCH(QString, Tasten);
+        QFETCH(QString, Text);
+        Oeffnen();
+        QLineEdit* Zeile = Feld(Feldname.toLatin1().constData());
+        QVERIFY(Ueberschreiben(Zeile, Tasten));
+        QCOMPARE(Zeile->text(), Text);
     }
 
     // A drop onto a wind field while the focus is elsewhere converts once;
