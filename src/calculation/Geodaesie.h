@@ -27,7 +27,9 @@ TEntfernungKurs EntfernungKursWGS84(long double Breite1, long double Laenge1, lo
 TPosition PositionWGS84(long double Breite1, long double Laenge1, long double Entfernung, long double Kurs);
 
 // Sphere (GeodaesieKugel.cpp). EntfernungKursKugel returns false, leaving
-// Ergebnis untouched, when the two positions are exactly antipodal.
+// Ergebnis untouched, when the two positions are antipodal: latitudes of
+// opposite sign and longitudes 180 degrees apart (to within 1e-12 degree, the
+// rounding of longitudes summed from degrees, minutes and seconds).
 bool EntfernungKursKugel(long double Breite1, long double Laenge1, long double Breite2, long double Laenge2,
                          TEntfernungKurs& Ergebnis);
 // From a pole the course counts from the meridian of the start longitude, as

@@ -56,6 +56,9 @@ long double Begrenzen(long double Wert) {
     return Wert;
 }
 
+// Degrees by which two longitudes may miss 180 apart and still be antipodal.
+constexpr long double AntipodenToleranz = 1e-12L;
+
 bool AlleEndlich(long double w, long double x, long double y, long double z) {
     return std::isfinite(w) && std::isfinite(x) && std::isfinite(y) && std::isfinite(z);
 }
@@ -86,8 +89,13 @@ bool EntfernungKursKugel(long double Breite1, long double Laenge1, long double B
     }
 
     // Exactly antipodal points (other than the two poles) have no defined
-    // initial course.
-    if (Breite1 + Breite2 == 0.0L && fabsl(Laenge1 - Laenge2) == 180.0L && fabsl(Breite1) != 90.0L)
+    // initial course. Two typed longitudes x east and 180 - x west are each
+    // summed from degrees, minutes and seconds and can miss 180 apart by the
+    // last bit, which would give an arbitrary course of 90 or 270; anything
+    // within AntipodenToleranz of 180 is that rounding, since the fields
+    // step by a ten-thousandth of a second (some 3e-8 degrees).
+    if (Breite1 + Breite2 == 0.0L && fabsl(fabsl(Laenge1 - Laenge2) - 180.0L) <= AntipodenToleranz &&
+        fabsl(Breite1) != 90.0L)
         return false;
 
     const long double phi1 = InBogenmass(Breite1);

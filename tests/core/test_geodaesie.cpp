@@ -3,6 +3,7 @@
 
 #include "calculation/Geodaesie.h"
 #include "calculation/GeodaesieWGS84Detail.h"
+#include "calculation/Koordinaten.h"
 #include "calculation/Winkel.h"
 
 #include "Extremwerte.h"
@@ -518,6 +519,45 @@ TEST(EntfernungKursKugel, AntipodalGibtKeinErgebnis) {
     EXPECT_FALSE(EntfernungKursKugel(10, 170, -10, -10, e));
     EXPECT_EQ(e.Entfernung, 123.0L); // left untouched
     EXPECT_EQ(e.Kurs, 45.0L);
+}
+
+// Antipodal longitudes as the fields give them: degrees, minutes and seconds
+// of x east and of 180 - x west, each summed on its own. The two sums can
+// miss 180 apart by the last bit; they are antipodal all the same, and so
+// are the longitudes of every whole second of one degree.
+TEST(EntfernungKursKugel, GetippteAntipodenTrotzRundung) {
+    struct Fall {
+        int Grad1, Minuten1;
+        long double Sekunden1;
+        int Grad2, Minuten2;
+        long double Sekunden2;
+    };
+    for (const Fall& f : {Fall{0, 0, 3, 179, 59, 57}, Fall{7, 35, 42.1994L, 172, 24, 17.8006L},
+                          Fall{49, 35, 6.4985L, 130, 24, 53.5015L}, Fall{175, 21, 6.4985L, 4, 38, 53.5015L}}) {
+        const long double Ost = KoordinateBerechnen(f.Grad1, f.Minuten1, f.Sekunden1);
+        const long double West = -KoordinateBerechnen(f.Grad2, f.Minuten2, f.Sekunden2);
+        for (const long double Breite : {45.0L, 0.0L, -12.5L}) {
+            TEntfernungKurs e;
+            e.Kurs = 45;
+            EXPECT_FALSE(EntfernungKursKugel(Breite, Ost, -Breite, West, e))
+                << f.Grad1 << " " << f.Minuten1 << " " << static_cast<double>(f.Sekunden1);
+            EXPECT_FALSE(EntfernungKursKugel(-Breite, West, Breite, Ost, e));
+            EXPECT_EQ(e.Kurs, 45.0L);
+        }
+    }
+    for (int Sekunde = 0; Sekunde < 3600; ++Sekunde) {
+        const long double Ost = KoordinateBerechnen(0, Sekunde / 60, Sekunde % 60);
+        const int Rest = 180 * 3600 - Sekunde;
+        const long double West = -KoordinateBerechnen(Rest / 3600, Rest / 60 % 60, Rest % 60);
+        TEntfernungKurs e;
+        EXPECT_FALSE(EntfernungKursKugel(30, Ost, -30, West, e)) << Sekunde;
+    }
+    // A ten-thousandth of a second off, the least the fields can hold, is
+    // no antipode.
+    TEntfernungKurs e;
+    EXPECT_TRUE(EntfernungKursKugel(45, KoordinateBerechnen(0, 0, 3.0001L), -45,
+                                    -KoordinateBerechnen(179, 59, 57), e));
+    EXPECT_TRUE(EntfernungKursKugel(45, 10, -45.0L + 0.0001L / 3600.0L, -170, e));
 }
 
 TEST(EntfernungKursKugel, IdentischeOderFastIdentischePositionenGebenNieNaN) {

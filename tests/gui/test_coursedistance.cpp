@@ -619,6 +619,41 @@ private slots:
         QCOMPARE(Antworten, 3);
     }
 
+    // Antipodal longitudes typed to the second or its fraction, whose sums
+    // miss 180 degrees apart by the last bit of the arithmetic: the same box,
+    // empty course and half a great circle as for whole degrees.
+    void antipodeKugelSekunden_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Ost");  // digits typed into the longitude of position 1
+        QTest::addColumn<QString>("West"); // ... of position 2, then W
+        const char* const Faelle[][3] = {
+            {"3 Sekunden", "0000003", "1795957"},
+            {"7 35 42,1994", "00735421994", "17224178006"},
+        };
+        for (const auto& T : Trenner) {
+            for (const auto& F : Faelle) {
+                QTest::addRow("%s %s", T[0], F[0]) << T[1] << T[2] << F[1] << F[2];
+            }
+        }
+    }
+    void antipodeKugelSekunden() {
+        QFETCH(QString, Ost);
+        QFETCH(QString, West);
+        Oeffnen();
+        Klicken(Fenster->AdvOfficeRadioButtonSphericalCD);
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLatitudeP1CD, QStringLiteral("45")));
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP1CD, Ost));
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLatitudeP2CD, QStringLiteral("45")));
+        Klicken(Fenster->AdvGlowButtonLatitudeP2CD);
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP2CD, West));
+        QVERIFY(Umgebung->Fehlerboxen.isEmpty());
+        Klicken(Fenster->AdvGlowButtonLongitudeP2CD);
+        QCOMPARE(Umgebung->Fehlerboxen, QStringList{Meldung(40)});
+        QVERIFY(Fenster->AdvEditCourseCD->text().isEmpty());
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Zehn(10800));
+        QVERIFY(Status().isEmpty());
+    }
+
     // Leaving a field fills in its empty positions and recolours it from its
     // valid flag; nothing is read or computed.
     void verlassen_data() {
