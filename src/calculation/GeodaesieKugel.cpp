@@ -116,17 +116,14 @@ bool EntfernungKursKugel(long double Breite1, long double Laenge1, long double B
     } else if (phi1 == Pi / 2.0L) {
         Kurs = Pi; // leaving the north pole: due south
     } else {
-        long double A = (sinl(phi2) - sinl(phi1) * cosl(d)) / (sinl(d) * cosl(phi1));
-        if (A < -1.0L)
-            A = -1.0L;
-        else if (A > 1.0L)
-            A = 1.0L;
-        else if (std::isnan(A))
-            A = 1.0L; // sin d came out 0: the course is undefined, take north
-        if (sinl(InBogenmass(Laenge2) - InBogenmass(Laenge1)) >= 0.0L)
-            Kurs = acosl(A);
-        else
-            Kurs = ZweiPi - acosl(A);
+        // The course as the direction of the east and north components of
+        // the great circle at position 1. The textbook arc cosine of
+        // (sin phi2 - sin phi1 cos d) / (sin d cos phi1) loses half its digits
+        // near north and south: a hop of 300 m due south came out as
+        // 179.9997 degrees, one of 1 m as 0.14 degrees off north.
+        const long double Ost = -cosl(phi2) * sinl(Delta);
+        const long double Nord = cosl(phi1) * sinl(phi2) - sinl(phi1) * cosl(phi2) * cosl(Delta);
+        Kurs = ArcTanVollkreis(Ost, Nord);
     }
 
     Ergebnis.Entfernung = BogenZuGrad(d) * 60.0L;

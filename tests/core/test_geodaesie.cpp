@@ -602,6 +602,53 @@ TEST(EntfernungKursKugel, StimmtMitVektorrechnungUeberein) {
     }
 }
 
+// Short hops and meridian courses keep every shown decimal of the course:
+// a 309 m hop due north is 0, one due south 180, and a hop of a few hundred
+// metres off the meridian has the course of the vector computation to far
+// below the ten decimals the panel shows.
+TEST(EntfernungKursKugel, KurzeStreckenUndMeridianeHabenDenGenauenKurs) {
+    struct Fall {
+        const char* Name;
+        long double Breite1, Laenge1, Breite2, Laenge2;
+        long double Kurs;
+    };
+    const Fall Faelle[] = {
+        {"309 m due north", 50.0L, 8.0L, 50.0L + 10.0L / 3600, 8.0L, 0},
+        {"309 m due south", -59.5L, -36.5L, -59.5L - 10.0L / 3600, -36.5L, 180},
+        {"1 m due south", -37.5L, 117.5L, -37.5L - 0.0324L / 3600, 117.5L, 180},
+        {"1200 NM due south across the equator", 10, 20, -10, 20, 180},
+        {"due north across the north pole", 80, 20, 80, -160, 0},
+        {"due south across the south pole", -80, 20, -80, -160, 180},
+    };
+    for (const Fall& f : Faelle) {
+        TEntfernungKurs e;
+        ASSERT_TRUE(EntfernungKursKugel(f.Breite1, f.Laenge1, f.Breite2, f.Laenge2, e)) << f.Name;
+        EXPECT_LT(WinkelAbstand(e.Kurs, f.Kurs), 1e-11L) << f.Name << ": " << static_cast<double>(e.Kurs);
+    }
+
+    std::mt19937 Zufall(4711u);
+    std::uniform_real_distribution<double> Breite(-85.0, 85.0);
+    std::uniform_real_distribution<double> Laenge(-180.0, 180.0);
+    std::uniform_real_distribution<double> Versatz(-0.01, 0.01); // up to about 1 km
+    for (int i = 0; i < 4000; ++i) {
+        const long double b1 = Breite(Zufall), l1 = Laenge(Zufall);
+        const long double b2 = b1 + Versatz(Zufall), l2 = i % 2 == 0 ? l1 : l1 + Versatz(Zufall) / 1000;
+        const long double p1 = b1 * Pi / 180, q1 = l1 * Pi / 180, p2 = b2 * Pi / 180, q2 = l2 * Pi / 180;
+        const long double x2 = cosl(p2) * cosl(q2), y2 = cosl(p2) * sinl(q2), z2 = sinl(p2);
+        const long double Nord = -sinl(p1) * cosl(q1) * x2 - sinl(p1) * sinl(q1) * y2 + cosl(p1) * z2;
+        const long double Ost = -sinl(q1) * x2 + cosl(q1) * y2;
+        long double Kurs = atan2l(Ost, Nord) * 180 / Pi;
+        if (Kurs < 0)
+            Kurs += 360;
+        TEntfernungKurs e;
+        ASSERT_TRUE(EntfernungKursKugel(b1, l1, b2, l2, e));
+        EXPECT_LT(WinkelAbstand(e.Kurs, Kurs), 1e-9L)
+            << static_cast<double>(b1) << " " << static_cast<double>(l1) << " " << static_cast<double>(b2) << " "
+            << static_cast<double>(l2) << ": " << static_cast<double>(e.Kurs) << " against "
+            << static_cast<double>(Kurs);
+    }
+}
+
 TEST(EntfernungKursKugel, KleinerAlsAufWGS84) {
     TEntfernungKurs Kugel;
     ASSERT_TRUE(EntfernungKursKugel(42, 41, 43, 44, Kugel));
