@@ -213,12 +213,26 @@ void FeldVerlassen(CharsetEdit* Feld) {
 // the text (or makes an empty field "-0") and never reaches the field itself.
 // The caret and a selection stay on the characters they were on, so that
 // what is typed next replaces the selected number ("20" selected, then "-5"
-// gives -5); in a field that became "-0" the 0 is selected.
+// gives -5); in a field that became "-0" the 0 is selected. A text that has
+// its sign already keeps it: a selection or caret that starts on the sign
+// moves behind it, so "-20" selected, then "-5", gives -5 and not 5.
 void MinusTaste(CharsetEdit* Feld, QChar& Key) {
     char32_t Zeichen = Key.unicode();
     std::string Inhalt = Text(Feld->text());
     const std::string Vorher = Inhalt;
     MinusZeichenSetzen(Zeichen, Inhalt);
+    if (Zeichen == 0 && Inhalt == Vorher && Feld->text().startsWith(QLatin1Char('-'))) {
+        if (Feld->hasSelectedText() && Feld->selectionStart() == 0) {
+            const int Laenge = static_cast<int>(Feld->selectedText().size()) - 1;
+            if (Laenge > 0) {
+                Feld->setSelection(1, Laenge);
+            } else {
+                Feld->setCursorPosition(1);
+            }
+        } else if (!Feld->hasSelectedText() && Feld->cursorPosition() == 0) {
+            Feld->setCursorPosition(1);
+        }
+    }
     if (Inhalt != Vorher) {
         const bool Markiert = Feld->hasSelectedText();
         const int Anfang = Markiert ? Feld->selectionStart() : Feld->cursorPosition();

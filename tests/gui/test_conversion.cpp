@@ -734,6 +734,10 @@ void TestConversion::MinusVorMarkierung_data() {
         Zeile("caret at the start", "20", 0, 0, "-1", "-120", "-184");
         Zeile("empty field", "", 0, 0, "-5", "-5", "23");
         Zeile("blank field", " ", 1, 0, "-5", "-5", "23");
+        Zeile("negative all selected, typed over", "-20", 0, 3, "-5", "-5", "23");
+        Zeile("negative, sign and a digit selected", "-125", 0, 2, "-4", "-425", "-733");
+        Zeile("negative, only the sign selected", "-20", 0, 1, "-1", "-120", "-184");
+        Zeile("negative, caret before the sign", "-20", 0, 0, "-1", "-120", "-184");
     }
 }
 
