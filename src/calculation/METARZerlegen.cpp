@@ -297,7 +297,7 @@ bool METARStringZerlegen(const std::string& Text, int SprachID, TMetarDaten& Dat
     if (WortBehalten) {
         Daten.VisibilityGround.clear();
     } else {
-        SichtgruppeLesen(Wort, Daten);
+        Daten.ErrorVisiGround = !SichtgruppeLesen(Wort, Daten) && !Wort.empty();
     }
 
     // Layers beyond the second are read and dropped.

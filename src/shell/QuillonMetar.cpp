@@ -382,9 +382,20 @@ void METARImportieren(TFormBasis& Form, const QString& Zeile) {
         const TImportSchreiben Import;
         METARStringZerlegen(Text(Zeile), Form.IniDaten.SprachID, Form.METARDaten, Meldung);
         ImportEintragen(Form);
+        // A visibility group that could not be read ("10SM") is the first
+        // group not read: its field turns red with the visibility message,
+        // and the result shows "Error" instead of a visibility of 0000.
+        if (Form.METARDaten.ErrorVisiGround) {
+            SchriftfarbeSetzen(Form.AdvMaskEditVisibilityGround, true);
+            Meldung = Fehlermeldung(Form.IniDaten.SprachID, TMeldung::Sichtweite);
+        }
         Form.MeldungStatusZeile(Text(Meldung));
     }
-    METARAnzeigen(Form.AdvMaskEditMetar, Form.METARDaten);
+    if (Form.METARDaten.ErrorVisiGround) {
+        Form.AdvMaskEditMetar->setText(Text(Fehlermeldung(Form.IniDaten.SprachID, TMeldung::METARFehler)));
+    } else {
+        METARAnzeigen(Form.AdvMaskEditMetar, Form.METARDaten);
+    }
 }
 
 } // namespace

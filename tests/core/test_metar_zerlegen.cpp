@@ -169,11 +169,19 @@ const TZerlegFall ZerlegFaelle[] = {
          D.CloudCode1 = "CAVOK";
          D.CloudBase1.clear();
      }},
-    {"visibility beyond four digits is emptied", "ABCD 151220Z 27010KT 12345 FEW030 15/10 Q1013 NOSIG", "",
-     true,
+    {"visibility beyond four digits is emptied and marked", "ABCD 151220Z 27010KT 12345 FEW030 15/10 Q1013 NOSIG",
+     "", true,
      [](TMetarDaten& D) {
          Ganz(D);
          D.VisibilityGround.clear();
+         D.ErrorVisiGround = true;
+     }},
+    {"visibility in statute miles is emptied and marked", "ABCD 151220Z 27010KT 10SM FEW030 15/10 Q1013 NOSIG",
+     "", true,
+     [](TMetarDaten& D) {
+         Ganz(D);
+         D.VisibilityGround.clear();
+         D.ErrorVisiGround = true;
      }},
     {"visibility filled to four digits", "ABCD 151220Z 27010KT 800 FEW030 15/10 Q1013 NOSIG", "", true,
      [](TMetarDaten& D) {

@@ -299,6 +299,42 @@ private slots:
         QCOMPARE(Umgebung->Signaltoene, 0);
     }
 
+    // A visibility group that cannot be read is not composed as 0000: the
+    // field is empty and red, the status line names the visibility, the
+    // result shows "Error"; the rest of the line is read. Typing a
+    // visibility brings the line back.
+    void unlesbareSicht_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Eingabe");
+        QTest::addColumn<QString>("Ergebnis");
+        for (const auto& T : Trenner) {
+            QTest::addRow("%s statute miles", T[0])
+                << T[1] << T[2] << QStringLiteral("KJFK 251851Z 31008KT 10SM FEW250 28/14 A2992 NOSIG")
+                << QStringLiteral("KJFK  251851Z  31008KT  9999  FEW250  28/14  A2992  NOSIG");
+            QTest::addRow("%s five digits", T[0])
+                << T[1] << T[2] << QStringLiteral("EDDF 121250Z 24012KT 12345 SCT045CB 08/03 Q1009 TEMPO -SHRA")
+                << QStringLiteral("EDDF  121250Z  24012KT  9999  SCT045CB  08/03  Q1009  TEMPO  -SHRA");
+        }
+    }
+    void unlesbareSicht() {
+        QFETCH(QString, Eingabe);
+        QFETCH(QString, Ergebnis);
+        Oeffnen();
+        ZeileImportieren(Eingabe);
+        QCOMPARE(Fenster->AdvMaskEditVisibilityGround->templateText(), QStringLiteral("    "));
+        QVERIFY(IstRot(Fenster->AdvMaskEditVisibilityGround));
+        QCOMPARE(Status(), Meldung(16));
+        QCOMPARE(Zeile(), Meldung(0));
+        QCOMPARE(Fenster->AdvMaskEditDewPoint->templateText(), Ergebnis.contains(QStringLiteral("/14"))
+                                                                   ? QStringLiteral("14 ")
+                                                                   : QStringLiteral("3  "));
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditVisibilityGround, QStringLiteral("9999")));
+        QVERIFY(!IstRot(Fenster->AdvMaskEditVisibilityGround));
+        QVERIFY(Status().isEmpty());
+        QCOMPARE(Zeile(), Ergebnis);
+        QCOMPARE(Umgebung->Signaltoene, 0);
+    }
+
     // A value its field cannot hold (a three-digit temperature) is not shown
     // cut off: the field stays empty and red; the line carries the value.
     void wertPasstNichtInsFeld_data() { dialog_data(); }
@@ -517,7 +553,9 @@ private slots:
             }
             const QString Ergebnis = this->Zeile();
             QVERIFY2(!Ergebnis.isEmpty() && !Ergebnis.contains(QLatin1Char('\n')), qPrintable(Kontext));
-            bool AusDemKatalog = Status().isEmpty();
+            // The parser's messages, or the visibility's for a visibility
+            // group it could not read.
+            bool AusDemKatalog = Status().isEmpty() || Status() == Meldung(16);
             for (int Eintrag = 19; Eintrag <= 35 && !AusDemKatalog; ++Eintrag) {
                 AusDemKatalog = Status().startsWith(Meldung(Eintrag));
             }
