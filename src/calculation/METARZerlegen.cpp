@@ -294,10 +294,15 @@ bool METARStringZerlegen(const std::string& Text, int SprachID, TMetarDaten& Dat
     for (std::size_t Nummer = 1; Nummer < MetarCloudCode.size() && !WortBehalten; ++Nummer) {
         WortBehalten = Wort.find(MetarCloudCode[Nummer][0]) != std::string::npos;
     }
+    // Only CAVOK stands for the visibility. A group that cannot be read
+    // ("10SM") or a line going on to its clouds without one leaves the
+    // visibility empty and marked (below, once the clouds are known), so that
+    // the line is not composed with a visibility of 0000 unnoticed.
+    bool SichtFehlt = WortBehalten;
     if (WortBehalten) {
         Daten.VisibilityGround.clear();
     } else {
-        Daten.ErrorVisiGround = !SichtgruppeLesen(Wort, Daten) && !Wort.empty();
+        SichtFehlt = !SichtgruppeLesen(Wort, Daten) && !Wort.empty();
     }
 
     // Layers beyond the second are read and dropped.
@@ -324,6 +329,7 @@ bool METARStringZerlegen(const std::string& Text, int SprachID, TMetarDaten& Dat
             Daten.CloudType2 = Typ;
         }
     }
+    Daten.ErrorVisiGround = SichtFehlt && Daten.CloudCode1 != "CAVOK";
 
     if (!TemperaturgruppeLesen(Wort, SprachID, Daten, Meldung) ||
         !LuftdruckgruppeLesen(NaechstesWort(Rest), SprachID, Daten, Meldung) ||

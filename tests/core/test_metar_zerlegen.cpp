@@ -183,6 +183,20 @@ const TZerlegFall ZerlegFaelle[] = {
          D.VisibilityGround.clear();
          D.ErrorVisiGround = true;
      }},
+    {"no visibility before the clouds is marked", "ABCD 151220Z 27010KT FEW030 15/10 Q1013 NOSIG", "", true,
+     [](TMetarDaten& D) {
+         Ganz(D);
+         D.VisibilityGround.clear();
+         D.ErrorVisiGround = true;
+     }},
+    {"an unreadable visibility before CAVOK is not missed", "ABCD 151220Z 27010KT 10SM CAVOK 15/10 Q1013 NOSIG",
+     "", true,
+     [](TMetarDaten& D) {
+         Ganz(D);
+         D.VisibilityGround.clear();
+         D.CloudCode1 = "CAVOK";
+         D.CloudBase1.clear();
+     }},
     {"visibility filled to four digits", "ABCD 151220Z 27010KT 800 FEW030 15/10 Q1013 NOSIG", "", true,
      [](TMetarDaten& D) {
          Ganz(D);

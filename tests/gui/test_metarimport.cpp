@@ -299,8 +299,8 @@ private slots:
         QCOMPARE(Umgebung->Signaltoene, 0);
     }
 
-    // A visibility group that cannot be read is not composed as 0000: the
-    // field is empty and red, the status line names the visibility, the
+    // A visibility group that cannot be read, or none before the clouds, is
+    // not composed as 0000: the field is empty and red, the status line names the visibility, the
     // result shows "Error"; the rest of the line is read. Typing a
     // visibility brings the line back.
     void unlesbareSicht_data() {
@@ -314,6 +314,9 @@ private slots:
             QTest::addRow("%s five digits", T[0])
                 << T[1] << T[2] << QStringLiteral("EDDF 121250Z 24012KT 12345 SCT045CB 08/03 Q1009 TEMPO -SHRA")
                 << QStringLiteral("EDDF  121250Z  24012KT  9999  SCT045CB  08/03  Q1009  TEMPO  -SHRA");
+            QTest::addRow("%s none before the clouds", T[0])
+                << T[1] << T[2] << QStringLiteral("EDDF 121250Z 24012KT FEW030 08/03 Q1009 NOSIG")
+                << QStringLiteral("EDDF  121250Z  24012KT  9999  FEW030  08/03  Q1009  NOSIG");
         }
     }
     void unlesbareSicht() {
