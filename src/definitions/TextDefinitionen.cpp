@@ -7,8 +7,9 @@ std::array<std::array<std::string, FehlermeldungenAnzahl>, SprachenAnzahl + 1> F
 std::array<std::array<std::string, HilfetexteAnzahl>, SprachenAnzahl + 1> Hilfetexte;
 std::array<std::array<std::string, BeaufortZeilen + 1>, BeaufortSpalten + 1> BeaufortTexte;
 
-// Entries 21 to 32 are pieces that the METAR parser joins around the value it
-// rejects, so several of them open or close with a double quote.
+// Entries 21 to 23, 25 to 27, 29, 30 and 32 are pieces that the METAR parser
+// joins around the value it rejects, so they open or close with a double
+// quote; 24, 28 and 31 between them are whole messages.
 void FehlermeldungenDefinieren() {
     auto& M = Fehlermeldungen[1];
     M[0] = "Error";

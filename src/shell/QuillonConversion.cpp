@@ -3,10 +3,13 @@
 //
 // Typing into a field turns its number into the base unit of the group and
 // rewrites every other field of the group with ten decimals. Writing a field's
-// text from the program fires its change handler just as typing does; what
-// keeps the groups from feeding back into themselves is the focus guard: a
-// change handler does nothing while another field of its own group has the
-// keyboard focus, so only the field the user types in drives the update.
+// text from the program fires its change handler just as typing does; two
+// guards keep the groups from feeding back into themselves. The focus guard:
+// a change handler does nothing while another field of its own group has the
+// keyboard focus, so only the field the user types in drives the update. The
+// group lock (Gruppensperre.h): while a handler writes its group, that
+// group's handlers return at once, which also covers a change that comes
+// without the focus (a drop, a paste by mouse).
 
 #include "shell/Quillon.h"
 

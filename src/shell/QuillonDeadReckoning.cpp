@@ -210,8 +210,9 @@ void WertfeldGeaendert(TFormBasis& Form, const TDRWertfeld& Regel) {
     }
 }
 
-// The wind speed in both speed fields and the Beaufort number, from the
-// record; Ausser is the field the user typed in, which keeps its text.
+// The wind speed in both speed fields, from the record; Ausser is the field
+// the user typed in, which keeps its text. The Beaufort field is left to the
+// caller (a unit switch does not change it).
 void WindSchreiben(TFormBasis& Form, CharsetEdit* Ausser) {
     const TDRDaten& Daten = Form.DRDaten;
     if (Ausser != Form.AdvEditDRWindspeedSmall) {

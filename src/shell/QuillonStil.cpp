@@ -38,8 +38,8 @@ const TStilEintrag StilMenue[GUIStyleAnzahl] = {
     {&TFormBasis::MenuItemWindows7, "MenuItemWindows7", "Windows 7", &TFormBasis::MenuItemWindows7Click},
 };
 
-// The glow buttons in the order they take the style. Buttons of panels that
-// are not built yet are skipped until a panel creates them under these names.
+// The glow buttons in the order they take the style; GlowButtons skips a
+// name that no control of the window carries.
 const char* const GlowButtonNamen[] = {
     "AdvGlowButtonAbout",
     "AdvGlowButtonImport",
@@ -76,7 +76,7 @@ void TFormBasis::StilkomponentenAufbauen() {
     for (QAbstractButton* Knopf : GlowButtons()) {
         GlowButtonStyleSetzen(Knopf, GespeicherterStil);
     }
-    // The METAR pager, once its panel builds it.
+    // The METAR pager follows the pager styler.
     if (auto* Pager = findChild<QTabWidget*>(QStringLiteral("AdvOfficePagerMetar"))) {
         AdvOfficePagerOfficeStyler->attach(Pager);
     }

@@ -164,7 +164,7 @@ void NamenSetzen(const QHash<QString, QWidget*>& Steuerelemente, std::span<const
     for (const TFeldname& Zeile : Tabelle) {
         QWidget* Feld = Steuerelemente.value(QString::fromLatin1(Zeile.Feld));
         if (Feld == nullptr) {
-            continue; // its panel is not built yet
+            continue; // no control carries this name
         }
         const TBeschriftungsteile Eigene = Beschriftungsteile(Feld);
         const TBeschriftungsteile Bezug =
