@@ -4,7 +4,6 @@
 #pragma once
 
 #include "calculation/Geodaesie.h"
-#include "calculation/Winkel.h"
 
 namespace GeodaesieWGS84Detail {
 

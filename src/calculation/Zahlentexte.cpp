@@ -1,11 +1,9 @@
 #include "calculation/Zahlentexte.h"
 
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
-#include <vector>
 
 TZahlenformat Zahlenformat;
 

@@ -7,7 +7,6 @@
 #include <limits>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include <string>
+#include <initializer_list>
 
 class QGroupBox;
 class QLineEdit;

@@ -4,7 +4,6 @@
 #include "shell/Quillon.h"
 
 #include "calculation/Koordinaten.h"
-#include "calculation/Textwerkzeuge.h"
 #include "calculation/Zahlentexte.h"
 #include "definitions/TextDefinitionen.h"
 #include "dialogs/InfoUnit.h"
@@ -22,7 +21,6 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QShowEvent>
-#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 

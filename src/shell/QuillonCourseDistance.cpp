@@ -14,11 +14,7 @@
 #include "shell/Plattform.h"
 #include "shell/Textumwandlung.h"
 #include "calculation/Winkel.h"
-#include "shell/widgets/AttachedLabel.h"
 
-#include <QApplication>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>

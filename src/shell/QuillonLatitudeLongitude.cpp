@@ -17,10 +17,7 @@
 #include "shell/Plattform.h"
 #include "shell/Textumwandlung.h"
 #include "calculation/Winkel.h"
-#include "shell/widgets/AttachedLabel.h"
 
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>

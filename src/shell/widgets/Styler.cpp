@@ -3,7 +3,6 @@
 #include "shell/widgets/ApplicationObject.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLinearGradient>

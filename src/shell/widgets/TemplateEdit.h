@@ -158,7 +158,6 @@ private:
     void removeSelectedDigits();
     void backspace();
     void deleteForward();
-    bool isEditable() const { return !isReadOnly() && isEnabled(); }
 
     // Stores a new template text, redraws and signals when it changed.
     void commit(const QString& text, int caret);
