@@ -1,3 +1,5 @@
+// What the fuzz harnesses share (Fuzzdaten.h): typed values read from the
+// fuzz bytes, the interesting long doubles and the invariant check.
 #include "Fuzzdaten.h"
 
 #include <cfloat>

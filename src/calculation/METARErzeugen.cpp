@@ -1,3 +1,6 @@
+// The METAR composer (METARErzeugen.h): one routine per group of the line
+// (time, wind, sector, clouds, temperatures, pressure), joined in the
+// composer's order.
 #include "calculation/METARErzeugen.h"
 
 #include "calculation/Endlich.h"

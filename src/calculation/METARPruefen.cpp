@@ -1,3 +1,6 @@
+// The checks of the METAR editor's fields (METARPruefen.h): the range test
+// of each field, the normalising of its text, and the change and exit rules
+// that set the record's text and error flag.
 #include "calculation/METARPruefen.h"
 
 #include "calculation/METARTextregeln.h"

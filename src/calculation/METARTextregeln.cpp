@@ -1,3 +1,5 @@
+// The text rules the METAR composer, checks and parser share
+// (METARTextregeln.h), counted in UTF-8 code points.
 #include "calculation/METARTextregeln.h"
 
 #include "calculation/Textwerkzeuge.h"

@@ -1,3 +1,5 @@
+// The METAR parser (METARZerlegen.h): the word splitter, one reader per
+// group, and the walk through the line in the composer's group order.
 #include "calculation/METARZerlegen.h"
 
 #include "calculation/METARTextregeln.h"

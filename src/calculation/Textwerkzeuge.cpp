@@ -1,3 +1,5 @@
+// Trimming, replacing and the UTF-8 <-> code point conversions of
+// Textwerkzeuge.h.
 #include "calculation/Textwerkzeuge.h"
 
 namespace {

@@ -1,3 +1,6 @@
+// Number texts (Zahlentexte.h): the program's separators, rounding to a
+// decimal exponent, the general and pattern formats, and reading a number
+// with or without thousands separators.
 #include "calculation/Zahlentexte.h"
 
 #include <cmath>

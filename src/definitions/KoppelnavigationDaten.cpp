@@ -1,3 +1,4 @@
+// The defaults of the dead-reckoning record.
 #include "definitions/KoppelnavigationDaten.h"
 
 void DRDatenInitialisieren(TDRDaten& Daten) {

@@ -1,3 +1,5 @@
+// The info dialog (InfoUnit.h): its controls, the style of each showing and
+// its place centred on the main window.
 #include "dialogs/InfoUnit.h"
 
 #include "shell/GUIAusgabenSteuerung.h"

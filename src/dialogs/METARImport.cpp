@@ -1,3 +1,6 @@
+// The METAR import dialog (METARImport.h): its controls, the Import and
+// Cancel buttons, the style of each showing and its place centred on the
+// main window.
 #include "dialogs/METARImport.h"
 
 #include "shell/GUIAusgabenSteuerung.h"

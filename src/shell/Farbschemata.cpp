@@ -1,3 +1,6 @@
+// The colour table of the seven visual styles (Farbschemata.h), the
+// appearances the stylers and buttons take from it, and the contrast of the
+// texts on each scheme's backgrounds.
 #include "shell/Farbschemata.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// Font and background colours of the fields (Feldfarben.h).
 #include "shell/Feldfarben.h"
 
 #include <QApplication>

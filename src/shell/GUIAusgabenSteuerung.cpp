@@ -1,3 +1,5 @@
+// Applying a visual style to each kind of control (GUIAusgabenSteuerung.h),
+// from the colour schemes of Farbschemata.h.
 #include "shell/GUIAusgabenSteuerung.h"
 
 #include "shell/Farbschemata.h"

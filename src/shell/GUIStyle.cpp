@@ -1,3 +1,4 @@
+// The number a visual style is stored under in the settings file.
 #include "shell/GUIStyle.h"
 
 int GUIStyleNummer(TGUIStyle Style) {

@@ -1,3 +1,7 @@
+// Reading and writing the settings file (IniDatei.h): lines found in place
+// and never copied, the file's own encoding and foreign lines kept, and a
+// write through a temporary file and an atomic rename, under a lock on the
+// folder.
 #include "shell/IniDatei.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// The output operations of the wind triangle (Koppelnavigation.h).
 #include "shell/Koppelnavigation.h"
 
 #include "calculation/Winddreieck.h"

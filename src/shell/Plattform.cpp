@@ -1,3 +1,5 @@
+// The beep, the error box, the announcements to assistive tools, the
+// separators of the system locale and the window font (Plattform.h).
 #include "shell/Plattform.h"
 
 #include "calculation/Zahlentexte.h"

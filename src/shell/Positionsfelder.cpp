@@ -1,3 +1,5 @@
+// The building blocks and coordinate-field routines of the two position
+// panels (Positionsfelder.h).
 #include "shell/Positionsfelder.h"
 
 #include "calculation/Koordinaten.h"

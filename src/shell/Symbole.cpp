@@ -1,3 +1,5 @@
+// Quillon's icon and glyphs from the compiled-in SVG files, and the
+// application id given to the desktop (Symbole.h).
 #include "shell/Symbole.h"
 
 #include <QGuiApplication>

@@ -1,3 +1,5 @@
+// The accessible names of fields from the captions beside them
+// (Zugaenglichkeit.h).
 #include "shell/Zugaenglichkeit.h"
 
 #include "shell/widgets/CaptionPanel.h"

@@ -1,3 +1,7 @@
+// The settings file: the number a style is stored under, reading the [GUI]
+// section (defaults, quotes, repeated keys, encodings, line ends), writing it
+// back with every foreign line kept, and the file in awkward places (links,
+// read-only files and folders, a deleted working directory).
 #include "Einstellungsdatei.h"
 
 #include "shell/GUIStyle.h"

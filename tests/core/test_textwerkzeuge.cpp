@@ -1,3 +1,5 @@
+// The text helpers: trimming, replacing and the UTF-8 <-> code point
+// conversions, invalid UTF-8 included.
 #include "calculation/Textwerkzeuge.h"
 
 #include <gtest/gtest.h>

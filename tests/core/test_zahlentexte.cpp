@@ -1,3 +1,5 @@
+// Number texts: rounding, the general and pattern formats and reading
+// numbers, under both separator settings.
 #include "Notation.h"
 
 #include "calculation/Zahlentexte.h"

@@ -1,3 +1,5 @@
+// The caption label beside a field (AttachedLabel.h): made, found and
+// placed, at once or when it is first shown.
 #include "shell/widgets/AttachedLabel.h"
 
 #include <QEvent>

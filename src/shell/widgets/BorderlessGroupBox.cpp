@@ -1,3 +1,4 @@
+// The group box without frame or title (BorderlessGroupBox.h).
 #include "shell/widgets/BorderlessGroupBox.h"
 
 BorderlessGroupBox::BorderlessGroupBox(QWidget* parent) : QGroupBox(parent) {

@@ -1,3 +1,5 @@
+// The application style that draws each kind of field frame once and copies
+// it afterwards (CachedFrameStyle.h).
 #include "shell/widgets/CachedFrameStyle.h"
 
 #include <QApplication>

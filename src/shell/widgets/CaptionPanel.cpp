@@ -1,3 +1,5 @@
+// The panel with a caption bar (CaptionPanel.h): its settings and its
+// painting.
 #include "shell/widgets/CaptionPanel.h"
 
 #include <QLinearGradient>

@@ -1,3 +1,6 @@
+// The line edit that takes only characters of a set (CharsetEdit.h): the
+// filter on typing, pasting, dropping and input methods, the typing limit,
+// the undo history and the context menu.
 #include "shell/widgets/CharsetEdit.h"
 #include "shell/widgets/UnshapedText.h"
 

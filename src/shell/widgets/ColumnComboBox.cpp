@@ -1,3 +1,5 @@
+// The two-column drop-down list (ColumnComboBox.h): its rows, the list built
+// when first needed, and the painting of the closed box.
 #include "shell/widgets/ColumnComboBox.h"
 
 #include "shell/Plattform.h"

@@ -1,3 +1,5 @@
+// What assistive tools see of a ColumnComboBox (ColumnComboBoxAccessible.h),
+// and the factory that gives every box this interface.
 #include "shell/widgets/ColumnComboBoxAccessible.h"
 
 #include "shell/widgets/ColumnComboBox.h"

@@ -1,3 +1,5 @@
+// The pager (OfficePager.h): its pages, the page keys and the controls that
+// float over the pages.
 #include "shell/widgets/OfficePager.h"
 
 #include <QKeySequence>

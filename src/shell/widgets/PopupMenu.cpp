@@ -1,3 +1,5 @@
+// Popup menus on a right click, the context-menu key and Shift+F10
+// (PopupMenu.h).
 #include "shell/widgets/PopupMenu.h"
 
 #include <QAction>

@@ -1,3 +1,5 @@
+// The stylers and the push buttons' faces (Styler.h): the style sheets and
+// palettes they give the controls that follow them.
 #include "shell/widgets/Styler.h"
 
 #include "shell/widgets/ApplicationObject.h"

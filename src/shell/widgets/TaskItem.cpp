@@ -1,3 +1,5 @@
+// The tile of the task list (TaskItem.h): its painting, its activation and
+// its accessible interface as a page tab.
 #include "shell/widgets/TaskItem.h"
 
 #include <QAccessible>

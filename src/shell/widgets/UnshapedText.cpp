@@ -1,3 +1,5 @@
+// Fields that lay out Latin text without the text shaper, and switch to it
+// for other scripts (UnshapedText.h).
 #include "shell/widgets/UnshapedText.h"
 
 #include "shell/widgets/ApplicationObject.h"

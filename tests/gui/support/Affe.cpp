@@ -1,3 +1,5 @@
+// The monkey (Affe.h): drawing the events from the seed, sending them to the
+// window, and checking the invariants after each.
 #include "Affe.h"
 
 #include "Modal.h"

@@ -1,3 +1,4 @@
+// Answering a modal dialog from inside its own event loop (Modal.h).
 #include "Modal.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// The test environment of the window tests (Testumgebung.h).
 #include "Testumgebung.h"
 
 #include "shell/Plattform.h"

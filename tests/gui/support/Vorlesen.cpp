@@ -1,3 +1,4 @@
+// Reading the accessibility tree as a screen reader does (Vorlesen.h).
 #include "Vorlesen.h"
 
 #include <QAccessible>
