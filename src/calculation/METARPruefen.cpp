@@ -91,11 +91,29 @@ bool LuftdruckUebernehmen(TMetarDaten& Daten, const std::string& Eingabe) {
     return true;
 }
 
+// Leaving the pressure field: a text that is the stored pressure as the
+// field shows it keeps the stored value. Read back, the rounded text would
+// move it (800 hPa shown as 23.62 inHg is 799.86 hPa, out of range; 29.92
+// inHg shown as 1013 hPa would come back as 29.91), though nobody typed.
+bool LuftdruckVerlassen(TMetarDaten& Daten, const std::string& Eingabe) {
+    long double Wert = 0;
+    const int Stelle = Daten.AirPressureUnit == TAirPressureUnit::inHg ? -2 : 0;
+    if (ZahlLesen(Eingabe, Wert) && ZahlRunden(Wert, Stelle) == LuftdruckAnzeigewert(Daten)) {
+        return LuftdruckPruefen(Daten.AirPressure);
+    }
+    return LuftdruckUebernehmen(Daten, Eingabe) && LuftdruckPruefen(Daten.AirPressure);
+}
+
 bool Beobachtung(const std::string& Observed) {
     return BeobachtungstagPruefen(Observed) && BeobachtungszeitPruefen(Observed);
 }
 
 } // namespace
+
+long double LuftdruckAnzeigewert(const TMetarDaten& Daten) {
+    return Daten.AirPressureUnit == TAirPressureUnit::inHg ? ZahlRunden(Daten.AirPressure * InHgJeHektopascal, -2)
+                                                           : ZahlRunden(Daten.AirPressure, 0);
+}
 
 bool BeobachtungstagPruefen(const std::string& Observed) {
     const std::int64_t Tag = TeilWert(Observed, 1);
@@ -300,7 +318,7 @@ TMetarFeldPruefung METARFeldVerlassen(const TMetarDaten& Daten, TMetarFeld Feld,
         Gueltig = TemperaturPruefen(Neu.DewPoint);
         break;
     case TMetarFeld::AirPressure:
-        Gueltig = LuftdruckUebernehmen(Neu, Eingabe) && LuftdruckPruefen(Neu.AirPressure);
+        Gueltig = LuftdruckVerlassen(Neu, Eingabe);
         break;
     }
     return Ergebnis;

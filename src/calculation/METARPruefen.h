@@ -84,6 +84,11 @@ bool WolkenbasisPruefen(std::string& Basis);
 // 9999. The text itself is not changed.
 bool SichtweitePruefen(const std::string& Sichtweite);
 
+// The pressure as the editor shows it in the record's unit: hectopascal
+// rounded to whole numbers, inches of mercury (AirPressure times 0.02953)
+// rounded to hundredths, exact halves to the even neighbour.
+long double LuftdruckAnzeigewert(const TMetarDaten& Daten);
+
 // The editor's fields that have checks (the station and the combo boxes have
 // none).
 enum class TMetarFeld : std::uint8_t {
@@ -136,7 +141,9 @@ TMetarFeldPruefung METARFeldAendern(const TMetarDaten& Daten, TMetarFeld Feld, c
 // changes and no message is given (Meldung stays METARFehler, Meldungstext
 // empty). Observed, StrongWind (normalised), VisibilityGround, Temperature,
 // DewPoint and AirPressure store Eingabe again and colour by their check
-// (Observed also passes as the empty mask text "     :   (UTC)"); the three
+// (Observed also passes as the empty mask text "     :   (UTC)"; a pressure
+// text that reads as LuftdruckAnzeigewert keeps the stored value, which it
+// only shows rounded); the three
 // wind-direction fields and WindSpeed colour by their flags (a direction or
 // bound also by ErrorWindVarRange) and ignore Eingabe; the cloud bases check
 // (and normalise) the stored base and ignore Eingabe.

@@ -789,8 +789,5 @@ void TFormBasis::LuftdruckEinheitSetzen(TemplateEdit* Feld, TAirPressureUnit Ein
 }
 
 QString TFormBasis::LuftdruckFormatieren(const TMetarDaten& Daten) const {
-    const long double Wert = Daten.AirPressureUnit == TAirPressureUnit::inHg
-                                 ? ZahlRunden(Daten.AirPressure * InHgJeHektopascal, -2)
-                                 : ZahlRunden(Daten.AirPressure, 0);
-    return Text(ZahlAllgemein(Wert));
+    return Text(ZahlAllgemein(LuftdruckAnzeigewert(Daten)));
 }

@@ -311,6 +311,51 @@ TEST_P(METARLuftdruckTest, ConvertedAndRangeTested) {
 
 INSTANTIATE_TEST_SUITE_P(Werte, METARLuftdruckTest, ::testing::ValuesIn(DruckFaelle));
 
+// Leaving the pressure field with the stored pressure as the field shows it
+// (rounded to the unit's places) keeps the stored value and colours by it;
+// any other text is read as typed.
+struct TAnzeigeFall {
+    const char* Name;
+    TAirPressureUnit Einheit;
+    long double Gespeichert; // hPa
+    const char* Eingabe;
+    const char* Dezimaltrenner;
+    bool Gueltig;
+    long double Hektopascal; // AirPressure afterwards
+};
+
+void PrintTo(const TAnzeigeFall& Fall, std::ostream* Aus) {
+    *Aus << Fall.Name;
+}
+
+const TAnzeigeFall AnzeigeFaelle[] = {
+    {"800 hPa shown as 23.62 inHg", TAirPressureUnit::inHg, 800.0L, "23.62", ".", true, 800.0L},
+    {"1200 hPa shown as 35.44 inHg", TAirPressureUnit::inHg, 1200.0L, "35,44", ",", true, 1200.0L},
+    {"29.92 inHg shown as 1013 hPa", TAirPressureUnit::hPa, 29.92L / 0.02953L, "1013", ".", true,
+     29.92L / 0.02953L},
+    {"799.6 hPa shown as 800 stays out of range", TAirPressureUnit::hPa, 799.6L, "800", ".", false, 799.6L},
+    {"another inHg text is read", TAirPressureUnit::inHg, 800.0L, "23.61", ".", false, 23.61L / 0.02953L},
+    {"another hPa text is read", TAirPressureUnit::hPa, 1013.4L, "1014", ".", true, 1014.0L},
+};
+
+class METARLuftdruckAnzeigeTest : public METARPruefenTest, public ::testing::WithParamInterface<TAnzeigeFall> {};
+
+TEST_P(METARLuftdruckAnzeigeTest, ShownValueKeepsTheStoredOne) {
+    const TAnzeigeFall& Fall = GetParam();
+    Zahlenformat.Dezimaltrenner = Fall.Dezimaltrenner;
+    Zahlenformat.Tausendertrenner = std::string(Fall.Dezimaltrenner) == "," ? "." : ",";
+    TMetarDaten Daten = Grunddaten();
+    Daten.AirPressureUnit = Fall.Einheit;
+    Daten.AirPressure = Fall.Gespeichert;
+
+    const TMetarFeldPruefung Verlassen = METARFeldVerlassen(Daten, TMetarFeld::AirPressure, Fall.Eingabe);
+    EXPECT_EQ(Verlassen.Gueltig, Fall.Gueltig);
+    EXPECT_EQ(Verlassen.Daten.AirPressure, Fall.Hektopascal);
+    EXPECT_EQ(Verlassen.Daten.ErrorAirPressure, Daten.ErrorAirPressure);
+}
+
+INSTANTIATE_TEST_SUITE_P(Werte, METARLuftdruckAnzeigeTest, ::testing::ValuesIn(AnzeigeFaelle));
+
 // ---------------------------------------------------------------------------
 // Sector test
 

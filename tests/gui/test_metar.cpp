@@ -506,6 +506,52 @@ private slots:
         QVERIFY(Status().isEmpty());
     }
 
+    // Tabbing through the pressure field in the other unit changes nothing:
+    // the text there is the stored pressure rounded to the unit's places, and
+    // reading it back on leaving would move the value by that rounding (800 hPa
+    // shown as 23.62 inHg is 799.86 hPa, 29.92 inHg shown as 1013 hPa comes
+    // back as 29.91).
+    void druckDurchlaufen_data() {
+        Trennerspalten();
+        QTest::addColumn<bool>("InHg");
+        QTest::addColumn<QString>("Tasten");
+        QTest::addColumn<QString>("Feld");
+        QTest::addColumn<QString>("Gruppe");
+        QTest::addColumn<double>("Hektopascal");
+        for (const auto& T : Trenner) {
+            QTest::addRow("%s 800 hPa", T[0]) << T[1] << T[2] << false << "800" << "800 " << "Q0800" << 800.0;
+            QTest::addRow("%s 1200 hPa", T[0]) << T[1] << T[2] << false << "1200" << "1200" << "Q1200" << 1200.0;
+            QTest::addRow("%s 29.92 inHg", T[0]) << T[1] << T[2] << true << "2992" << "29|92" << "A2992"
+                                                 << static_cast<double>(29.92L / InHgJeHektopascal);
+        }
+    }
+    void druckDurchlaufen() {
+        QFETCH(bool, InHg);
+        QFETCH(QString, Tasten);
+        QFETCH(QString, Feld);
+        QFETCH(QString, Gruppe);
+        QFETCH(double, Hektopascal);
+        Oeffnen();
+        TFormBasis& F = *Fenster;
+        QRadioButton* Eigene = InHg ? F.AdvOfficeRadioButtonAPinHG : F.AdvOfficeRadioButtonAPhPa;
+        QRadioButton* Andere = InHg ? F.AdvOfficeRadioButtonAPhPa : F.AdvOfficeRadioButtonAPinHG;
+        Klicken(Eigene);
+        QVERIFY(Ueberschreiben(F.AdvMaskEditAirPressure, Tasten));
+        const long double Gespeichert = F.METARDaten.AirPressure;
+        QCOMPARE(static_cast<double>(Gespeichert), Hektopascal);
+
+        Klicken(Andere);
+        QVERIFY(FokusSetzen(F.AdvMaskEditAirPressure));
+        QCOMPARE(Weitertabben(), static_cast<QWidget*>(Andere));
+        QVERIFY(!IstRot(F.AdvMaskEditAirPressure));
+        QCOMPARE(F.METARDaten.AirPressure, Gespeichert);
+
+        Klicken(Eigene);
+        QCOMPARE(F.AdvMaskEditAirPressure->templateText(), Erwartet(Feld));
+        QVERIFY(!IstRot(F.AdvMaskEditAirPressure));
+        QVERIFY(Zeile().endsWith(QStringLiteral("  %1  NOSIG").arg(Gruppe)));
+    }
+
     // Typed in inHg, the value is read in inHg; pasted through the context
     // menu (no key, no focus) it is read as well.
     void luftdruckEingabe_data() { startZustand_data(); }
