@@ -214,11 +214,12 @@ void METARAnzeigen(QLineEdit* Feld, const TMetarDaten& Daten) {
     Feld->setText(Text(METARStringErzeugen(Daten)));
 }
 
-// The pressure group is locked while the program writes the pressure field,
-// and the focus guard keeps a unit radio button's own switch from being read.
+// The pressure group is locked while the program writes the pressure field
+// (a unit switch, the defaults), so the text a switch writes is not read
+// back. The lock, not the focus, tells the program's writes: a paste into
+// the field while a unit button still holds the focus is the user's input.
 bool LuftdruckGesperrt(const TFormBasis& Form) {
-    return Form.Gruppensperre.Gesperrt(Form.AdvMaskEditAirPressure) ||
-           Form.AdvOfficeRadioButtonAPinHG->hasFocus() || Form.AdvOfficeRadioButtonAPhPa->hasFocus();
+    return Form.Gruppensperre.Gesperrt(Form.AdvMaskEditAirPressure);
 }
 
 void FeldGeaendert(TFormBasis& Form, TemplateEdit* TFormBasis::*Feldzeiger) {

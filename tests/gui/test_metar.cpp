@@ -572,6 +572,17 @@ private slots:
         QVERIFY(KontextmenuEinfuegen(F.AdvMaskEditAirPressure, QStringLiteral("995")));
         QCOMPARE(F.METARDaten.AirPressure, 995.0L);
         QVERIFY(Zeile().endsWith(QStringLiteral("  Q0995  NOSIG")));
+
+        // Just as with a unit button holding the focus after a switch from
+        // the keyboard: the pasted text is the user's, not the switch's.
+        QVERIFY(FokusSetzen(F.AdvOfficeRadioButtonAPinHG));
+        QTest::keyClick(F.AdvOfficeRadioButtonAPinHG, Qt::Key_Space);
+        QVERIFY(F.AdvOfficeRadioButtonAPinHG->hasFocus());
+        F.AdvMaskEditAirPressure->selectAll();
+        QVERIFY(KontextmenuEinfuegen(F.AdvMaskEditAirPressure, QStringLiteral("2800")));
+        QCOMPARE(F.AdvMaskEditAirPressure->templateText(), Erwartet(QStringLiteral("28|00")));
+        QCOMPARE(double(F.METARDaten.AirPressure), double(28.0L / InHgJeHektopascal));
+        QVERIFY(Zeile().endsWith(QStringLiteral("  A2800  NOSIG")));
     }
 
     // A pressure the other unit's template cannot hold is never shown
