@@ -8,6 +8,7 @@
 #include "shell/widgets/CachedFrameStyle.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -72,6 +73,20 @@ int Gezeichnet(const QImage& Bild) {
     return Anzahl;
 }
 
+// A group box of the given title and size drawn in a style onto the
+// tinted background, at a pixel ratio.
+QImage GruppeZeichnen(QStyle* Stil, const QString& Titel, bool Ankreuzbar, QSize Groesse, int Verhaeltnis) {
+    QGroupBox Gruppe(Titel);
+    Gruppe.setStyle(Stil);
+    Gruppe.setCheckable(Ankreuzbar);
+    Gruppe.resize(Groesse);
+    QImage Bild(Groesse * Verhaeltnis, QImage::Format_ARGB32_Premultiplied);
+    Bild.setDevicePixelRatio(Verhaeltnis);
+    Bild.fill(Hintergrund);
+    Gruppe.render(&Bild, QPoint(), QRegion(), QWidget::DrawChildren);
+    return Bild;
+}
+
 std::unique_ptr<QStyle> Fusion() {
     return std::unique_ptr<QStyle>(QStyleFactory::create(QStringLiteral("Fusion")));
 }
@@ -94,6 +109,9 @@ private slots:
     void abbildInAnderemVerhaeltnis_data();
     void abbildInAnderemVerhaeltnis();
     void andereStileUnveraendert();
+    void gruppenrahmenWieDirekt_data();
+    void gruppenrahmenWieDirekt();
+    void gruppenrahmenJeArtEinmal();
     void fensterInstalliertDenStil();
     void gewaehlterStilBleibtDieBasis();
 };
@@ -298,6 +316,63 @@ void TestCachedFrameStyle::fensterInstalliertDenStil() {
     Fenster.reset();
     auto Zweites = std::make_unique<TFormBasis>();
     QCOMPARE(QApplication::style(), Stil);
+}
+
+void TestCachedFrameStyle::gruppenrahmenWieDirekt_data() {
+    QTest::addColumn<QString>("Titel");
+    QTest::addColumn<bool>("Ankreuzbar");
+    QTest::addColumn<QSize>("Groesse");
+    QTest::addColumn<int>("Verhaeltnis");
+    QTest::newRow("titled") << QStringLiteral("Speed") << false << QSize(350, 170) << 1;
+    QTest::newRow("untitled") << QString() << false << QSize(350, 170) << 1;
+    QTest::newRow("check box") << QStringLiteral("Speed") << true << QSize(200, 98) << 1;
+    QTest::newRow("tall") << QStringLiteral("Length") << false << QSize(350, 306) << 1;
+    QTest::newRow("pixel ratio 2") << QStringLiteral("Speed") << false << QSize(350, 170) << 2;
+    QTest::newRow("larger than copied") << QStringLiteral("Speed") << false << QSize(1200, 300) << 1;
+}
+
+// A group box's frame, a pixmap the base style stretches over the box, is
+// copied pixel for pixel as the base style draws it, the first time and
+// from the cache.
+void TestCachedFrameStyle::gruppenrahmenWieDirekt() {
+    QFETCH(QString, Titel);
+    QFETCH(bool, Ankreuzbar);
+    QFETCH(QSize, Groesse);
+    QFETCH(int, Verhaeltnis);
+    const auto Direkt = Fusion();
+    CachedFrameStyle Gepuffert(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QImage Soll = GruppeZeichnen(Direkt.get(), Titel, Ankreuzbar, Groesse, Verhaeltnis);
+    QVERIFY(Gezeichnet(Soll) > 2 * Groesse.width());
+    QCOMPARE(GruppeZeichnen(&Gepuffert, Titel, Ankreuzbar, Groesse, Verhaeltnis), Soll);
+    QCOMPARE(GruppeZeichnen(&Gepuffert, Titel, Ankreuzbar, Groesse, Verhaeltnis), Soll);
+    QCOMPARE(Gepuffert.framesRendered(), Groesse.width() * Verhaeltnis > 1024 ? 0 : 1);
+}
+
+// Boxes of one size whose frames stand at different heights (with and
+// without a title, a check box, a larger title font) each get their own
+// frame.
+void TestCachedFrameStyle::gruppenrahmenJeArtEinmal() {
+    const auto Direkt = Fusion();
+    CachedFrameStyle Gepuffert(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QSize Groesse(300, 120);
+    int Erwartet = 0;
+    for (const auto& [Titel, Ankreuzbar] : {std::pair{QStringLiteral("Weight"), false},
+                                            std::pair{QString(), false}, std::pair{QString(), true}}) {
+        QCOMPARE(GruppeZeichnen(&Gepuffert, Titel, Ankreuzbar, Groesse, 1),
+                 GruppeZeichnen(Direkt.get(), Titel, Ankreuzbar, Groesse, 1));
+        QCOMPARE(Gepuffert.framesRendered(), ++Erwartet);
+    }
+    auto Gross = [&](QStyle* Stil) {
+        QGroupBox Gruppe(QStringLiteral("Weight"));
+        Gruppe.setStyle(Stil);
+        QFont Schrift = Gruppe.font();
+        Schrift.setPixelSize(30);
+        Gruppe.setFont(Schrift);
+        Gruppe.resize(Groesse);
+        return Gruppe.grab().toImage();
+    };
+    QCOMPARE(Gross(&Gepuffert), Gross(Direkt.get()));
+    QCOMPARE(Gepuffert.framesRendered(), Erwartet + 1);
 }
 
 // A style the user chose (quillon -style windows) stays the one drawn with.

@@ -3,6 +3,7 @@
 #include "shell/widgets/CachedFrameStyle.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -31,6 +32,18 @@ QString FrameKey(const QStyleOptionFrame& option, int ratio) {
         key += QString::number(option.palette.color(static_cast<QPalette::ColorRole>(role)).rgba(), 16);
     }
     return key;
+}
+
+// What else a group box frame is drawn from: the height of the title font,
+// whether the box has a title or a check box above the frame, and the
+// painter's hints (the frame is a pixmap stretched over the box).
+QString GroupBoxKey(const QStyleOptionFrame& option, const QWidget* widget, const QPainter* painter) {
+    const auto* box = qobject_cast<const QGroupBox*>(widget);
+    return QStringLiteral("-box-%1-%2-%3-%4")
+        .arg(option.fontMetrics.height())
+        .arg(box != nullptr && box->isCheckable() ? 1 : 0)
+        .arg(box != nullptr && box->title().isEmpty() ? 1 : 0)
+        .arg(static_cast<int>(painter->renderHints().toInt()));
 }
 
 // The whole device pixel ratio the painter draws at, or 0 when the frame is
@@ -75,16 +88,21 @@ void CachedFrameStyle::install() {
 void CachedFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                      const QWidget* widget) const {
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-    const int ratio = element == PE_FrameLineEdit && m_cachesFrames && frame != nullptr && !option->rect.isEmpty()
+    const bool groupBox = element == PE_FrameGroupBox;
+    const int ratio = (element == PE_FrameLineEdit || groupBox) && m_cachesFrames && frame != nullptr &&
+                              !option->rect.isEmpty()
                           ? WholePixelRatio(painter)
                           : 0;
-    // A frame far larger than any field is drawn where it stands: a copy
-    // would only crowd the fields' frames out of the cache.
-    if (ratio == 0 || option->rect.width() * ratio > 2048 || option->rect.height() * ratio > 256) {
+    // A frame far larger than any field or box is drawn where it stands: a
+    // copy would only crowd the others out of the cache.
+    const QSize largest = groupBox ? QSize(1024, 512) : QSize(2048, 256);
+    if (ratio == 0 || option->rect.width() * ratio > largest.width() ||
+        option->rect.height() * ratio > largest.height()) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    const QString key = FrameKey(*frame, ratio);
+    const QString key = groupBox ? FrameKey(*frame, ratio) + GroupBoxKey(*frame, widget, painter)
+                                 : FrameKey(*frame, ratio);
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
         pixmap = QPixmap(option->rect.size() * ratio);
@@ -93,6 +111,9 @@ void CachedFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         QStyleOptionFrame atOrigin(*frame);
         atOrigin.rect.moveTo(0, 0);
         QPainter onPixmap(&pixmap);
+        if (groupBox) {
+            onPixmap.setRenderHints(painter->renderHints());
+        }
         QProxyStyle::drawPrimitive(element, &atOrigin, &onPixmap, widget);
         onPixmap.end();
         QPixmapCache::insert(key, pixmap);
