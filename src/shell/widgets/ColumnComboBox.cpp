@@ -99,35 +99,40 @@ void ColumnComboBox::applyColumns() {
     }
     for (int row = 0; row < Model->rowCount(); ++row) {
         for (int column = 0; column < 2; ++column) {
-            QStandardItem* Zelle = Model->item(row, column);
-            if (Zelle == nullptr) {
-                continue;
+            if (QStandardItem* Zelle = Model->item(row, column)) {
+                styleCell(Zelle, column);
             }
-            QFont Schrift = font();
-            Schrift.setBold(Columns[column].bold);
-            Zelle->setFont(Schrift);
-            Zelle->setTextAlignment(Columns[column].alignment | Qt::AlignVCenter);
         }
     }
     update();
 }
 
+void ColumnComboBox::styleCell(QStandardItem* cell, int column) const {
+    QFont Schrift = font();
+    Schrift.setBold(Columns[column].bold);
+    cell->setFont(Schrift);
+    cell->setTextAlignment(Columns[column].alignment | Qt::AlignVCenter);
+}
+
 void ColumnComboBox::setRows(const QList<QPair<QString, QString>>& rows) {
     Model->removeRows(0, Model->rowCount());
     for (const auto& [Code, Text] : rows) {
-        auto* CodeZelle = new QStandardItem(Code);
-        auto* TextZelle = new QStandardItem(Text);
-        for (QStandardItem* Zelle : {CodeZelle, TextZelle}) {
-            Zelle->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        // Each cell is complete before it joins the model: a change to a
+        // cell in the model is reported to the box and its views.
+        QStandardItem* Zellen[2] = {new QStandardItem(Code), new QStandardItem(Text)};
+        for (int column = 0; column < 2; ++column) {
+            Zellen[column]->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            styleCell(Zellen[column], column);
         }
-        Model->appendRow({CodeZelle, TextZelle});
+        Model->appendRow({Zellen[0], Zellen[1]});
     }
     // A closed list lays out its rows only when it opens; a screen reader
     // walks them before.
     if (List != nullptr) {
         List->doItemsLayout();
+        List->header()->resizeSection(0, Columns[0].width);
     }
-    applyColumns();
+    update();
     setCurrentIndex(-1);
 }
 

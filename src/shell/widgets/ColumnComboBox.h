@@ -25,6 +25,7 @@
 #include <QPair>
 #include <QString>
 
+class QStandardItem;
 class QStandardItemModel;
 class QTreeView;
 
@@ -96,6 +97,8 @@ private:
     // Builds the list and makes it the box's view, once.
     void ensureList();
     void applyColumns();
+    // Gives a cell the font and alignment of its column.
+    void styleCell(QStandardItem* cell, int column) const;
     int listWidth() const;
 
     QStandardItemModel* Model;
