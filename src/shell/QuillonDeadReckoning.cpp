@@ -376,14 +376,21 @@ void TFormBasis::AdvOfficeRadioButtonDRUnitClick() {
 
 void TFormBasis::EinheitenSetzenKoppelNavigation() {
     const bool Imperial = AdvOfficeRadioButtonDRImperial->isChecked();
+    bool Umbenannt = false;
     for (const TEinheitenbeschriftung& Eintrag : Einheitenbeschriftungen) {
         QWidget* Feld = this->*Eintrag.Feld;
         if (QLabel* Label = attachedLabel(Feld)) {
-            Label->setText(QString::fromUtf8(Imperial ? Eintrag.Imperial : Eintrag.Metrisch));
+            const QString Beschriftung = QString::fromUtf8(Imperial ? Eintrag.Imperial : Eintrag.Metrisch);
+            Umbenannt = Umbenannt || Label->text() != Beschriftung;
+            Label->setText(Beschriftung);
             placeAttachedLabel(Feld, Label, Beschriftungsabstand);
         }
     }
-    ZugaenglichkeitSetzen();
+    // The accessible names are made from the captions: captions as they
+    // were (the panel filled in the unit it shows) leave them as they are.
+    if (Umbenannt) {
+        ZugaenglichkeitSetzen();
+    }
 }
 
 void TFormBasis::WinkelGroundSpeedBerechnen() {
