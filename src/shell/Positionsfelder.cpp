@@ -64,7 +64,8 @@ TemplateEdit* KoordinatenfeldAufbauen(QGroupBox* Gruppe, const char* Name, const
     Feld->setObjectName(QString::fromLatin1(Name));
     Feld->setGeometry(Links, Oben, Breite, 19);
     Feld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    NormaleTextfarben(Feld);
+    // The field's own text colours in every group replace the caption
+    // colours of the box.
     SchriftfarbeSetzen(Feld, false);
     Beschriften(Feld, Beschriftung, MargeKoordinate);
     return Feld;
@@ -95,7 +96,6 @@ QLineEdit* ZahlenfeldAufbauen(QGroupBox* Gruppe, const char* Name, const char* B
     Feld->setObjectName(QString::fromLatin1(Name));
     Feld->setGeometry(Links, Oben, Breite, 19);
     Feld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    NormaleTextfarben(Feld);
     SchriftfarbeSetzen(Feld, false);
     Beschriften(Feld, Beschriftung, Marge);
     return Feld;
