@@ -73,6 +73,44 @@ private slots:
         QVERIFY(Label->width() >= Label->sizeHint().width());
     }
 
+    // A caption a pixel wider than its margin leaves room for grows to the
+    // left by exactly that pixel, and one exactly as wide stays in the
+    // margin: whatever its script, markup or letter pairs, a caption is never
+    // taken to fit when it does not.
+    void knappBemessen_data() {
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<int>("Uebrig");
+        const QString Texte[] = {
+            QStringLiteral("Miles (nautical)"),
+            QStringLiteral("AVAVAV To WAVY ff)"),
+            QString::fromUtf8("\u0627\u0644\u0633\u0631\u0639\u0629 [\u0643\u0645/\u0633]"),
+            QStringLiteral("Dist. [km]"),
+            QStringLiteral("km/h"),
+            QStringLiteral("Centimeter"),
+            // Letters reaching past their advance.
+            QStringLiteral("ff"),
+            QStringLiteral("Tf"),
+        };
+        for (const QString& Text : Texte) {
+            QTest::addRow("%s, a pixel short", qPrintable(Text)) << Text << -1;
+            QTest::addRow("%s, just wide enough", qPrintable(Text)) << Text << 0;
+        }
+    }
+    void knappBemessen() {
+        QFETCH(QString, Text);
+        QFETCH(int, Uebrig);
+        QLabel Probe(Text, Seite);
+        const int Breite = Probe.sizeHint().width();
+        const int Marge = Breite + 4 + Uebrig;
+        QLabel* Label = attachLabel(Feld, Text, Marge);
+        Fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
+        QCOMPARE(Label->sizeHint().width(), Breite);
+        QCOMPARE(Label->geometry(), Sollgeometrie(Feld, Label, Marge));
+        QCOMPARE(Label->width(), std::max(Breite, Marge - 4));
+        QCOMPARE(Label->geometry().right(), Feld->x() - 4 - 1);
+    }
+
     // A caption retitled while it is hidden is placed with its new text and
     // the last margin when it shows again; one that is seen at once.
     void neuBeschriftet_data() {

@@ -2,19 +2,47 @@
 // placed, at once or when it is first shown.
 #include "shell/widgets/AttachedLabel.h"
 
+#include "shell/widgets/UnshapedText.h"
+
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPointer>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace {
 
+// The gap between a caption and its field.
+constexpr int Abstand = 4;
+
+// Whether the caption's text surely fits into the width, found without the
+// text shaper, which costs most of measuring a caption: a plain one-line
+// caption of Latin letters, digits and signs (nothing to join or reorder)
+// takes its glyphs' advances, give or take a pixel of kerning between two
+// letters and the overhang of the last glyph. Its advances laid side by side,
+// a pixel more for every character and two for the overhang, within the
+// width, it fits; any other caption is measured.
+bool fitsSurely(const QLabel* label, int width) {
+    const QString text = label->text();
+    const bool plain = label->textFormat() == Qt::PlainText ||
+                       (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
+    if (!plain || label->wordWrap() || label->frameWidth() != 0 || label->margin() != 0 || label->indent() > 0 ||
+        label->contentsMargins() != QMargins() || label->minimumWidth() > width || needsShaping(text) ||
+        text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\t'))) {
+        return false;
+    }
+    QFont font = label->font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return QFontMetricsF(font).horizontalAdvance(text) + text.size() + 2 <= width;
+}
+
 void place(QWidget* field, QLabel* label, int margin) {
     // A text wider than the margin grows to the left, never under the field.
-    constexpr int Abstand = 4;
-    const int Breite = std::max(margin - Abstand, label->sizeHint().width());
+    const int Platz = margin - Abstand;
+    const int Breite = fitsSurely(label, Platz) ? Platz : std::max(Platz, label->sizeHint().width());
     const int Links = std::min(field->x() - margin, field->x() - Abstand - Breite);
     label->setGeometry(Links, field->y(), Breite, field->height());
 }
@@ -76,6 +104,9 @@ QLabel* attachLabel(QWidget* field, const QString& text, int margin) {
     Beschriftung->setObjectName(field->objectName() + QStringLiteral("Label"));
     Beschriftung->setBuddy(field);
     Beschriftung->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Where a caption that fits its margin stands: a label shown without a
+    // size of its own would first be measured for one.
+    Beschriftung->setGeometry(field->x() - margin, field->y(), std::max(0, margin - Abstand), field->height());
     placeAttachedLabel(field, Beschriftung, margin);
     return Beschriftung;
 }
