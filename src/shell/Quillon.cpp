@@ -469,11 +469,15 @@ void TFormBasis::HilfeAusgabeStatuszeile() {
 }
 
 QHash<QString, QWidget*> TFormBasis::SteuerelementeNachName() const {
+    const QList<QWidget*> Steuerelemente = findChildren<QWidget*>();
     QHash<QString, QWidget*> Verzeichnis;
-    for (QWidget* W : findChildren<QWidget*>()) {
-        // A name given twice keeps its first control.
-        if (!W->objectName().isEmpty() && !Verzeichnis.contains(W->objectName())) {
-            Verzeichnis.insert(W->objectName(), W);
+    Verzeichnis.reserve(Steuerelemente.size());
+    // A name given twice keeps its first control: walked from the last, the
+    // first one is written last.
+    for (auto W = Steuerelemente.crbegin(); W != Steuerelemente.crend(); ++W) {
+        const QString Name = (*W)->objectName();
+        if (!Name.isEmpty()) {
+            Verzeichnis.insert(Name, *W);
         }
     }
     return Verzeichnis;
