@@ -150,9 +150,26 @@ const TFeldname NamenBeaufort[] = {
     {"AdvColumnGridBeaufortScala", true},
 };
 
+// The label of every field of the window, as BeschriftungVon finds it: the
+// first label beside the field whose buddy it is. One walk through the
+// window's labels instead of one through the neighbours of every field.
+using TBeschriftungen = QHash<const QWidget*, const QLabel*>;
+TBeschriftungen BeschriftungenIn(const QWidget& Fenster) {
+    const QList<QLabel*> Labels = Fenster.findChildren<QLabel*>();
+    TBeschriftungen Beschriftungen;
+    // Walked from the last, the first label of a field is written last.
+    for (auto Label = Labels.crbegin(); Label != Labels.crend(); ++Label) {
+        const QWidget* Feld = (*Label)->buddy();
+        if (Feld != nullptr && Feld->parentWidget() == (*Label)->parentWidget()) {
+            Beschriftungen.insert(Feld, *Label);
+        }
+    }
+    return Beschriftungen;
+}
+
 // The caption and unit of a field's label; empty for a field without one.
-TBeschriftungsteile Beschriftungsteile(const QWidget* Feld) {
-    const QLabel* Label = Feld != nullptr ? BeschriftungVon(Feld) : nullptr;
+TBeschriftungsteile Beschriftungsteile(const TBeschriftungen& Beschriftungen, const QWidget* Feld) {
+    const QLabel* Label = Feld != nullptr ? Beschriftungen.value(Feld) : nullptr;
     return Label != nullptr ? BeschriftungZerlegen(Label->text()) : TBeschriftungsteile();
 }
 
@@ -160,16 +177,17 @@ QString Textteil(const char* Text) {
     return Text != nullptr ? QString::fromUtf8(Text) : QString();
 }
 
-void NamenSetzen(const QHash<QString, QWidget*>& Steuerelemente, std::span<const TFeldname> Tabelle) {
+void NamenSetzen(const QHash<QString, QWidget*>& Steuerelemente, const TBeschriftungen& Beschriftungen,
+                 std::span<const TFeldname> Tabelle) {
     for (const TFeldname& Zeile : Tabelle) {
         QWidget* Feld = Steuerelemente.value(QString::fromLatin1(Zeile.Feld));
         if (Feld == nullptr) {
             continue; // no control carries this name
         }
-        const TBeschriftungsteile Eigene = Beschriftungsteile(Feld);
+        const TBeschriftungsteile Eigene = Beschriftungsteile(Beschriftungen, Feld);
         const TBeschriftungsteile Bezug =
             Zeile.Bezug != nullptr
-                ? Beschriftungsteile(Steuerelemente.value(QString::fromLatin1(Zeile.Bezug)))
+                ? Beschriftungsteile(Beschriftungen, Steuerelemente.value(QString::fromLatin1(Zeile.Bezug)))
                 : TBeschriftungsteile();
         QString Einheit = Eigene.Einheit;
         if (Einheit.isEmpty()) {
@@ -185,10 +203,11 @@ void NamenSetzen(const QHash<QString, QWidget*>& Steuerelemente, std::span<const
 
 void TFormBasis::ZugaenglichkeitSetzen() {
     const QHash<QString, QWidget*> Steuerelemente = SteuerelementeNachName();
+    const TBeschriftungen Beschriftungen = BeschriftungenIn(*this);
     for (std::span<const TFeldname> Tabelle :
          {std::span<const TFeldname>(NamenConversion), std::span<const TFeldname>(NamenCourseDistance),
           std::span<const TFeldname>(NamenLatitudeLongitude), std::span<const TFeldname>(NamenDeadReckoning),
           std::span<const TFeldname>(NamenMetar), std::span<const TFeldname>(NamenBeaufort)}) {
-        NamenSetzen(Steuerelemente, Tabelle);
+        NamenSetzen(Steuerelemente, Beschriftungen, Tabelle);
     }
 }
