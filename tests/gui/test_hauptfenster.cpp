@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QGroupBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -77,6 +78,7 @@ private slots:
     void wechselSetztNichtsZurueck();
     void hinweisAlsTooltipUndInStatuszeile();
     void jedesSteuerelementTraegtSeinenHinweis();
+    void ersterNameUndErsteBeschriftungGelten();
     void meldungStatusZeileBeruehrtPanel0Nicht();
     void schliessenSchreibtPositionUndNaechsterStartLiestSie();
     void schliessenBehaeltFremdeZeilen();
@@ -410,6 +412,33 @@ void TestHauptfenster::hinweisAlsTooltipUndInStatuszeile() {
     QCOMPARE(F->AdvOfficeStatusBarPanel1->text(), QStringLiteral("message"));
     QTest::mouseMove(F->AdvMaskEditLongitudeP2CD, F->AdvMaskEditLongitudeP2CD->rect().center());
     QTRY_COMPARE(F->AdvOfficeStatusBarPanel1->text(), QStringLiteral("Enter longitude of position 2"));
+}
+
+// A name given to a second control, and a second caption beside a field,
+// change nothing: the hint goes to the control that had the name first, and
+// the field's accessible name comes from its first caption; a caption in
+// another box naming the field as its buddy is no caption of it.
+void TestHauptfenster::ersterNameUndErsteBeschriftungGelten() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    QLineEdit* Feld = F->AdvEditConvKTS;
+    const QString Hinweis = Feld->toolTip();
+    QVERIFY(!Hinweis.isEmpty());
+    QCOMPARE(Feld->accessibleName(), QStringLiteral("Speed, kts"));
+
+    auto* Zweites = new QLineEdit(F->AdvGroupBoxConvWeight);
+    Zweites->setObjectName(Feld->objectName());
+    auto* Fremde = new QLabel(QStringLiteral("Elsewhere [mph]"), F->AdvPanelConversions);
+    Fremde->setBuddy(Feld);
+    auto* Spaetere = new QLabel(QStringLiteral("Later [mph]"), Feld->parentWidget());
+    Spaetere->setBuddy(Feld);
+    Feld->setToolTip(QString());
+    F->HilfetexteSetzen(F->IniDaten.SprachID);
+    F->ZugaenglichkeitSetzen();
+    QCOMPARE(Feld->toolTip(), Hinweis);
+    QVERIFY(Zweites->toolTip().isEmpty());
+    QCOMPARE(Feld->accessibleName(), QStringLiteral("Speed, kts"));
+    QVERIFY(Zweites->accessibleName().isEmpty());
 }
 
 void TestHauptfenster::jedesSteuerelementTraegtSeinenHinweis() {
