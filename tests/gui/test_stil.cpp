@@ -8,6 +8,7 @@
 #include "shell/Farbschemata.h"
 #include "shell/GUIAusgabenSteuerung.h"
 #include "shell/Quillon.h"
+#include "shell/widgets/CaptionPanel.h"
 #include "shell/widgets/Styler.h"
 #include "shell/widgets/TaskItem.h"
 #include "shell/widgets/TemplateEdit.h"
@@ -164,6 +165,7 @@ private slots:
     void gleicherStilAendertNichts();
     void beaufortOhneBevel_data();
     void beaufortOhneBevel();
+    void panelLinienBisZumEnde();
     void stilAusEinstellungen_data();
     void stilAusEinstellungen();
     void menuPerRechtsklick_data();
@@ -305,6 +307,41 @@ void TestStil::beaufortOhneBevel() {
         }
         QCOMPARE(Bild.pixelColor(Panel->width() / 2, Panel->height() / 2), QColor(Qt::white));
     }
+}
+
+// The caption line and the bevel run from end to end of their edge: the
+// white lines along the top and the left of the body, the shadow lines
+// along its bottom and its right drawn over them where they meet.
+void TestStil::panelLinienBisZumEnde() {
+    PanelStyler Styler;
+    const QColor Leiste(0x40, 0x60, 0x80);
+    const QColor Linie(0xc0, 0x20, 0x30);
+    const QColor Koerper(0xe0, 0xe0, 0xd0);
+    Styler.setAppearance({Leiste, Leiste, Linie, MirrorFill::solid(Koerper)});
+    CaptionPanel Panel;
+    Panel.setStyler(&Styler);
+    Panel.setCaptionShade(CaptionPanel::Shade::None);
+    Panel.setCaption(QString());
+    Panel.setRaisedBevel(true);
+    Panel.resize(120, 80);
+    QImage Bild(Panel.size(), QImage::Format_RGB32);
+    Bild.fill(Qt::black);
+    Panel.render(&Bild, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const int Unten = Panel.captionHeight();
+    const int B = Panel.width() - 1;
+    const int H = Panel.height() - 1;
+    for (int x = 0; x <= B; ++x) {
+        QCOMPARE(Bild.pixelColor(x, Unten - 1), Linie);
+        QCOMPARE(Bild.pixelColor(x, Unten), x == B ? Linie : QColor(Qt::white));
+        QCOMPARE(Bild.pixelColor(x, H), Linie);
+        QCOMPARE(Bild.pixelColor(x, Unten + 1), x == 0 ? QColor(Qt::white) : x == B ? Linie : Koerper);
+    }
+    for (int y = Unten + 1; y < H; ++y) {
+        QCOMPARE(Bild.pixelColor(0, y), QColor(Qt::white));
+        QCOMPARE(Bild.pixelColor(B, y), Linie);
+        QCOMPARE(Bild.pixelColor(1, y), Koerper);
+    }
+    QCOMPARE(Bild.pixelColor(3, Unten - 2), Leiste);
 }
 
 void TestStil::stilAusEinstellungen_data() {

@@ -5,6 +5,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 // A styler-less panel: white body, silver bar.
@@ -16,6 +18,25 @@ QLinearGradient VerlaufIn(const MirrorFill& Fuellung, const QRectF& Rechteck) {
     QLinearGradient Verlauf(Rechteck.topLeft(), Rechteck.bottomLeft());
     Verlauf.setStops(Fuellung.gradient().stops());
     return Verlauf;
+}
+
+// A line one pixel wide from Von to Bis, across or down, in the painter's
+// pen colour. At one device pixel per pixel (moved by whole pixels at most)
+// it covers exactly the pixels of the rectangle between its ends, which are
+// filled at once; the line rasteriser would blend them one by one. A painter
+// that scales (a pixel ratio of 2) draws the line.
+void Linie(QPainter& Maler, QPoint Von, QPoint Bis) {
+    const QTransform Abbildung = Maler.deviceTransform();
+    const bool GanzePixel = Abbildung.type() <= QTransform::TxTranslate &&
+                            Abbildung.dx() == std::round(Abbildung.dx()) &&
+                            Abbildung.dy() == std::round(Abbildung.dy());
+    const QPen Stift = Maler.pen();
+    if (GanzePixel && Stift.style() == Qt::SolidLine && Stift.widthF() <= 1 &&
+        !Maler.testRenderHint(QPainter::Antialiasing)) {
+        Maler.fillRect(QRect(Von, Bis).normalized(), Stift.color());
+    } else {
+        Maler.drawLine(Von, Bis);
+    }
 }
 
 } // namespace
@@ -117,7 +138,7 @@ void CaptionPanel::paintEvent(QPaintEvent* event) {
             Maler.fillRect(Leiste, Schatten);
         }
         Maler.setPen(Aussehen.captionLine);
-        Maler.drawLine(Leiste.bottomLeft(), Leiste.bottomRight());
+        Linie(Maler, Leiste.bottomLeft(), Leiste.bottomRight());
 
         Maler.setFont(CaptionFont);
         Maler.setPen(CaptionColor);
@@ -128,10 +149,10 @@ void CaptionPanel::paintEvent(QPaintEvent* event) {
     if (RaisedBevel) {
         const QRect& Rand = Koerper;
         Maler.setPen(Qt::white);
-        Maler.drawLine(Rand.topLeft(), Rand.topRight());
-        Maler.drawLine(Rand.topLeft(), Rand.bottomLeft());
+        Linie(Maler, Rand.topLeft(), Rand.topRight());
+        Linie(Maler, Rand.topLeft(), Rand.bottomLeft());
         Maler.setPen(Aussehen.captionLine);
-        Maler.drawLine(Rand.bottomLeft(), Rand.bottomRight());
-        Maler.drawLine(Rand.topRight(), Rand.bottomRight());
+        Linie(Maler, Rand.bottomLeft(), Rand.bottomRight());
+        Linie(Maler, Rand.topRight(), Rand.bottomRight());
     }
 }
