@@ -577,6 +577,25 @@ TEST(EntfernungKursKugel, IdentischeOderFastIdentischePositionenGebenNieNaN) {
     }
 }
 
+// Distance (nautical miles) and course (degrees) on the sphere by plain
+// vector arithmetic: the angle between the two unit vectors, and the
+// direction of position 2 in the north and east of position 1.
+TEntfernungKurs Vektorrechnung(long double b1, long double l1, long double b2, long double l2) {
+    const long double p1 = b1 * Pi / 180, q1 = l1 * Pi / 180, p2 = b2 * Pi / 180, q2 = l2 * Pi / 180;
+    const long double x1 = cosl(p1) * cosl(q1), y1 = cosl(p1) * sinl(q1), z1 = sinl(p1);
+    const long double x2 = cosl(p2) * cosl(q2), y2 = cosl(p2) * sinl(q2), z2 = sinl(p2);
+    const long double cx = y1 * z2 - z1 * y2, cy = z1 * x2 - x1 * z2, cz = x1 * y2 - y1 * x2;
+    const long double Winkel = atan2l(sqrtl(cx * cx + cy * cy + cz * cz), x1 * x2 + y1 * y2 + z1 * z2);
+    const long double Nord = -sinl(p1) * cosl(q1) * x2 - sinl(p1) * sinl(q1) * y2 + cosl(p1) * z2;
+    const long double Ost = -sinl(q1) * x2 + cosl(q1) * y2;
+    TEntfernungKurs Ergebnis;
+    Ergebnis.Entfernung = Winkel * 10800 / Pi;
+    Ergebnis.Kurs = atan2l(Ost, Nord) * 180 / Pi;
+    if (Ergebnis.Kurs < 0)
+        Ergebnis.Kurs += 360;
+    return Ergebnis;
+}
+
 // The sphere against a plain vector computation on random pairs.
 TEST(EntfernungKursKugel, StimmtMitVektorrechnungUeberein) {
     std::mt19937 Zufall(12345u);
@@ -584,21 +603,11 @@ TEST(EntfernungKursKugel, StimmtMitVektorrechnungUeberein) {
     std::uniform_real_distribution<double> Laenge(-180.0, 180.0);
     for (int i = 0; i < 2000; ++i) {
         const long double b1 = Breite(Zufall), l1 = Laenge(Zufall), b2 = Breite(Zufall), l2 = Laenge(Zufall);
-        const long double p1 = b1 * Pi / 180, q1 = l1 * Pi / 180, p2 = b2 * Pi / 180, q2 = l2 * Pi / 180;
-        // Unit vectors, and north and east at position 1.
-        const long double x1 = cosl(p1) * cosl(q1), y1 = cosl(p1) * sinl(q1), z1 = sinl(p1);
-        const long double x2 = cosl(p2) * cosl(q2), y2 = cosl(p2) * sinl(q2), z2 = sinl(p2);
-        const long double cx = y1 * z2 - z1 * y2, cy = z1 * x2 - x1 * z2, cz = x1 * y2 - y1 * x2;
-        const long double Winkel = atan2l(sqrtl(cx * cx + cy * cy + cz * cz), x1 * x2 + y1 * y2 + z1 * z2);
-        const long double Nord = -sinl(p1) * cosl(q1) * x2 - sinl(p1) * sinl(q1) * y2 + cosl(p1) * z2;
-        const long double Ost = -sinl(q1) * x2 + cosl(q1) * y2;
-        long double Kurs = atan2l(Ost, Nord) * 180 / Pi;
-        if (Kurs < 0)
-            Kurs += 360;
+        const TEntfernungKurs Vektor = Vektorrechnung(b1, l1, b2, l2);
         TEntfernungKurs e;
         ASSERT_TRUE(EntfernungKursKugel(b1, l1, b2, l2, e));
-        EXPECT_NEAR(static_cast<double>(e.Entfernung), static_cast<double>(Winkel * 10800 / Pi), 1e-8);
-        EXPECT_LT(WinkelAbstand(e.Kurs, Kurs), 1e-7L) << b1 << " " << l1 << " " << b2 << " " << l2;
+        EXPECT_NEAR(static_cast<double>(e.Entfernung), static_cast<double>(Vektor.Entfernung), 1e-8);
+        EXPECT_LT(WinkelAbstand(e.Kurs, Vektor.Kurs), 1e-9L) << b1 << " " << l1 << " " << b2 << " " << l2;
     }
 }
 
@@ -633,13 +642,7 @@ TEST(EntfernungKursKugel, KurzeStreckenUndMeridianeHabenDenGenauenKurs) {
     for (int i = 0; i < 4000; ++i) {
         const long double b1 = Breite(Zufall), l1 = Laenge(Zufall);
         const long double b2 = b1 + Versatz(Zufall), l2 = i % 2 == 0 ? l1 : l1 + Versatz(Zufall) / 1000;
-        const long double p1 = b1 * Pi / 180, q1 = l1 * Pi / 180, p2 = b2 * Pi / 180, q2 = l2 * Pi / 180;
-        const long double x2 = cosl(p2) * cosl(q2), y2 = cosl(p2) * sinl(q2), z2 = sinl(p2);
-        const long double Nord = -sinl(p1) * cosl(q1) * x2 - sinl(p1) * sinl(q1) * y2 + cosl(p1) * z2;
-        const long double Ost = -sinl(q1) * x2 + cosl(q1) * y2;
-        long double Kurs = atan2l(Ost, Nord) * 180 / Pi;
-        if (Kurs < 0)
-            Kurs += 360;
+        const long double Kurs = Vektorrechnung(b1, l1, b2, l2).Kurs;
         TEntfernungKurs e;
         ASSERT_TRUE(EntfernungKursKugel(b1, l1, b2, l2, e));
         EXPECT_LT(WinkelAbstand(e.Kurs, Kurs), 1e-9L)
