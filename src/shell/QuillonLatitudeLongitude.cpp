@@ -10,6 +10,7 @@
 
 #include "shell/Quillon.h"
 
+#include "calculation/Endlich.h"
 #include "calculation/Geodaesie.h"
 #include "calculation/Koordinaten.h"
 #include "calculation/Zahlentexte.h"
@@ -217,13 +218,15 @@ void TFormBasis::AdvEditDistanceLLChange() {
 
 // Rewrites the distance in the chosen unit. When the text changes, its change
 // handler reads it back in the new unit and recomputes; the stored distance
-// so takes the rounding to ten decimals of the unit shown.
+// so takes the rounding to ten decimals of the unit shown. Nautical miles
+// near the largest number overflow in kilometres: they are shown as the
+// largest number of their sign, never as 0.
 void TFormBasis::AdvOfficeRadioButtonLLClick() {
     const bool Imperial = AdvOfficeRadioButtonImperialLL->isChecked();
     EntfernungsbeschriftungSetzen(AdvEditDistanceLL, Imperial);
     ZugaenglichkeitSetzen();
-    const long double Wert = Imperial ? EntfernungLL : EntfernungLL * KilometerJeSeemeile;
-    AdvEditDistanceLL->setText(Text(ZahlMuster(NachkommaFormat(10), std::isfinite(Wert) ? Wert : 0)));
+    const long double Wert = Endlich(Imperial ? EntfernungLL : EntfernungLL * KilometerJeSeemeile);
+    AdvEditDistanceLL->setText(Text(ZahlMuster(NachkommaFormat(10), Wert)));
 }
 
 // Feldmeldung is the range message of the field just read (empty when it

@@ -25,6 +25,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -541,6 +542,45 @@ private slots:
         QVERIFY(OhneNanInf());
         // In kilometres the same distance again.
         Klicken(Fenster->AdvOfficeRadioButtonMetricLL);
+        QVERIFY(OhneNanInf());
+        QVERIFY(Status().isEmpty());
+    }
+
+    // Nautical miles so large that their kilometres pass the largest number:
+    // Metric shows the largest number of the distance's sign and computes
+    // with it read back, rather than turning the distance into 0.
+    void entfernungUeberGroessteZahl_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Eingabe");
+        QTest::addColumn<bool>("Kugel");
+        for (const auto& T : Trenner) {
+            for (const char* Wert : {"1e4932", "-1e4932", "7e4931"}) {
+                QTest::newRow(Zeilenname(T[0], Wert).constData())
+                    << T[1] << T[2] << QString::fromLatin1(Wert) << false;
+                QTest::newRow((Zeilenname(T[0], Wert) + " Kugel").constData())
+                    << T[1] << T[2] << QString::fromLatin1(Wert) << true;
+            }
+        }
+    }
+    void entfernungUeberGroessteZahl() {
+        QFETCH(QString, Eingabe);
+        QFETCH(bool, Kugel);
+        Oeffnen();
+        if (Kugel) {
+            Klicken(Fenster->AdvOfficeRadioButtonSphericalLL);
+        }
+        QVERIFY(Ueberschreiben(Fenster->AdvEditCourseLL, QStringLiteral("33")));
+        QVERIFY(Einfuegen(Fenster->AdvEditDistanceLL, Eingabe));
+        const long double Seemeilen = Zahl(Eingabe);
+        QVERIFY(std::isinf(Seemeilen * 1.852L));
+
+        Klicken(Fenster->AdvOfficeRadioButtonMetricLL);
+        const long double Groesste = std::copysign(std::numeric_limits<long double>::max(), Seemeilen);
+        QCOMPARE(Fenster->AdvEditDistanceLL->text(), Text(ZahlMuster(NachkommaFormat(10), Groesste)));
+        const long double Gelesen = Zahl(Fenster->AdvEditDistanceLL->text());
+        QVERIFY(Gelesen == Groesste);
+        QVERIFY(Fenster->EntfernungLL == Gelesen / 1.852L);
+        QVERIFY(ZeigtAn(Ziel(Kugel, 0, 0, Gelesen / 1.852L, 33)));
         QVERIFY(OhneNanInf());
         QVERIFY(Status().isEmpty());
     }
