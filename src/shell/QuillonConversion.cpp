@@ -3,13 +3,13 @@
 //
 // Typing into a field turns its number into the base unit of the group and
 // rewrites every other field of the group with ten decimals. Writing a field's
-// text from the program fires its change handler just as typing does; two
-// guards keep the groups from feeding back into themselves. The focus guard:
-// a change handler does nothing while another field of its own group has the
-// keyboard focus, so only the field the user types in drives the update. The
-// group lock (Gruppensperre.h): while a handler writes its group, that
-// group's handlers return at once, which also covers a change that comes
-// without the focus (a drop, a paste by mouse).
+// text from the program fires its change handler just as typing does; the
+// group lock (Gruppensperre.h) keeps the groups from feeding back into
+// themselves: while a handler writes its group, that group's handlers return
+// at once. The program writes a group's fields only under its lock, so the
+// lock alone tells the program's writes from the user's. Whichever field has
+// the focus plays no part: a value dropped into a field while another field
+// of the same group has the focus converts the group like a typed one.
 
 #include "shell/Quillon.h"
 
@@ -132,20 +132,9 @@ const TUmrechnungsfeld& FeldEintrag(TGruppe Gruppe, CharsetEdit* TFormBasis::*Fe
     return Gruppe.front(); // not reached: every handler names a field of its group
 }
 
-// The focus guard: true while a field of the group other than Feld holds the
-// keyboard focus.
-bool AndererFeldHatFokus(const TFormBasis& Form, TGruppe Gruppe, CharsetEdit* TFormBasis::*Feld) {
-    for (const TUmrechnungsfeld& Eintrag : Gruppe) {
-        if (Eintrag.Feld != Feld && (Form.*Eintrag.Feld)->hasFocus()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Speed, weight and length: a text that is not a number counts as 0.
 void GruppeUmrechnen(TFormBasis& Form, TGruppe Gruppe, CharsetEdit* TFormBasis::*Feld) {
-    if (AndererFeldHatFokus(Form, Gruppe, Feld) || Form.Gruppensperre.Gesperrt(Gruppe.data())) {
+    if (Form.Gruppensperre.Gesperrt(Gruppe.data())) {
         return;
     }
     const TGruppensperre::TSchreiben Schreiben(Form.Gruppensperre, Gruppe.data());
@@ -166,7 +155,7 @@ void GruppeUmrechnen(TFormBasis& Form, TGruppe Gruppe, CharsetEdit* TFormBasis::
 // shows the field's message, zeroes the other two fields and beeps. No range
 // is checked.
 void GruppePruefenUmrechnen(TFormBasis& Form, TGruppe Gruppe, CharsetEdit* TFormBasis::*Feld) {
-    if (AndererFeldHatFokus(Form, Gruppe, Feld) || Form.Gruppensperre.Gesperrt(Gruppe.data())) {
+    if (Form.Gruppensperre.Gesperrt(Gruppe.data())) {
         return;
     }
     const TGruppensperre::TSchreiben Schreiben(Form.Gruppensperre, Gruppe.data());
@@ -259,13 +248,6 @@ void MinusTaste(CharsetEdit* Feld, QChar& Key) {
 // cannot hold (1000 degrees and more) leaves both template fields blank and
 // says why in the status line, rather than showing shifted digits.
 void KoordinatengruppeUmrechnen(TFormBasis& Form, QWidget* Quelle) {
-    QWidget* const Felder[] = {Form.AdvMaskEditConvCoorDegree, Form.AdvMaskEditConvCoorDegDec,
-                               Form.AdvEditConvCoorDecimal};
-    for (QWidget* Feld : Felder) {
-        if (Feld != Quelle && Feld->hasFocus()) {
-            return;
-        }
-    }
     if (Form.Gruppensperre.Gesperrt(Form.AdvGroupBoxConvCoordinate)) {
         return;
     }

@@ -201,6 +201,8 @@ private slots:
     void KoordinateZuGross();
     void FallenLassenOhneFokus_data();
     void FallenLassenOhneFokus();
+    void FallenLassenNebenFokusfeld_data();
+    void FallenLassenNebenFokusfeld();
 };
 
 // ---------------------------------------------------------------------------
@@ -847,10 +849,11 @@ void TestConversion::Fokuswaechter_data() {
     }
 }
 
-// Only the field that has the focus drives its group: each keystroke writes
-// every other field of the group at most once and never comes back to the
-// typed field, and a program write into a group field while another field of
-// the group has the focus starts no conversion.
+// The field typed into drives its group: each keystroke writes every other
+// field of the group at most once and never comes back to the typed field.
+// A text put into another field of the group from outside (a drop, an
+// assistive tool) while the typed field keeps the focus converts the group
+// from that field, again writing each field at most once.
 void TestConversion::Fokuswaechter() {
     QFETCH(QString, Dezimal);
     QFETCH(QString, Tausender);
@@ -901,13 +904,13 @@ void TestConversion::Fokuswaechter() {
         }
     }
 
-    // A program write into another field of the group while the typed field
-    // keeps the focus: nothing else changes.
-    QMap<QString, QString> Stand;
-    for (const QString& Name : Gruppe) {
-        Stand[Name] = Inhalt(Feld(*Form, Name));
-    }
+    // A text put into another field of the group while the typed field keeps
+    // the focus: the group follows that field.
+    const QString Vorher = Inhalt(Zeile);
     QVERIFY(Zeile->hasFocus());
+    for (auto& [Name, Spion] : Spione) {
+        Spion->clear();
+    }
     QLineEdit* Ziel = Feld(*Form, Beschrieben);
     if (auto* Vorlage = qobject_cast<TemplateEdit*>(Ziel)) {
         Programmtext.replace(QLatin1Char('#'), Dezimal);
@@ -916,10 +919,11 @@ void TestConversion::Fokuswaechter() {
         Ziel->setText(Programmtext);
     }
     QCOMPARE(Inhalt(Ziel), Programmtext);
+    QVERIFY(Zeile->hasFocus());
+    QVERIFY2(Inhalt(Zeile) != Vorher, qPrintable(Inhalt(Zeile)));
     for (const QString& Name : Gruppe) {
-        if (Name != Beschrieben) {
-            QCOMPARE(Inhalt(Feld(*Form, Name)), Stand[Name]);
-        }
+        QVERIFY2(Spione[Name]->count() <= 1,
+                 qPrintable(QStringLiteral("%1 written %2 times").arg(Name).arg(Spione[Name]->count())));
     }
 }
 
@@ -1334,6 +1338,53 @@ void TestConversion::FallenLassenOhneFokus() {
     } else if (Ziel == QStringLiteral("AdvEditConvCelsius")) {
         QCOMPARE(Feld(*Form, "AdvEditConvFahrenheit")->text(), Notation(QStringLiteral("50"), Dezimal));
     }
+}
+
+void TestConversion::FallenLassenNebenFokusfeld_data() {
+    Trennerspalten();
+    QTest::addColumn<QString>("Fokus");
+    QTest::addColumn<QString>("Ziel");
+    QTest::addColumn<QString>("Pruefen");
+    QTest::addColumn<QString>("Erwartet"); // in the "." notation
+    for (const auto& T : Trenner) {
+        QTest::addRow("length %s", T[0]) << T[1] << T[2] << "AdvEditConvMeter"
+                                         << "AdvEditConvFoot"
+                                         << "AdvEditConvMeter"
+                                         << "3.048";
+        QTest::addRow("speed %s", T[0]) << T[1] << T[2] << "AdvEditConvKMperHour"
+                                        << "AdvEditConvMeterPerSecond"
+                                        << "AdvEditConvKMperHour"
+                                        << "36";
+        QTest::addRow("temperature %s", T[0]) << T[1] << T[2] << "AdvEditConvFahrenheit"
+                                              << "AdvEditConvCelsius"
+                                              << "AdvEditConvFahrenheit"
+                                              << "50";
+        QTest::addRow("coordinate %s", T[0]) << T[1] << T[2] << "AdvMaskEditConvCoorDegDec"
+                                             << "AdvEditConvCoorDecimal"
+                                             << "AdvMaskEditConvCoorDegDec"
+                                             << "010°   00 . 00000'";
+    }
+}
+
+// A value dropped into a field while another field of its group has the
+// focus converts the group as a typed one does: the field with the focus
+// shows the dropped value in its unit, and keeps the focus.
+void TestConversion::FallenLassenNebenFokusfeld() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    QFETCH(QString, Fokus);
+    QFETCH(QString, Ziel);
+    QFETCH(QString, Pruefen);
+    QFETCH(QString, Erwartet);
+    Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
+    auto Form = FensterZeigen();
+    QVERIFY(FokusSetzen(Feld(*Form, Fokus)));
+    QLineEdit* Zeile = Feld(*Form, Ziel);
+    QVERIFY(FallenLassen(Zeile, QStringLiteral("1")));
+    QCOMPARE(Zeile->text(), QStringLiteral("10"));
+    QVERIFY(Feld(*Form, Fokus)->hasFocus());
+    QCOMPARE(Inhalt(Feld(*Form, Pruefen)), Notation(Erwartet, Dezimal));
+    QCOMPARE(Umgebung.Signaltoene, 0);
 }
 
 QTEST_MAIN(TestConversion)
