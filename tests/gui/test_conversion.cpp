@@ -203,6 +203,8 @@ private slots:
     void FallenLassenOhneFokus();
     void FallenLassenNebenFokusfeld_data();
     void FallenLassenNebenFokusfeld();
+    void RotNebenAnderenGruppen_data();
+    void RotNebenAnderenGruppen();
 };
 
 // ---------------------------------------------------------------------------
@@ -1385,6 +1387,84 @@ void TestConversion::FallenLassenNebenFokusfeld() {
     QVERIFY(Feld(*Form, Fokus)->hasFocus());
     QCOMPARE(Inhalt(Feld(*Form, Pruefen)), Notation(Erwartet, Dezimal));
     QCOMPARE(Umgebung.Signaltoene, 0);
+}
+
+void TestConversion::RotNebenAnderenGruppen_data() {
+    Trennerspalten();
+    QTest::addColumn<QString>("Ungueltig");
+    QTest::addColumn<QString>("Bearbeitet");
+    QTest::addColumn<bool>("MeldungBleibt");
+    struct Fall {
+        const char* Ungueltig;
+        const char* Bearbeitet;
+        bool MeldungBleibt;
+    };
+    // A valid temperature or pressure clears the status line, whichever
+    // group showed the message; the groups without a check leave it alone.
+    const Fall Faelle[] = {
+        {"AdvEditConvhPA", "AdvEditConvCelsius", false},
+        {"AdvEditConvKelvin", "AdvEditConvinHG", false},
+        {"AdvEditConvFahrenheit", "AdvEditConvFoot", true},
+        {"AdvEditConvmmHG", "AdvEditConvBeaufort", true},
+        {"AdvEditConvCelsius", "AdvEditConvCoorDecimal", true},
+    };
+    for (const auto& T : Trenner) {
+        for (const Fall& F : Faelle) {
+            QTest::addRow("%s red, %s edited, %s", F.Ungueltig, F.Bearbeitet, T[0])
+                << T[1] << T[2] << F.Ungueltig << F.Bearbeitet << F.MeldungBleibt;
+        }
+    }
+}
+
+// A group marked red stays red, with its other fields at 0, while the user
+// types into a field of another group, tabs through it and leaves it; only
+// a valid text in its own group takes the mark away.
+void TestConversion::RotNebenAnderenGruppen() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    QFETCH(QString, Ungueltig);
+    QFETCH(QString, Bearbeitet);
+    QFETCH(bool, MeldungBleibt);
+    Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
+    auto Form = FensterZeigen();
+    const QStringList Rot = GruppeVon(Ungueltig);
+    QLineEdit* Falsch = Feld(*Form, Ungueltig);
+
+    Eingeben(Falsch, Notation(QStringLiteral("1.2.3"), Dezimal));
+    const QString Nachricht = Form->AdvOfficeStatusBarPanel1->text();
+    QVERIFY(!Nachricht.isEmpty());
+    const int Toene = Umgebung.Signaltoene;
+
+    QLineEdit* Zeile = Feld(*Form, Bearbeitet);
+    Eingeben(Zeile, Notation(QStringLiteral("5"), Dezimal));
+    QTest::keyClick(Zeile, Qt::Key_Backspace);
+    Tippen(Notation(QStringLiteral("1.5"), Dezimal));
+    Weitertabben();
+    Weitertabben(true);
+    QVERIFY(FokusSetzen(Form->AdvEditConvKMperHour));
+
+    for (const QString& Mitglied : Rot) {
+        QVERIFY2(IstRot(Feld(*Form, Mitglied)), qPrintable(Mitglied));
+        if (Mitglied != Ungueltig) {
+            QCOMPARE(Feld(*Form, Mitglied)->text(), QStringLiteral("0"));
+        }
+    }
+    QCOMPARE(Falsch->text(), Notation(QStringLiteral("1.2.3"), Dezimal));
+    for (const QString& Mitglied : GruppeVon(Bearbeitet)) {
+        QVERIFY2(!IstRot(Feld(*Form, Mitglied)), qPrintable(Mitglied));
+    }
+    // The Beaufort field takes two characters.
+    const QString Getippt = Zeile->maxLength() == 2 ? QStringLiteral("1.") : QStringLiteral("1.5");
+    QCOMPARE(Zeile->text(), Notation(Getippt, Dezimal));
+    QCOMPARE(Form->AdvOfficeStatusBarPanel1->text(), MeldungBleibt ? Nachricht : QString());
+    QCOMPARE(Umgebung.Signaltoene, Toene);
+
+    // A valid number in the red group itself clears it.
+    Eingeben(Falsch, QStringLiteral("7"));
+    for (const QString& Mitglied : Rot) {
+        QVERIFY2(!IstRot(Feld(*Form, Mitglied)), qPrintable(Mitglied));
+    }
+    QCOMPARE(Form->AdvOfficeStatusBarPanel1->text(), QString());
 }
 
 QTEST_MAIN(TestConversion)
