@@ -5,8 +5,9 @@
 // units; the fields show them in the chosen unit system.
 //
 // The whole panel is one linked group: a handler works only while no other
-// field of the panel (nor a unit radio button) has the focus, and never
-// while the program itself is writing into the panel.
+// field of the panel (nor a unit radio button) has the focus, unless the
+// user changed its own field (a drop), and never while the program itself
+// is writing into the panel.
 
 #include "shell/Quillon.h"
 
@@ -138,10 +139,17 @@ const TDRWertfeld Strecke{&TFormBasis::AdvEditDRDistance, DistanceEintragen, TFo
 // The focus guard: true while a control of the panel other than Feld (the
 // Beaufort field aside) has the focus, so only the field the user works in
 // drives the update. The re-entry guard: true while the program writes into
-// the panel.
+// the panel. A change the user made in Feld itself always counts, focus or
+// not: a text dropped onto the field while another one has the focus must
+// not stand there unread beside results of the old value. QLineEdit marks
+// such a change as modified; every write of the program (setText) clears
+// the mark, so the focus guard still silences those.
 bool Gesperrt(TFormBasis& Form, CharsetEdit* Feld) {
     if (Form.Gruppensperre.Gesperrt(&Form.DRDaten)) {
         return true;
+    }
+    if (Feld->isModified()) {
+        return false;
     }
     for (const TDRFeld& Eintrag : DRFelder) {
         CharsetEdit* Anderes = Form.*Eintrag.Feld;

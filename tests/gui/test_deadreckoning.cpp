@@ -772,6 +772,60 @@ private slots:
         QVERIFY(Fenster->W7TaskItemDeadReckoning->hasFocus());
     }
 
+    // A text dropped onto an input field while another control of the panel
+    // has the focus (dragged from a neighbouring field, say) is a change of
+    // the user's: it is read and drives its results, and the focus stays.
+    // Calm air, course 090, TAS 120 kt at 10000 ft, distance 100 NM before.
+    void fallenLassenMitFokusImPanel_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Fokus");
+        QTest::addColumn<QString>("Ziel"); // emptied first: the record keeps its value
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<QString>("Ergebnisfeld");
+        QTest::addColumn<QString>("Ergebnis"); // "|" for the decimal separator
+        const char* const Faelle[][5] = {
+            {"AdvEditDRIAS", "AdvEditDRDistance", "360", "AdvEditDRFlightTime", "03:00:00"},
+            {"AdvEditDRWCA", "AdvEditDRDistance", "3000", "AdvEditDRFlightTime", "1T 01:00:00"},
+            {"AdvOfficeRadioButtonDRImperial", "AdvEditDRDistance", "360", "AdvEditDRFlightTime", "03:00:00"},
+            {"AdvEditDRTAS", "AdvEditDRWindspeedLarge", "20", "AdvEditDRWindspeedSmall", "33|76"},
+            {"AdvEditDRDistance", "AdvEditDRWindspeedSmall", "10", "AdvEditDRBeaufort", "2"},
+            {"AdvEditDRDistance", "AdvEditDRIAS", "150", "AdvEditDRTAS", "180"},
+            {"AdvEditDRWinddirection", "AdvEditDRTAS", "240", "AdvEditDRIAS", "200"},
+            {"AdvEditDRIAS", "AdvEditDRAltitude", "0", "AdvEditDRTAS", "100"},
+        };
+        for (const auto& T : Trenner) {
+            for (const auto& F : Faelle) {
+                QTest::addRow("%s %s auf %s, Fokus %s", T[0], F[2], F[1], F[0])
+                    << T[1] << T[2] << F[0] << F[1] << F[2] << F[3] << F[4];
+            }
+        }
+    }
+    void fallenLassenMitFokusImPanel() {
+        QFETCH(QString, Fokus);
+        QFETCH(QString, Ziel);
+        QFETCH(QString, Text);
+        QFETCH(QString, Ergebnisfeld);
+        QFETCH(QString, Ergebnis);
+        Oeffnen();
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRAltitude, QStringLiteral("10000")));
+        Dreieck("360", "0", "90", "120");
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRDistance, QStringLiteral("100")));
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRIAS, QStringLiteral("100")));
+        QCOMPARE(Fenster->AdvEditDRFlightTime->text(), QStringLiteral("00:50:00"));
+
+        QLineEdit* Zielfeld = Feld(Ziel.toLatin1().constData());
+        QVERIFY(FokusSetzen(Zielfeld));
+        Leeren(Zielfeld);
+        QWidget* Fokusfeld = Fenster->findChild<QWidget*>(Fokus);
+        QVERIFY(Fokusfeld != nullptr);
+        QVERIFY(FokusSetzen(Fokusfeld));
+        QVERIFY(FallenLassen(Zielfeld, Text));
+        QCOMPARE(Zielfeld->text(), Text);
+        QCOMPARE(Feld(Ergebnisfeld.toLatin1().constData())->text(), Lokal(Ergebnis));
+        QVERIFY(Fokusfeld->hasFocus());
+        QVERIFY(Fenster->DRDaten.Imperial);
+    }
+
     // Typing stops at each field's length; texts the program writes may be
     // longer and can still be shortened.
     void laengen_data() { startZustand_data(); }
