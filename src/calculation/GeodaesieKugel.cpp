@@ -115,6 +115,13 @@ bool EntfernungKursKugel(long double Breite1, long double Laenge1, long double B
         Kurs = 0.0L; // no distance, or leaving the south pole: due north
     } else if (phi1 == Pi / 2.0L) {
         Kurs = Pi; // leaving the north pole: due south
+    } else if (Breite2 == 90.0L) {
+        // Bound for a pole: due north or south. The components below would
+        // carry the rounding of cos 90 degrees, which is not 0, and from near
+        // the pole give a course just west of north that shows as 360.
+        Kurs = 0.0L;
+    } else if (Breite2 == -90.0L) {
+        Kurs = Pi;
     } else {
         // The course as the direction of the east and north components of
         // the great circle at position 1. The textbook arc cosine of

@@ -652,6 +652,32 @@ TEST(EntfernungKursKugel, KurzeStreckenUndMeridianeHabenDenGenauenKurs) {
     }
 }
 
+// The course to a pole is due north or due south exactly, from any start,
+// however close to the pole: a few centimetres short of the north pole the
+// course must not come out a hair west of north, which ten decimals show as
+// 360.0000000000.
+TEST(EntfernungKursKugel, KursZumPolIstGenauNordOderSued) {
+    struct Fall {
+        long double Breite1, Laenge1, Breite2, Laenge2;
+        long double Kurs;
+    };
+    const long double FastPol = 89.0L + 59.0L / 60 + 59.9999L / 3600;
+    const Fall Faelle[] = {
+        {89.99999L, 10, 90, 20, 0},   {89.99999L, 20, 90, 10, 0},  {FastPol, 10, 90, 20, 0},
+        {FastPol, -170, 90, 170, 0},  {45, 20, 90, 10, 0},         {-60, 30, 90, -150, 0},
+        {-89.99999L, 10, -90, 20, 180}, {-FastPol, 20, -90, 10, 180}, {30, -100, -90, 80, 180},
+    };
+    for (const Fall& f : Faelle) {
+        TEntfernungKurs e;
+        ASSERT_TRUE(EntfernungKursKugel(f.Breite1, f.Laenge1, f.Breite2, f.Laenge2, e));
+        EXPECT_EQ(e.Kurs, f.Kurs) << static_cast<double>(f.Breite1) << " " << static_cast<double>(f.Laenge1)
+                                  << " to " << static_cast<double>(f.Breite2) << " " << static_cast<double>(f.Laenge2)
+                                  << ": " << static_cast<double>(e.Kurs);
+        EXPECT_FALSE(std::signbit(e.Kurs));
+        EXPECT_NEAR(static_cast<double>(e.Entfernung), static_cast<double>(fabsl(f.Breite2 - f.Breite1) * 60), 1e-6);
+    }
+}
+
 TEST(EntfernungKursKugel, KleinerAlsAufWGS84) {
     TEntfernungKurs Kugel;
     ASSERT_TRUE(EntfernungKursKugel(42, 41, 43, 44, Kugel));

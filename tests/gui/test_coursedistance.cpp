@@ -749,6 +749,37 @@ private slots:
         QCOMPARE(Umgebung->Signaltoene, 0);
         QVERIFY(Umgebung->Fehlerboxen.isEmpty());
     }
+
+    // On the sphere the course to a pole is due north or due south to every
+    // shown decimal, from one second of arc short of it: not 360.0000000000.
+    void kursZumPolKugel_data() {
+        QTest::addColumn<QString>("Dezimal");
+        QTest::addColumn<QString>("Tausender");
+        QTest::addColumn<bool>("Sued");
+        for (const auto& T : Trenner) {
+            QTest::newRow(qPrintable(QString::fromLatin1(T[0]) + QStringLiteral(" north pole")))
+                << T[1] << T[2] << false;
+            QTest::newRow(qPrintable(QString::fromLatin1(T[0]) + QStringLiteral(" south pole")))
+                << T[1] << T[2] << true;
+        }
+    }
+    void kursZumPolKugel() {
+        QFETCH(bool, Sued);
+        Oeffnen();
+        Klicken(Fenster->AdvOfficeRadioButtonSphericalCD);
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLatitudeP1CD, QStringLiteral("895959")));
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP1CD, QStringLiteral("010")));
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLatitudeP2CD, QStringLiteral("90")));
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP2CD, QStringLiteral("020")));
+        if (Sued) {
+            Klicken(Fenster->AdvGlowButtonLatitudeP1CD);
+            Klicken(Fenster->AdvGlowButtonLatitudeP2CD);
+        }
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), Sued ? Zehn(180) : Null());
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Zehn(1.0L / 60));
+        QVERIFY(Status().isEmpty());
+        QVERIFY(Umgebung->Fehlerboxen.isEmpty());
+    }
 };
 
 QTEST_MAIN(TestCourseDistance)
