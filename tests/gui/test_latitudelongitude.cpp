@@ -108,6 +108,21 @@ private:
         return true;
     }
 
+    // Rows of distance texts, each on both earth models, in both notations.
+    static void entfernungZeilen(std::initializer_list<const char*> Werte) {
+        Trennerspalten();
+        QTest::addColumn<QString>("Eingabe");
+        QTest::addColumn<bool>("Kugel");
+        for (const auto& T : Trenner) {
+            for (const char* Wert : Werte) {
+                QTest::newRow(Zeilenname(T[0], Wert).constData())
+                    << T[1] << T[2] << QString::fromLatin1(Wert) << false;
+                QTest::newRow((Zeilenname(T[0], Wert) + " Kugel").constData())
+                    << T[1] << T[2] << QString::fromLatin1(Wert) << true;
+            }
+        }
+    }
+
 private slots:
     void cleanup() { Schliessen(); }
 
@@ -515,19 +530,7 @@ private slots:
     }
 
     // Absurd distances: no hang, no "nan" or "inf".
-    void entfernungRiesig_data() {
-        Trennerspalten();
-        QTest::addColumn<QString>("Eingabe");
-        QTest::addColumn<bool>("Kugel");
-        for (const auto& T : Trenner) {
-            for (const char* Wert : {"1e4900", "-1e4000", "1e300", "1e25"}) {
-                QTest::newRow(Zeilenname(T[0], Wert).constData())
-                    << T[1] << T[2] << QString::fromLatin1(Wert) << false;
-                QTest::newRow((Zeilenname(T[0], Wert) + " Kugel").constData())
-                    << T[1] << T[2] << QString::fromLatin1(Wert) << true;
-            }
-        }
-    }
+    void entfernungRiesig_data() { entfernungZeilen({"1e4900", "-1e4000", "1e300", "1e25"}); }
     void entfernungRiesig() {
         QFETCH(QString, Eingabe);
         QFETCH(bool, Kugel);
@@ -549,19 +552,7 @@ private slots:
     // Nautical miles so large that their kilometres pass the largest number:
     // Metric shows the largest number of the distance's sign and computes
     // with it read back, rather than turning the distance into 0.
-    void entfernungUeberGroessteZahl_data() {
-        Trennerspalten();
-        QTest::addColumn<QString>("Eingabe");
-        QTest::addColumn<bool>("Kugel");
-        for (const auto& T : Trenner) {
-            for (const char* Wert : {"1e4932", "-1e4932", "7e4931"}) {
-                QTest::newRow(Zeilenname(T[0], Wert).constData())
-                    << T[1] << T[2] << QString::fromLatin1(Wert) << false;
-                QTest::newRow((Zeilenname(T[0], Wert) + " Kugel").constData())
-                    << T[1] << T[2] << QString::fromLatin1(Wert) << true;
-            }
-        }
-    }
+    void entfernungUeberGroessteZahl_data() { entfernungZeilen({"1e4932", "-1e4932", "7e4931"}); }
     void entfernungUeberGroessteZahl() {
         QFETCH(QString, Eingabe);
         QFETCH(bool, Kugel);
