@@ -108,6 +108,17 @@ private:
         return true;
     }
 
+    // Opens the panel on the chosen earth model with course 33 and the
+    // distance text pasted.
+    bool KursUndEntfernung(bool Kugel, const QString& Entfernung) {
+        Oeffnen();
+        if (Kugel) {
+            Klicken(Fenster->AdvOfficeRadioButtonSphericalLL);
+        }
+        return Ueberschreiben(Fenster->AdvEditCourseLL, QStringLiteral("33")) &&
+               Einfuegen(Fenster->AdvEditDistanceLL, Entfernung);
+    }
+
     // Rows of distance texts, each on both earth models, in both notations.
     static void entfernungZeilen(std::initializer_list<const char*> Werte) {
         Trennerspalten();
@@ -534,12 +545,7 @@ private slots:
     void entfernungRiesig() {
         QFETCH(QString, Eingabe);
         QFETCH(bool, Kugel);
-        Oeffnen();
-        if (Kugel) {
-            Klicken(Fenster->AdvOfficeRadioButtonSphericalLL);
-        }
-        QVERIFY(Ueberschreiben(Fenster->AdvEditCourseLL, QStringLiteral("33")));
-        QVERIFY(Einfuegen(Fenster->AdvEditDistanceLL, Eingabe));
+        QVERIFY(KursUndEntfernung(Kugel, Eingabe));
         QCOMPARE(Fenster->AdvEditDistanceLL->text(), Eingabe);
         QVERIFY(ZeigtAn(Ziel(Kugel, 0, 0, Zahl(Eingabe), 33)));
         QVERIFY(OhneNanInf());
@@ -556,12 +562,7 @@ private slots:
     void entfernungUeberGroessteZahl() {
         QFETCH(QString, Eingabe);
         QFETCH(bool, Kugel);
-        Oeffnen();
-        if (Kugel) {
-            Klicken(Fenster->AdvOfficeRadioButtonSphericalLL);
-        }
-        QVERIFY(Ueberschreiben(Fenster->AdvEditCourseLL, QStringLiteral("33")));
-        QVERIFY(Einfuegen(Fenster->AdvEditDistanceLL, Eingabe));
+        QVERIFY(KursUndEntfernung(Kugel, Eingabe));
         const long double Seemeilen = Zahl(Eingabe);
         QVERIFY(std::isinf(Seemeilen * 1.852L));
 
