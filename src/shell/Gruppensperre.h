@@ -1,10 +1,11 @@
 // The guard against re-entry of linked fields. A change handler that
-// rewrites the other fields of its group fires their change events in turn.
-// The focus guard silences those only while the field the user works in has
-// the focus, which a drop, a paste by mouse or a change into a field without
-// the focus does not give; each write would then run the next field's
-// handler, which writes back, without end. While a group is being written by
-// the program, the handlers of that group return at once.
+// rewrites the other fields of its group fires their change events in turn;
+// each write would run the next field's handler, which writes back, without
+// end. While a group is being written by the program, the handlers of that
+// group return at once. Whichever field has the focus cannot tell these
+// writes apart: a drop, or a paste that does not move the focus, changes a
+// field while another one keeps it. The program writes its groups only
+// under this lock, so the lock is what tells its writes from the user's.
 #pragma once
 
 #include <set>
