@@ -338,6 +338,53 @@ private slots:
         QCOMPARE(Umgebung->Signaltoene, 0);
     }
 
+    // Each combo takes the first row with the imported code: an empty code
+    // the empty first row, a code no row has (a cloud type "XYZ") no row at
+    // all, while the record keeps that code and the line carries it.
+    void comboNachCode_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Eingabe");
+        QTest::addColumn<QString>("Combo");
+        QTest::addColumn<int>("Reihe");
+        struct TFall {
+            const char* Name;
+            const char* Combo;
+            int Reihe;
+        };
+        const TFall Faelle[] = {
+            {"Code der ersten Schicht", "ColumnComboBoxMetarCloudCode1", 5},
+            {"unbekannter Typ", "ColumnComboBoxMetarCloudType1", -1},
+            {"leere zweite Schicht", "ColumnComboBoxMetarCloudCode2", 0},
+            {"leerer zweiter Typ", "ColumnComboBoxMetarCloudType2", 0},
+            {"Trend", "ColumnComboBoxMetarTrend", 2},
+            {"Intensitaet", "ColumnComboBoxMetarIntensity", 4},
+            {"leerer Deskriptor", "ColumnComboBoxMetarDescriptor", 0},
+            {"leerer Niederschlag", "ColumnComboBoxMetarPrecipitiation", 0},
+            {"Truebung", "ColumnComboBoxObscuration", 2},
+            {"leeres Anderes", "ColumnComboBoxMetarOther", 0},
+        };
+        const QString Eingabe = QStringLiteral("EDDF 151220Z 27010KT 9999 FEW030XYZ 15/10 Q1013 TEMPO VCFG");
+        for (const auto& T : Trenner) {
+            for (const TFall& Fall : Faelle) {
+                QTest::addRow("%s %s", T[0], Fall.Name)
+                    << T[1] << T[2] << Eingabe << QString::fromLatin1(Fall.Combo) << Fall.Reihe;
+            }
+        }
+    }
+    void comboNachCode() {
+        QFETCH(QString, Eingabe);
+        QFETCH(QString, Combo);
+        QFETCH(int, Reihe);
+        Oeffnen();
+        ZeileImportieren(Eingabe);
+        auto* Auswahl = Fenster->findChild<ColumnComboBox*>(Combo);
+        QVERIFY(Auswahl != nullptr);
+        QCOMPARE(Auswahl->currentIndex(), Reihe);
+        QCOMPARE(Fenster->METARDaten.CloudType1, std::string("XYZ"));
+        QVERIFY(Status().isEmpty());
+        QCOMPARE(Zeile(), QStringLiteral("EDDF  151220Z  27010KT  9999  FEW030XYZ  15/10  Q1013  TEMPO  VCFG"));
+    }
+
     // A value its field cannot hold (a three-digit temperature) is not shown
     // cut off: the field stays empty and red; the line carries the value.
     void wertPasstNichtInsFeld_data() { dialog_data(); }
