@@ -9,8 +9,8 @@
 //    is one of the four of the range check.
 //  - KoordinateNormalisieren of a latitude or longitude text has the
 //    template's shape with a digit at every digit position, is its own
-//    normal form, and for a text the template field can hold (fraction
-//    digits from the left) keeps the angle, the flag and the message.
+//    normal form, and for a text the template field can hold keeps the
+//    angle, the flag and the message.
 //  - KoordinateFormatieren writes, for any value, a text without "nan" or
 //    "inf" whose degree digits are followed by the template's rest; while
 //    the degrees fit the template the text is exactly template-shaped, is
@@ -129,28 +129,14 @@ void NormalisierenPruefen(TKoordinatenFormat Format, const std::string& Text, bo
     if (!AusDemFeld) {
         return;
     }
-    // Fraction digits that start at the left keep their places, and every
-    // other group keeps its number: the angle must not change on leaving the
-    // field.
-    const std::u32string Zeichen = Utf8ZuZeichen(Text);
-    const std::size_t Bruch = Format == Breitengrad ? 17 : 18; // first fraction position, 0-based
-    bool LueckeGesehen = false;
-    bool Zusammenhaengend = true;
-    for (std::size_t i = Bruch; i < Bruch + 5; ++i) {
-        if (Zeichen[i] == U' ') {
-            LueckeGesehen = true;
-        } else if (LueckeGesehen) {
-            Zusammenhaengend = false;
-        }
-    }
-    if (Zusammenhaengend) {
-        const TKoordinateGelesen Vorher = KoordinateLesen(Format, Text, 1);
-        const TKoordinateGelesen Nachher = KoordinateLesen(Format, Normal, 1);
-        FUZZ_PRUEFEN(Vorher.Winkel == Nachher.Winkel && Vorher.Gueltig == Nachher.Gueltig &&
-                         Vorher.Meldung == Nachher.Meldung,
-                     Fall + " = " + Zeigen(Normal) + " reads as " + Zeigen(Nachher.Winkel) + " instead of " +
-                         Zeigen(Vorher.Winkel));
-    }
+    // Every group keeps its number, the fraction digits theirs in their
+    // order: the angle must not change on leaving the field.
+    const TKoordinateGelesen Vorher = KoordinateLesen(Format, Text, 1);
+    const TKoordinateGelesen Nachher = KoordinateLesen(Format, Normal, 1);
+    FUZZ_PRUEFEN(Vorher.Winkel == Nachher.Winkel && Vorher.Gueltig == Nachher.Gueltig &&
+                     Vorher.Meldung == Nachher.Meldung,
+                 Fall + " = " + Zeigen(Normal) + " reads as " + Zeigen(Nachher.Winkel) + " instead of " +
+                     Zeigen(Vorher.Winkel));
 }
 
 // A text the template field can hold: the literals in place, a digit or a

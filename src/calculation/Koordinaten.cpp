@@ -56,6 +56,21 @@ long double DezimalzahlLesen(const std::string& Text) {
     return Wert;
 }
 
+// The seconds group of a degrees-minutes-seconds text, from the whole
+// seconds at position Von: the whole seconds, blank and separator, then the
+// first four fraction digits with the blanks between them dropped. Filling
+// in the field (KoordinateNormalisieren) moves the typed fraction digits to
+// the front of their group, so a text reads the same before and after it is
+// filled in: "_1234" is 0.1234 either way, not 0.123 before and 0.1234 after.
+std::string SekundenGruppe(const std::u32string& Zeichen, std::size_t Von) {
+    std::u32string Nachkomma;
+    for (std::size_t Position = Von + 5; Position <= Von + 9 && Position <= Zeichen.size(); ++Position) {
+        if (Zeichen[Position - 1] != U' ' && Nachkomma.size() < 4)
+            Nachkomma.push_back(Zeichen[Position - 1]);
+    }
+    return Gruppe(Zeichen, Von, Von + 3) + ZeichenZuUtf8(Nachkomma);
+}
+
 // From 2^63 on a long double no longer fits into a long long; it is a whole
 // number there.
 constexpr long double LongLongGrenze = 9223372036854775808.0L;
@@ -143,20 +158,20 @@ TKoordinateGelesen KoordinateLesen(TKoordinatenFormat Format, const std::string&
     long double Dezimalminuten = 0;
     long double Sekunden = 0;
 
-    // The seconds (and the decimal minutes) are read from nine characters:
-    // the whole part, blank, separator, blank and four fraction digits. The
-    // fifth fraction digit is shown but does not enter the angle.
+    // The seconds (and the decimal minutes) are read from the whole part,
+    // blank, separator, blank and four fraction digits. The fifth fraction
+    // digit is shown but does not enter the angle.
     switch (Format) {
     case Breitengrad:
         Grad = GanzzahlLesen(Gruppe(Zeichen, 1, 2));
         Minuten = GanzzahlLesen(Gruppe(Zeichen, 7, 8));
-        Sekunden = DezimalzahlLesen(Gruppe(Zeichen, 13, 21));
+        Sekunden = DezimalzahlLesen(SekundenGruppe(Zeichen, 13));
         Ergebnis.Winkel = KoordinateBerechnen(Grad, Minuten, Sekunden);
         break;
     case Laengengrad:
         Grad = GanzzahlLesen(Gruppe(Zeichen, 1, 3));
         Minuten = GanzzahlLesen(Gruppe(Zeichen, 8, 9));
-        Sekunden = DezimalzahlLesen(Gruppe(Zeichen, 14, 22));
+        Sekunden = DezimalzahlLesen(SekundenGruppe(Zeichen, 14));
         Ergebnis.Winkel = KoordinateBerechnen(Grad, Minuten, Sekunden);
         break;
     case GradDezimalminuten:

@@ -35,6 +35,9 @@ std::string KoordinatenVorlage(TKoordinatenFormat Format);
 // Reads a template text (blanks at empty digit positions) into its angle in
 // decimal degrees, >= 0, with the range check of KoordinatePruefen. The angle
 // is returned also when the check fails; an unknown Format reads as 0, valid.
+// Of the fraction of the seconds, the first four digits count, blanks
+// between them dropped, so a text reads as KoordinateNormalisieren fills it
+// in; the fifth digit is shown but not read.
 // (The decimal minutes of GradDezimalminuten have no range check: a text with
 // a minus sign in them, which no template field holds, reads as a negative
 // angle and passes.)

@@ -152,6 +152,12 @@ const LeseFall LeseFaelle[] = {
     {Breitengrad, "  °     '      |      \"", 0.0L, true, KeineMeldung}, // every position empty
     {Breitengrad, "5 °    7'      | 05   \"", (5.0L + 7.0L / 60.0L) + 0.05L / 3600.0L, true, KeineMeldung},
     {Breitengrad, " 1°   3 '   4  | 5    \"", (1.0L + 3.0L / 60.0L) + 4.5L / 3600.0L, true, KeineMeldung},
+    // Blanks between the fraction digits do not count: the first four
+    // digits typed are read, as the field shows them once it is left.
+    {Breitengrad, "00°   00'   00 |  1234\"", 0.1234L / 3600.0L, true, KeineMeldung},
+    {Breitengrad, "00°   00'   00 |     9\"", 0.9L / 3600.0L, true, KeineMeldung},
+    {Breitengrad, "10°   20'   30 | 1 2 3\"", (10.0L + 20.0L / 60.0L) + 30.123L / 3600.0L, true, KeineMeldung},
+    {Breitengrad, "90°   00'   00 |     1\"", 90.0L + 0.1L / 3600.0L, false, 36},
     {Breitengrad, "", 0.0L, true, KeineMeldung},                        // shorter than the template
     {Breitengrad, "47°   3", 47.0L + 3.0L / 60.0L, true, KeineMeldung}, // cut off in the minutes
     // Longitude.
@@ -160,6 +166,7 @@ const LeseFall LeseFaelle[] = {
     {Laengengrad, "181°   00'   00 | 00000\"", 181.0L, false, 37},
     {Laengengrad, "1 2°   00'   00 | 00000\"", 1.0L, true, KeineMeldung}, // digits before the blank
     {Laengengrad, "012°   30'   00 | 00000\"", 12.5L, true, KeineMeldung},
+    {Laengengrad, "012°   30'   00 |    56\"", 12.5L + 0.56L / 3600.0L, true, KeineMeldung},
     {Laengengrad, "179°   59'   59 | 99990\"", (179.0L + 59.0L / 60.0L) + 59.9999L / 3600.0L, true,
      KeineMeldung},
     {Laengengrad, "010°   61'   70 | 00000\"", (10.0L + 61.0L / 60.0L) + 70.0L / 3600.0L, false, 38},
@@ -555,15 +562,33 @@ INSTANTIATE_TEST_SUITE_P(Faelle, KoordinateNormalisierenTest,
                                             ::testing::ValuesIn(NormalisierenFaelle)),
                          FallName<NormalisierenFall>);
 
-// Filling in does not change the value that is read.
+// Filling in does not change the value that is read, nor its check, also
+// where the fraction digits do not start at the left of their group.
 TEST_P(KoordinatenTest, NormalisierenAendertDenWertNicht) {
-    for (const char* Muster :
-         {"5 °    7'      | 05   \"", " 1°   3 '   4  | 5    \"", "  °     '      |  5   \""}) {
-        const std::string Text = T(Muster);
-        const TKoordinateGelesen Vorher = KoordinateLesen(Breitengrad, Text, Englisch);
+    const struct {
+        TKoordinatenFormat Format;
+        const char* Muster;
+    } Faelle[] = {
+        {Breitengrad, "5 °    7'      | 05   \""},
+        {Breitengrad, " 1°   3 '   4  | 5    \""},
+        {Breitengrad, "  °     '      |  5   \""},
+        {Breitengrad, "00°   00'   00 |  1234\""},
+        {Breitengrad, "00°   00'   00 |     9\""},
+        {Breitengrad, "12°   34'   56 | 1 2 3\""},
+        {Breitengrad, "90°   00'   00 |     1\""},
+        {Breitengrad, "89°   59'   59 |  9999\""},
+        {Laengengrad, "  1°   1 '   2  | 1 2 3\""},
+        {Laengengrad, "180°   00'   00 |    01\""},
+        {Laengengrad, "1 2°     '    9 |     7\""},
+    };
+    for (const auto& f : Faelle) {
+        const std::string Text = T(f.Muster);
+        const TKoordinateGelesen Vorher = KoordinateLesen(f.Format, Text, Englisch);
         const TKoordinateGelesen Nachher =
-            KoordinateLesen(Breitengrad, KoordinateNormalisieren(Breitengrad, Text), Englisch);
+            KoordinateLesen(f.Format, KoordinateNormalisieren(f.Format, Text), Englisch);
         EXPECT_EQ(Vorher.Winkel, Nachher.Winkel) << Text;
+        EXPECT_EQ(Vorher.Gueltig, Nachher.Gueltig) << Text;
+        EXPECT_EQ(Vorher.Meldung, Nachher.Meldung) << Text;
     }
 }
 

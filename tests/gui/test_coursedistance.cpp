@@ -719,6 +719,48 @@ private slots:
         QCOMPARE(Umgebung->Signaltoene, Toene);
     }
 
+    // Once left, a field shows the position the results were computed for:
+    // fraction digits typed after a blank move to the front of their group,
+    // and were read that way from the start.
+    void verlassenZeigtGerechnetePosition_data() {
+        QTest::addColumn<QString>("Dezimal");
+        QTest::addColumn<QString>("Tausender");
+        QTest::addColumn<QString>("Tasten");
+        QTest::addColumn<QString>("Bruch"); // the fraction group after leaving
+        const struct {
+            const char* Name;
+            const char* Tasten;
+            const char* Bruch;
+        } Faelle[] = {
+            {"letzte Stelle", "0010000    9", "90000"},
+            {"nach einer Luecke", "0010000 1234", "12340"},
+            {"mit Luecken", "00100001 2 3", "12300"},
+        };
+        for (const auto& T : Trenner) {
+            for (const auto& F : Faelle) {
+                QTest::newRow(
+                    qPrintable(QString::fromLatin1(T[0]) + QLatin1Char(' ') + QString::fromLatin1(F.Name)))
+                    << T[1] << T[2] << F.Tasten << F.Bruch;
+            }
+        }
+    }
+    void verlassenZeigtGerechnetePosition() {
+        QFETCH(QString, Tasten);
+        QFETCH(QString, Bruch);
+        Oeffnen();
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP2CD, Tasten));
+        QVERIFY(FokusSetzen(Fenster->AdvGlowButtonLongitudeP2CD));
+        const QString Gezeigt = Fenster->AdvMaskEditLongitudeP2CD->templateText();
+        QCOMPARE(Gezeigt, LaengeText("001", "00", "00", qPrintable(Bruch)));
+
+        const long double Laenge = KoordinateLesen(Laengengrad, Text(Gezeigt), 1).Winkel;
+        QVERIFY(Laenge > 1.0L);
+        const TErgebnis Erwartet = WGS84(0, 0, 0, Laenge);
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Erwartet.Entfernung);
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), Erwartet.Kurs);
+        QCOMPARE(double(Fenster->LongitudeP2CD.Winkel), double(Laenge));
+    }
+
     void identischePositionen_data() {
         QTest::addColumn<QString>("Dezimal");
         QTest::addColumn<QString>("Tausender");
