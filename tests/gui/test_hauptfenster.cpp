@@ -200,8 +200,9 @@ void TestHauptfenster::aufgabenliste_data() {
                                     << "AdvPanelBeaufort";
 }
 
-// Each task item with its two lines and its place in the list; its panel
-// carries the same caption, and the list itself is captioned "Calculators".
+// Each task item with its two lines, their fonts and colours, and its place
+// in the list; its panel carries the same caption, and the list itself is
+// captioned "Calculators".
 void TestHauptfenster::aufgabenliste() {
     QFETCH(QString, Item);
     QFETCH(QString, Caption);
@@ -217,6 +218,13 @@ void TestHauptfenster::aufgabenliste() {
     QCOMPARE(Aufgabe->caption(), Caption);
     QCOMPARE(Aufgabe->description(), Beschreibung);
     QCOMPARE(Aufgabe->geometry(), Ort);
+    // Colour values are blue-green-red integers: 1207808 is a dark green,
+    // 13395456 a mid blue.
+    const auto Farbwert = [](int Wert) { return QColor(Wert & 0xff, (Wert >> 8) & 0xff, (Wert >> 16) & 0xff); };
+    QCOMPARE(Aufgabe->captionColor(), Farbwert(1207808));
+    QCOMPARE(Aufgabe->descriptionColor(), Farbwert(13395456));
+    QCOMPARE(Aufgabe->captionFont().pixelSize(), 16);
+    QCOMPARE(Aufgabe->descriptionFont().pixelSize(), 12);
     auto* Rechner = F->findChild<CaptionPanel*>(Panel);
     QVERIFY(Rechner != nullptr);
     QCOMPARE(Rechner->caption(), Caption);

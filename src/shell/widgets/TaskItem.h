@@ -33,6 +33,10 @@ public:
 
     void setCaptionFont(const QFont& font, const QColor& color);
     void setDescriptionFont(const QFont& font, const QColor& color);
+    QFont captionFont() const { return CaptionFont; }
+    QColor captionColor() const { return CaptionColor; }
+    QFont descriptionFont() const { return DescriptionFont; }
+    QColor descriptionColor() const { return DescriptionColor; }
 
     // Where the description's lines stand in the tile (one rectangle per
     // line, top to bottom). Lines follow each other at the line spacing of
