@@ -127,6 +127,12 @@ void TestHauptfenster::startOhneEinstellungen() {
     }
     QCOMPARE(F->AdvOfficeStatusBar->geometry(), QRect(0, 529, 934, 21));
     QCOMPARE(F->AdvOfficeStatusBarPanel0->width(), 209);
+    // The info glyph at the right end of the first status panel.
+    QCOMPARE(F->AdvGlowButtonAbout->parentWidget(), static_cast<QWidget*>(F->AdvOfficeStatusBarPanel0));
+    QCOMPARE(F->AdvGlowButtonAbout->geometry(), QRect(187, 3, 16, 17));
+    QVERIFY(F->AdvGlowButtonAbout->text().isEmpty());
+    // Eight-point Tahoma (or its stand-in): eleven pixels.
+    QCOMPARE(F->font().pixelSize(), 11);
     QCOMPARE(F->AdvPanelBeaufort->caption(), QStringLiteral("Beaufort Scala"));
     QCOMPARE(F->W7TaskItemLatitudeLongitude->geometry(), QRect(4, 223, 200, 90));
     QCOMPARE(F->W7TaskItemMETAR->description(), QStringLiteral("Creating a METAR String"));
