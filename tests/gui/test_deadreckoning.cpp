@@ -149,7 +149,7 @@ private slots:
     }
 
     // The tab order follows the fields top to bottom, left column first,
-    // then the unit radio buttons (the checked one).
+    // then the unit box, entered at the button that is checked.
     void tabulatorReihenfolge_data() { startZustand_data(); }
     void tabulatorReihenfolge() {
         Oeffnen();
@@ -159,19 +159,58 @@ private slots:
             "AdvEditDRTrueCourse",    "AdvEditDRAltitude",       "AdvEditDRIAS",            "AdvEditDRDistance",
             "AdvEditDRWCA",           "AdvEditDRHeading",        "AdvEditDRTAS",            "AdvEditDRGS",
             "AdvEditDRHWC",           "AdvEditDRXWC",            "AdvEditDRFlightTime",
-            "AdvOfficeRadioButtonDRMetric"};
+            "AdvOfficeRadioButtonDRImperial"};
         for (const QString& Name : Reihenfolge) {
             QCOMPARE(Weitertabben()->objectName(), Name);
         }
-        // The unit system from the keyboard: Space chooses metric, the arrow
-        // key imperial again; Tab then leaves the panel for the next task.
-        QTest::keyClick(Fenster->AdvOfficeRadioButtonDRMetric, Qt::Key_Space);
+        // The unit system from the keyboard: the arrow key up chooses
+        // metric, down imperial again; Tab then leaves the panel for the
+        // next task.
+        QTest::keyClick(Fenster->AdvOfficeRadioButtonDRImperial, Qt::Key_Up);
+        QVERIFY(Fenster->AdvOfficeRadioButtonDRMetric->isChecked());
         QVERIFY(!Fenster->DRDaten.Imperial);
         QCOMPARE(Beschriftung(Fenster->AdvEditDRIAS), QStringLiteral("IAS [km/h]"));
         QTest::keyClick(Fenster->AdvOfficeRadioButtonDRMetric, Qt::Key_Down);
         QVERIFY(Fenster->AdvOfficeRadioButtonDRImperial->isChecked());
         QVERIFY(Fenster->DRDaten.Imperial);
         QCOMPARE(Beschriftung(Fenster->AdvEditDRIAS), QStringLiteral("IAS [Kts]"));
+        QCOMPARE(Weitertabben(), static_cast<QWidget*>(Fenster->W7TaskItemMETAR));
+    }
+
+    // Whichever unit system is chosen, and however, Tab from the last field
+    // lands on its button, and Space there keeps it.
+    void tabulatorZumGewaehltenKnopf_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Gewaehlt");
+        QTest::addColumn<bool>("MitMaus");
+        for (const auto& T : Trenner) {
+            QTest::addRow("%s imperial", T[0]) << T[1] << T[2] << "AdvOfficeRadioButtonDRImperial" << false;
+            QTest::addRow("%s metric by mouse", T[0]) << T[1] << T[2] << "AdvOfficeRadioButtonDRMetric" << true;
+            QTest::addRow("%s metric by keys", T[0]) << T[1] << T[2] << "AdvOfficeRadioButtonDRMetric" << false;
+        }
+    }
+    void tabulatorZumGewaehltenKnopf() {
+        QFETCH(QString, Gewaehlt);
+        QFETCH(bool, MitMaus);
+        Oeffnen();
+        auto* Knopf = Fenster->findChild<QRadioButton*>(Gewaehlt);
+        QVERIFY(Knopf != nullptr);
+        if (Knopf == Fenster->AdvOfficeRadioButtonDRMetric) {
+            if (MitMaus) {
+                Klicken(Knopf);
+            } else {
+                QVERIFY(FokusSetzen(Fenster->AdvEditDRFlightTime));
+                QCOMPARE(Weitertabben(), static_cast<QWidget*>(Fenster->AdvOfficeRadioButtonDRImperial));
+                QTest::keyClick(Fenster->AdvOfficeRadioButtonDRImperial, Qt::Key_Up);
+            }
+            QVERIFY(!Fenster->DRDaten.Imperial);
+        }
+        QVERIFY(FokusSetzen(Fenster->AdvEditDRFlightTime));
+        QCOMPARE(Weitertabben(), static_cast<QWidget*>(Knopf));
+        QVERIFY(Knopf->isChecked());
+        QTest::keyClick(Knopf, Qt::Key_Space);
+        QVERIFY(Knopf->isChecked());
+        QCOMPARE(Fenster->DRDaten.Imperial, Knopf == Fenster->AdvOfficeRadioButtonDRImperial);
         QCOMPARE(Weitertabben(), static_cast<QWidget*>(Fenster->W7TaskItemMETAR));
     }
 
