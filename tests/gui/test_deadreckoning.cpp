@@ -88,7 +88,13 @@ private slots:
             QVERIFY(Feld(Name)->isReadOnly());
             QCOMPARE(Feld(Name)->palette().color(QPalette::Base), FarbeErgebnisHintergrund);
         }
-        QVERIFY(!F.AdvEditDRTAS->isReadOnly());
+        // The inputs, the true air speed among them, have the window colour.
+        for (const char* Name : {"AdvEditDRWinddirection", "AdvEditDRWindspeedSmall", "AdvEditDRWindspeedLarge",
+                                 "AdvEditDRTrueCourse", "AdvEditDRAltitude", "AdvEditDRIAS", "AdvEditDRDistance",
+                                 "AdvEditDRTAS"}) {
+            QVERIFY2(!Feld(Name)->isReadOnly(), Name);
+            QCOMPARE(Feld(Name)->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+        }
         QVERIFY(F.AdvOfficeRadioButtonDRImperial->isChecked());
         QVERIFY(!F.AdvOfficeRadioButtonDRMetric->isChecked());
         QVERIFY(F.DRDaten.Imperial);
