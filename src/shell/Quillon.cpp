@@ -12,6 +12,7 @@
 #include "shell/Symbole.h"
 #include "shell/Textumwandlung.h"
 #include "shell/widgets/CachedFrameStyle.h"
+#include "shell/widgets/RadioTabStop.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -112,6 +114,9 @@ void TFormBasis::FensterAufbauen() {
 
     StatusleisteAufbauen();
     TabreihenfolgeSetzen();
+    for (QRadioButton* Knopf : findChildren<QRadioButton*>()) {
+        keepTabStopOnChecked(Knopf);
+    }
     StilkomponentenAufbauen();
 }
 

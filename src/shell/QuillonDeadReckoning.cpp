@@ -249,15 +249,6 @@ void WindfeldGeaendert(TFormBasis& Form, CharsetEdit* Feld, void (*Eintragen)(TD
     Neuberechnen(Form);
 }
 
-// Tab enters the unit box at the checked button. Left to itself Qt stops at
-// the first button of a box, checked or not, until one of its buttons has
-// had the focus: Metric, while Imperial is chosen.
-void EinheitenTabstoppSetzen(QRadioButton* Metrisch, QRadioButton* Imperial) {
-    for (QRadioButton* Knopf : {Metrisch, Imperial}) {
-        Knopf->setFocusPolicy(Knopf->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-    }
-}
-
 // The length outputs take metres: the record holds kilometres (and km/h for
 // the wind components, which come out in knots or km/h by the same factors).
 std::string StreckeText(bool Imperial, long double Kilometer) {
@@ -315,12 +306,6 @@ void TFormBasis::PanelDeadReckoningAufbauen() {
     AdvOfficeRadioButtonDRImperial->setObjectName(QStringLiteral("AdvOfficeRadioButtonDRImperial"));
     AdvOfficeRadioButtonDRImperial->setGeometry(12, 46, 100, 20);
     AdvOfficeRadioButtonDRImperial->setChecked(true);
-    EinheitenTabstoppSetzen(AdvOfficeRadioButtonDRMetric, AdvOfficeRadioButtonDRImperial);
-    for (QRadioButton* Knopf : {AdvOfficeRadioButtonDRMetric, AdvOfficeRadioButtonDRImperial}) {
-        connect(Knopf, &QRadioButton::toggled, this, [this] {
-            EinheitenTabstoppSetzen(AdvOfficeRadioButtonDRMetric, AdvOfficeRadioButtonDRImperial);
-        });
-    }
     Folge.push_back(AdvOfficeRadioButtonDRMetric);
     Folge.push_back(AdvOfficeRadioButtonDRImperial);
     Tabfolgen[AdvPanelDeadReckoning] = Folge;

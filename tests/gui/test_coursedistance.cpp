@@ -173,7 +173,10 @@ private slots:
                 QCOMPARE(Gruppe->palette().color(QPalette::WindowText), Hervorgehoben);
             } else if (auto* Knopf = qobject_cast<QAbstractButton*>(W)) {
                 QCOMPARE(Knopf->text(), Beschriftung);
-                QVERIFY2(Knopf->focusPolicy() & Qt::TabFocus, P.Name);
+                // Tab stops at a push button, and at a radio button only while
+                // it is the checked one of its box.
+                const bool Radio = qobject_cast<QRadioButton*>(Knopf) != nullptr;
+                QVERIFY2(bool(Knopf->focusPolicy() & Qt::TabFocus) == (!Radio || Knopf->isChecked()), P.Name);
                 // The texts inside keep their own colour, not the caption's:
                 // the window text for radio buttons, the style's button text
                 // for the hemisphere buttons.

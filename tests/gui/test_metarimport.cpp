@@ -460,6 +460,29 @@ private slots:
         QVERIFY(Zeile().contains(QStringLiteral("  %1  ").arg(Gruppe)));
     }
 
+    // The unit an import chooses is where Tab enters the unit box, so that
+    // Space there keeps it: inHg after an A group, hPa again after a Q
+    // group.
+    void importierteEinheitIstTabstopp_data() { dialog_data(); }
+    void importierteEinheitIstTabstopp() {
+        Oeffnen();
+        TFormBasis& F = *Fenster;
+        const struct {
+            const char* Gruppe;
+            QRadioButton* Knopf;
+        } Faelle[] = {{"A2992", F.AdvOfficeRadioButtonAPinHG}, {"Q1013", F.AdvOfficeRadioButtonAPhPa}};
+        for (const auto& Fall : Faelle) {
+            ZeileImportieren(QStringLiteral("EDDF 151220Z 27010KT 9999 15/10 %1 NOSIG").arg(Fall.Gruppe));
+            QVERIFY(Fall.Knopf->isChecked());
+            QVERIFY(FokusSetzen(F.AdvMaskEditAirPressure));
+            QCOMPARE(Weitertabben(), static_cast<QWidget*>(Fall.Knopf));
+            QTest::keyClick(Fall.Knopf, Qt::Key_Space);
+            QVERIFY(Fall.Knopf->isChecked());
+            QVERIFY(Zeile().contains(QStringLiteral("  %1  ").arg(Fall.Gruppe)));
+            QCOMPARE(Weitertabben(), static_cast<QWidget*>(F.ColumnComboBoxMetarTrend));
+        }
+    }
+
     // Cancel, Escape and the close box import nothing: what the user changed
     // after an earlier import stays, and the line is not read again.
     void abbrechenAendertNichts_data() {

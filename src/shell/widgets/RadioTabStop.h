@@ -1,0 +1,14 @@
+// Tab enters a box of radio buttons at its checked button, as on other
+// desktops. Qt's own rule makes the button of a box that last had the focus
+// its one Tab stop, and until one has had it, the first: so a box whose
+// checked button is not its first, or whose choice the program changes (a
+// unit switch read from an imported line), leaves Tab on a button that is
+// not chosen, where Space would change the choice.
+#pragma once
+
+class QRadioButton;
+
+// From now on the checked button of Button's box is the box's Tab stop;
+// the others keep their click focus and are reached with the arrow keys.
+// A box with no checked button is left as it is.
+void keepTabStopOnChecked(QRadioButton* Button);
