@@ -319,6 +319,173 @@ TEST(EntfernungKursWGS84, ZufallspaareStimmenMitGeographicLibUeberein) {
     RecordProperty("MaxPositionBogensekunden", std::to_string(static_cast<double>(MaxPosition)));
 }
 
+// Vincenty's steps as designed, each in extended precision with the library's
+// plain sine, cosine, tangent and arc tangent, and the ellipsoid as stored:
+// a = 6378137 m, b = 6356752.3142 m, f = 0.00335281066474748072, a nautical
+// mile of 1.852 km. GeographicLib agrees with Vincenty to a millimetre or so;
+// the panels show ten decimals of a nautical mile, a fifth of a micrometre,
+// and a rounded b or a regrouped term moves those digits.
+namespace Vincenty {
+
+constexpr long double a = 6378137.0L;
+constexpr long double b = 6356752.3142L;
+constexpr long double f = 0.00335281066474748072L;
+constexpr long double pi = 3.1415926535897932385L;
+
+long double Vollkreis(long double y, long double x) {
+    if (x < 0)
+        return atanl(y / x) + pi;
+    if (x > 0 && y >= 0)
+        return atanl(y / x);
+    if (x > 0 && y < 0)
+        return atanl(y / x) + 2 * pi;
+    if (x == 0 && y > 0)
+        return pi / 2;
+    if (x == 0 && y < 0)
+        return 3 * pi / 2;
+    return 0;
+}
+
+long double DeltaSigma(long double B, long double sinSigma, long double cosSigma, long double cos2SigmaM) {
+    return B * sinSigma *
+           (cos2SigmaM + B / 4 *
+                             (cosSigma * (2 * cos2SigmaM * cos2SigmaM - 1) -
+                              B / 6 * cos2SigmaM * (4 * sinSigma * sinSigma - 3) * (4 * cos2SigmaM * cos2SigmaM - 3)));
+}
+
+struct Invers {
+    long double Entfernung = 0;
+    long double Kurs = 0;
+    int Durchlaeufe = 0;
+};
+
+Invers Inverse(long double Breite1, long double Laenge1, long double Breite2, long double Laenge2) {
+    Invers Ergebnis;
+    const long double U1 = atanl((1 - f) * tanl(Breite1 * pi / 180));
+    const long double U2 = atanl((1 - f) * tanl(Breite2 * pi / 180));
+    const long double sinU1 = sinl(U1), cosU1 = cosl(U1), sinU2 = sinl(U2), cosU2 = cosl(U2);
+    const long double L = (Laenge2 - Laenge1) * pi / 180;
+    long double lambda = L;
+    long double sinLambda = 0, cosLambda = 0, sinSigma = 0, cosSigma = 0, sigma = 0, cos2Alpha = 0, cos2SigmaM = 0;
+    for (;;) {
+        sinLambda = sinl(lambda);
+        cosLambda = cosl(lambda);
+        sinSigma = sqrtl((cosU2 * sinLambda) * (cosU2 * sinLambda) +
+                         (cosU1 * sinU2 - sinU1 * cosU2 * cosLambda) * (cosU1 * sinU2 - sinU1 * cosU2 * cosLambda));
+        cosSigma = sinU1 * sinU2 + cosU1 * cosU2 * cosLambda;
+        sigma = Vollkreis(sinSigma, cosSigma);
+        const long double sinAlpha = cosU1 * cosU2 * sinLambda / sinSigma;
+        cos2Alpha = 1 - sinAlpha * sinAlpha;
+        cos2SigmaM = cos2Alpha != 0 ? cosSigma - 2 * sinU1 * sinU2 / cos2Alpha : 0;
+        const long double C = f / 16 * cos2Alpha * (4 + f * (4 - 3 * cos2Alpha));
+        const long double lambdaNeu =
+            L + (1 - C) * f * sinAlpha *
+                    (sigma + C * sinSigma * (cos2SigmaM + C * cosSigma * (2 * cos2SigmaM * cos2SigmaM - 1)));
+        ++Ergebnis.Durchlaeufe;
+        if (fabsl(lambdaNeu - lambda) < 1e-12L || Ergebnis.Durchlaeufe == 100)
+            break;
+        lambda = lambdaNeu;
+    }
+    const long double u2 = cos2Alpha * (a * a - b * b) / (b * b);
+    const long double A = 1 + u2 / 16384 * (4096 + u2 * (-768 + u2 * (320 - 175 * u2)));
+    const long double B = u2 / 1024 * (256 + u2 * (-128 + u2 * (74 - 47 * u2)));
+    const long double s = b * A * (sigma - DeltaSigma(B, sinSigma, cosSigma, cos2SigmaM));
+    Ergebnis.Entfernung = s / 1000 / 1.852L;
+    Ergebnis.Kurs = Vollkreis(cosU2 * sinLambda, cosU1 * sinU2 - sinU1 * cosU2 * cosLambda) * 180 / pi;
+    return Ergebnis;
+}
+
+long double InBereich(long double Winkel) {
+    if (Winkel > 360)
+        Winkel -= 360;
+    else if (Winkel < -360)
+        Winkel += 360;
+    if (Winkel > 180)
+        Winkel -= 360;
+    else if (Winkel < -180)
+        Winkel += 360;
+    return Winkel;
+}
+
+TPosition Direkt(long double Breite1, long double Laenge1, long double Entfernung, long double Kurs) {
+    const long double s = Entfernung * 1000 * 1.852L;
+    const long double alpha1 = Kurs * pi / 180;
+    const long double sinAlpha1 = sinl(alpha1), cosAlpha1 = cosl(alpha1);
+    const long double tanU1 = (1 - f) * tanl(Breite1 * pi / 180);
+    const long double cosU1 = 1 / sqrtl(tanU1 * tanU1 + 1);
+    const long double sinU1 = tanU1 * cosU1;
+    const long double sigma1 = Vollkreis(tanU1, cosAlpha1);
+    const long double sinAlpha = cosU1 * sinAlpha1;
+    const long double cos2Alpha = 1 - sinAlpha * sinAlpha;
+    const long double u2 = cos2Alpha * (a * a - b * b) / (b * b);
+    const long double A = 1 + u2 / 16384 * (4096 + u2 * (-768 + u2 * (320 - 175 * u2)));
+    const long double B = u2 / 1024 * (256 + u2 * (-128 + u2 * (74 - 47 * u2)));
+    long double sigma = s / (b * A), sigmaVorher = 2 * pi, sinSigma = 0, cosSigma = 0, cos2SigmaM = 0;
+    while (fabsl(sigma - sigmaVorher) > 1e-12L) {
+        cos2SigmaM = cosl(2 * sigma1 + sigma);
+        sinSigma = sinl(sigma);
+        cosSigma = cosl(sigma);
+        const long double dSigma = DeltaSigma(B, sinSigma, cosSigma, cos2SigmaM);
+        sigmaVorher = sigma;
+        sigma = s / (b * A) + dSigma;
+    }
+    const long double t = sinU1 * sinSigma - cosU1 * cosSigma * cosAlpha1;
+    const long double phi2 =
+        Vollkreis(sinU1 * cosSigma + cosU1 * sinSigma * cosAlpha1, (1 - f) * sqrtl(sinAlpha * sinAlpha + t * t));
+    const long double lambda = Vollkreis(sinSigma * sinAlpha1, cosU1 * cosSigma - sinU1 * sinSigma * cosAlpha1);
+    const long double C = f / 16 * cos2Alpha * (4 + f * (4 - 3 * cos2Alpha));
+    const long double L =
+        lambda - (1 - C) * f * sinAlpha *
+                     (sigma + C * sinSigma * (cos2SigmaM + C * cosSigma * (2 * cos2SigmaM * cos2SigmaM - 1)));
+    TPosition Ergebnis;
+    Ergebnis.Breite = InBereich(phi2 * 180 / pi);
+    Ergebnis.Laenge = InBereich((Laenge1 * pi / 180 + L) * 180 / pi);
+    return Ergebnis;
+}
+
+} // namespace Vincenty
+
+TEST(EntfernungKursWGS84, SchritteUndKonstantenWieEntworfen) {
+    std::mt19937 Zufall(20261213u);
+    std::uniform_real_distribution<double> Breite(-89.9, 89.9);
+    std::uniform_real_distribution<double> Laenge(-180.0, 180.0);
+    int Verglichen = 0;
+    for (int i = 0; i < 5000; ++i) {
+        const long double b1 = Breite(Zufall), l1 = Laenge(Zufall), b2 = Breite(Zufall), l2 = Laenge(Zufall);
+        const Vincenty::Invers Modell = Vincenty::Inverse(b1, l1, b2, l2);
+        if (Modell.Durchlaeufe >= 100)
+            continue; // not settled: GeographicLib answers (tested above)
+        ++Verglichen;
+        const TEntfernungKurs e = EntfernungKursWGS84(b1, l1, b2, l2);
+        EXPECT_NEAR(static_cast<double>(e.Entfernung), static_cast<double>(Modell.Entfernung), 1e-12)
+            << static_cast<double>(b1) << " " << static_cast<double>(l1) << " " << static_cast<double>(b2) << " "
+            << static_cast<double>(l2);
+        EXPECT_LT(WinkelAbstand(e.Kurs, Modell.Kurs), 1e-12L)
+            << static_cast<double>(b1) << " " << static_cast<double>(l1) << " " << static_cast<double>(b2) << " "
+            << static_cast<double>(l2);
+    }
+    EXPECT_GT(Verglichen, 4900);
+}
+
+TEST(PositionWGS84, SchritteUndKonstantenWieEntworfen) {
+    std::mt19937 Zufall(20261214u);
+    std::uniform_real_distribution<double> Breite(-89.9, 89.9);
+    std::uniform_real_distribution<double> Laenge(-180.0, 180.0);
+    std::uniform_real_distribution<double> Entfernung(0.0, 10800.0);
+    std::uniform_real_distribution<double> Kurs(0.0, 360.0);
+    for (int i = 0; i < 5000; ++i) {
+        const long double b1 = Breite(Zufall), l1 = Laenge(Zufall), d = Entfernung(Zufall), k = Kurs(Zufall);
+        const TPosition Modell = Vincenty::Direkt(b1, l1, d, k);
+        const TPosition p = PositionWGS84(b1, l1, d, k);
+        EXPECT_NEAR(static_cast<double>(p.Breite), static_cast<double>(Modell.Breite), 1e-12)
+            << static_cast<double>(b1) << " " << static_cast<double>(l1) << " " << static_cast<double>(d) << " "
+            << static_cast<double>(k);
+        EXPECT_LT(WinkelAbstand(p.Laenge, Modell.Laenge), 1e-12L)
+            << static_cast<double>(b1) << " " << static_cast<double>(l1) << " " << static_cast<double>(d) << " "
+            << static_cast<double>(k);
+    }
+}
+
 // ---------------------------------------------------------------- WGS84 direct
 
 TEST(PositionWGS84, EntfernungNullGibtStartposition) {
