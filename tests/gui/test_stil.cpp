@@ -9,6 +9,8 @@
 #include "shell/GUIAusgabenSteuerung.h"
 #include "shell/Quillon.h"
 #include "shell/widgets/CaptionPanel.h"
+#include "shell/widgets/ColumnComboBox.h"
+#include "shell/widgets/OfficePager.h"
 #include "shell/widgets/Styler.h"
 #include "shell/widgets/TaskItem.h"
 #include "shell/widgets/TemplateEdit.h"
@@ -173,6 +175,8 @@ private slots:
     void feldBehaeltEigenesMenu();
     void menuPerTastatur_data();
     void menuPerTastatur();
+    void menuAufCodeliste_data();
+    void menuAufCodeliste();
     void glowButtonsAllerPanels();
     void glowBlattJeKnopfart();
     void knopfFlaechenGezeichnet_data();
@@ -421,6 +425,7 @@ void TestStil::menuPerRechtsklick_data() {
         {"METAR", "AdvPanelCreateMetar", "W7TaskItemMETAR", {40, 15}},
         {"Beaufort", "AdvPanelBeaufort", "W7TaskItemBeaufort", {40, 15}},
         {"Beaufort table", "AdvColumnGridBeaufortScala", "W7TaskItemBeaufort", {60, 60}},
+        {"METAR code list", "ColumnComboBoxMetarCloudCode1", "W7TaskItemMETAR", {30, 10}},
     };
     for (const auto& Z : Zeilen) {
         QTest::newRow(Z.Zeile) << QString::fromLatin1(Z.Ziel) << QString::fromLatin1(Z.Aufgabe) << Z.Stelle;
@@ -512,6 +517,57 @@ void TestStil::menuPerTastatur() {
 
 // Every glow button of the window takes the style, in the listed order; a
 // glow button that a panel adds after the window was built takes it as well.
+// A METAR code list has no menu of its own: the keys open the style menu
+// there as on any such control, and Escape leaves the list as it was.
+void TestStil::menuAufCodeliste_data() {
+    QTest::addColumn<QString>("Liste");
+    QTest::addColumn<int>("Taste");
+    QTest::addColumn<int>("Umschalter");
+    const struct {
+        const char* Zeile;
+        const char* Liste;
+        Qt::Key Taste;
+        Qt::KeyboardModifiers Umschalter;
+    } Zeilen[] = {
+        {"cloud code, context-menu key", "ColumnComboBoxMetarCloudCode1", Qt::Key_Menu, Qt::NoModifier},
+        {"cloud code, Shift+F10", "ColumnComboBoxMetarCloudCode1", Qt::Key_F10, Qt::ShiftModifier},
+        {"trend, Shift+F10", "ColumnComboBoxMetarTrend", Qt::Key_F10, Qt::ShiftModifier},
+        {"second page, context-menu key", "ColumnComboBoxMetarIntensity", Qt::Key_Menu, Qt::NoModifier},
+    };
+    for (const auto& Z : Zeilen) {
+        QTest::newRow(Z.Zeile) << QString::fromLatin1(Z.Liste) << int(Z.Taste) << int(Z.Umschalter);
+    }
+}
+
+void TestStil::menuAufCodeliste() {
+    QFETCH(QString, Liste);
+    QFETCH(int, Taste);
+    QFETCH(int, Umschalter);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    QVERIFY(FokusSetzen(F->W7TaskItemMETAR));
+    auto* Combo = F->findChild<ColumnComboBox*>(Liste);
+    QVERIFY(Combo != nullptr);
+    if (!Combo->isVisible()) {
+        QCOMPARE(Weitertabben(), static_cast<QWidget*>(F->AdvOfficePagerMetar->tabBar()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    }
+    QVERIFY(FokusSetzen(Combo));
+    const int Auswahl = Combo->currentIndex();
+    const QString Zeile = F->AdvMaskEditMetar->text();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(Taste), Qt::KeyboardModifiers(Umschalter));
+    QTRY_VERIFY(F->AdvPopupMenu->isVisible());
+    QCOMPARE(F->AdvPopupMenu->activeAction(), F->MenuItemWindows2010Silver);
+    QVERIFY(!Combo->isPopupVisible());
+    QTest::keyClick(F->AdvPopupMenu, Qt::Key_Escape);
+    QTRY_VERIFY(!F->AdvPopupMenu->isVisible());
+    QTRY_VERIFY(Combo->hasFocus());
+    QCOMPARE(Combo->currentIndex(), Auswahl);
+    QCOMPARE(F->AdvMaskEditMetar->text(), Zeile);
+    QCOMPARE(int(F->IniDaten.GUIStyle), int(Office2010Silver));
+}
+
 void TestStil::glowButtonsAllerPanels() {
     Testumgebung Umgebung;
     auto F = FensterZeigen();

@@ -5,6 +5,7 @@
 #include "shell/Plattform.h"
 #include "shell/widgets/ColumnComboBoxAccessible.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -267,6 +268,11 @@ void ColumnComboBox::mousePressEvent(QMouseEvent* event) {
 void ColumnComboBox::mouseReleaseEvent(QMouseEvent* event) {
     ensureList();
     QComboBox::mouseReleaseEvent(event);
+}
+
+// QComboBox takes the request and shows nothing when it has no line edit.
+void ColumnComboBox::contextMenuEvent(QContextMenuEvent* event) {
+    event->ignore();
 }
 
 // The style draws the frame and the arrow; the two columns go into the

@@ -83,6 +83,9 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The box has no menu of its own: a right click, the context-menu key
+    // and Shift+F10 reach the menu of the control it sits in.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     // The list's showing and hiding, however it opens and closes.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
