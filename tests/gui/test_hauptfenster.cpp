@@ -75,6 +75,8 @@ private slots:
     void tabulatorErreichtJedesFeld();
     void tabulatorZurueckZumTaskItem();
     void tabulatorVerlaesstBeaufortTabelle();
+    void aufgabenlistePerPfeiltasten_data();
+    void aufgabenlistePerPfeiltasten();
     void wechselSetztNichtsZurueck();
     void hinweisAlsTooltipUndInStatuszeile();
     void jedesSteuerelementTraegtSeinenHinweis();
@@ -376,6 +378,57 @@ void TestHauptfenster::tabulatorVerlaesstBeaufortTabelle() {
     QVERIFY(Weitertabben() != Tabelle);
     QVERIFY(FokusSetzen(Tabelle));
     QCOMPARE(Weitertabben(true), static_cast<QWidget*>(F->W7TaskItemBeaufort));
+}
+
+// In the task list the arrow keys move the focus from tile to tile, and
+// Home and End to the first and last, bringing each panel forward on the
+// way; they stop at the ends. Left and Right leave the focus where it is.
+void TestHauptfenster::aufgabenlistePerPfeiltasten_data() {
+    QTest::addColumn<QString>("Start");
+    QTest::addColumn<int>("Taste");
+    QTest::addColumn<QString>("Ziel");
+    const struct {
+        const char* Zeile;
+        const char* Start;
+        Qt::Key Taste;
+        const char* Ziel;
+    } Zeilen[] = {
+        {"Down from the first", "W7TaskItemUnitConversion", Qt::Key_Down, "W7TaskItemCourseDistance"},
+        {"Down in the middle", "W7TaskItemDeadReckoning", Qt::Key_Down, "W7TaskItemMETAR"},
+        {"Up in the middle", "W7TaskItemLatitudeLongitude", Qt::Key_Up, "W7TaskItemCourseDistance"},
+        {"Up from the last", "W7TaskItemBeaufort", Qt::Key_Up, "W7TaskItemMETAR"},
+        {"Up from the first stays", "W7TaskItemUnitConversion", Qt::Key_Up, "W7TaskItemUnitConversion"},
+        {"Down from the last stays", "W7TaskItemBeaufort", Qt::Key_Down, "W7TaskItemBeaufort"},
+        {"Home", "W7TaskItemMETAR", Qt::Key_Home, "W7TaskItemUnitConversion"},
+        {"End", "W7TaskItemCourseDistance", Qt::Key_End, "W7TaskItemBeaufort"},
+        {"Right does nothing", "W7TaskItemDeadReckoning", Qt::Key_Right, "W7TaskItemDeadReckoning"},
+    };
+    for (const auto& Z : Zeilen) {
+        QTest::newRow(Z.Zeile) << QString::fromLatin1(Z.Start) << int(Z.Taste) << QString::fromLatin1(Z.Ziel);
+    }
+}
+
+void TestHauptfenster::aufgabenlistePerPfeiltasten() {
+    QFETCH(QString, Start);
+    QFETCH(int, Taste);
+    QFETCH(QString, Ziel);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    QList<TaskItem*> Items;
+    QList<CaptionPanel*> Panels;
+    for (const auto& [Item, Panel] : F->Aufgaben()) {
+        Items << Item;
+        Panels << Panel;
+    }
+    auto* Von = F->findChild<TaskItem*>(Start);
+    auto* Nach = F->findChild<TaskItem*>(Ziel);
+    QVERIFY(Von != nullptr && Nach != nullptr);
+    QVERIFY(FokusSetzen(Von));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(Taste));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Nach));
+    NurDiesesPanelSichtbar(*F, Panels[Items.indexOf(Nach)]);
+    // Tab goes on into the panel now in front.
+    QVERIFY(Panels[Items.indexOf(Nach)]->isAncestorOf(Weitertabben()));
 }
 
 void TestHauptfenster::wechselSetztNichtsZurueck() {

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int Innenabstand = 6;
@@ -81,6 +83,22 @@ QAccessibleInterface* taskItemAccessible(const QString& Klasse, QObject* Objekt)
         return new TaskItemAccessible(static_cast<TaskItem*>(Objekt));
     }
     return nullptr;
+}
+
+// The tiles of the list Item stands in that a user can reach, top to bottom.
+QList<TaskItem*> Nachbarn(TaskItem* Item) {
+    QList<TaskItem*> Kacheln;
+    if (Item->parentWidget() == nullptr) {
+        return {Item};
+    }
+    for (TaskItem* Kachel : Item->parentWidget()->findChildren<TaskItem*>(Qt::FindDirectChildrenOnly)) {
+        if (Kachel->isVisibleTo(Item->parentWidget()) && Kachel->isEnabled()) {
+            Kacheln.append(Kachel);
+        }
+    }
+    std::stable_sort(Kacheln.begin(), Kacheln.end(),
+                     [](const TaskItem* A, const TaskItem* B) { return A->y() < B->y(); });
+    return Kacheln;
 }
 
 } // namespace
@@ -203,7 +221,37 @@ void TaskItem::keyPressEvent(QKeyEvent* event) {
         emit activated();
         return;
     }
-    QWidget::keyPressEvent(event);
+    const Qt::KeyboardModifiers Umschalter = event->modifiers() & ~Qt::KeypadModifier;
+    const QList<TaskItem*> Kacheln = Nachbarn(this);
+    const qsizetype Hier = Kacheln.indexOf(this);
+    qsizetype Ziel = -1;
+    if (Umschalter == Qt::NoModifier && Hier >= 0) {
+        switch (event->key()) {
+        case Qt::Key_Up:
+            Ziel = std::max<qsizetype>(Hier - 1, 0);
+            break;
+        case Qt::Key_Down:
+            Ziel = std::min<qsizetype>(Hier + 1, Kacheln.size() - 1);
+            break;
+        case Qt::Key_Home:
+            Ziel = 0;
+            break;
+        case Qt::Key_End:
+            Ziel = Kacheln.size() - 1;
+            break;
+        default:
+            break;
+        }
+    }
+    if (Ziel < 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // The focus moving onto the tile activates it, as Tab does.
+    if (Ziel != Hier) {
+        Kacheln[Ziel]->setFocus(Qt::OtherFocusReason);
+    }
+    event->accept();
 }
 
 void TaskItem::focusInEvent(QFocusEvent* event) {

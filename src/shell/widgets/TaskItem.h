@@ -1,6 +1,9 @@
 // A clickable tile of the task list: a caption line and a description line.
 // Clicking it or moving the keyboard focus onto it activates it; the focus
 // returning to it with the window's activation or after a menu does not.
+// Space and Enter activate the tile that has the focus; the Up and Down
+// arrows move the focus to the tile above or below, Home and End to the
+// first or last, as in a list of tabs.
 //
 // To assistive tools the tiles are the page tabs of a tab list: each one
 // controls the page it brings forward (setPage), the one whose page is shown
