@@ -13,6 +13,7 @@
 #include "shell/Textumwandlung.h"
 #include "shell/widgets/CachedFrameStyle.h"
 #include "shell/widgets/RadioTabStop.h"
+#include "shell/widgets/ReturnPress.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -118,6 +119,9 @@ void TFormBasis::FensterAufbauen() {
         keepTabStopOnChecked(Knopf);
     }
     StilkomponentenAufbauen();
+    for (QAbstractButton* Knopf : GlowButtons()) {
+        pressOnReturn(Knopf);
+    }
 }
 
 void TFormBasis::TabfolgeFestlegen(CaptionPanel* Panel, std::initializer_list<QWidget*> Folge) {

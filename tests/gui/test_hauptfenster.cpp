@@ -1,6 +1,7 @@
 // The main window: start without settings, switching panels, hints in the
 // status line, the settings written on close and read on the next start.
 
+#include "support/Modal.h"
 #include "support/Testumgebung.h"
 
 #include "definitions/TextDefinitionen.h"
@@ -21,9 +22,11 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 #include <QTextStream>
@@ -77,6 +80,8 @@ private slots:
     void tabulatorVerlaesstBeaufortTabelle();
     void aufgabenlistePerPfeiltasten_data();
     void aufgabenlistePerPfeiltasten();
+    void eingabeDruecktKnopf_data();
+    void eingabeDruecktKnopf();
     void wechselSetztNichtsZurueck();
     void hinweisAlsTooltipUndInStatuszeile();
     void jedesSteuerelementTraegtSeinenHinweis();
@@ -429,6 +434,91 @@ void TestHauptfenster::aufgabenlistePerPfeiltasten() {
     NurDiesesPanelSichtbar(*F, Panels[Items.indexOf(Nach)]);
     // Tab goes on into the panel now in front.
     QVERIFY(Panels[Items.indexOf(Nach)]->isAncestorOf(Weitertabben()));
+}
+
+// Enter presses the button that has the focus, as Space does: the
+// hemisphere buttons, Import, Reset and the info button. A held key
+// presses once.
+void TestHauptfenster::eingabeDruecktKnopf_data() {
+    QTest::addColumn<QString>("Aufgabe");
+    QTest::addColumn<QString>("Knopf");
+    QTest::addColumn<int>("Taste");
+    QTest::addColumn<int>("Umschalter");
+    QTest::addColumn<bool>("Dialog");
+    const struct {
+        const char* Zeile;
+        const char* Aufgabe;
+        const char* Knopf;
+        Qt::Key Taste;
+        Qt::KeyboardModifiers Umschalter;
+        bool Dialog;
+    } Zeilen[] = {
+        {"hemisphere, course and distance", "W7TaskItemCourseDistance", "AdvGlowButtonLatitudeP1CD", Qt::Key_Return,
+         Qt::NoModifier, false},
+        {"hemisphere, keypad Enter", "W7TaskItemLatitudeLongitude", "AdvGlowButtonLongitudeP1LL", Qt::Key_Enter,
+         Qt::KeypadModifier, false},
+        {"Reset", "W7TaskItemMETAR", "AdvGlowButtonMetarReset", Qt::Key_Return, Qt::NoModifier, false},
+        {"Import", "W7TaskItemMETAR", "AdvGlowButtonImport", Qt::Key_Return, Qt::NoModifier, true},
+        {"info", "W7TaskItemBeaufort", "AdvGlowButtonAbout", Qt::Key_Return, Qt::NoModifier, true},
+    };
+    for (const auto& Z : Zeilen) {
+        QTest::newRow(Z.Zeile) << QString::fromLatin1(Z.Aufgabe) << QString::fromLatin1(Z.Knopf) << int(Z.Taste)
+                               << int(Z.Umschalter) << Z.Dialog;
+    }
+}
+
+void TestHauptfenster::eingabeDruecktKnopf() {
+    QFETCH(QString, Aufgabe);
+    QFETCH(QString, Knopf);
+    QFETCH(int, Taste);
+    QFETCH(int, Umschalter);
+    QFETCH(bool, Dialog);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    QVERIFY(FokusSetzen(F->findChild<QWidget*>(Aufgabe)));
+    auto* Ziel = F->findChild<QAbstractButton*>(Knopf);
+    QVERIFY(Ziel != nullptr);
+    // Reached with Tab, as a keyboard user reaches it.
+    for (int i = 0; i < 40 && QApplication::focusWidget() != Ziel; ++i) {
+        Weitertabben();
+    }
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Ziel));
+    const QString Vorher = Ziel->text();
+    QSignalSpy Geklickt(Ziel, &QAbstractButton::clicked);
+
+    int Dialoge = 0;
+    auto Druecken = [&](bool Wiederholt) {
+        ModalBeantworten Antwort([&Dialoge](QWidget* Offen) {
+            ++Dialoge;
+            QTest::keyClick(Offen->focusWidget(), Qt::Key_Escape);
+        });
+        QKeyEvent Druck(QEvent::KeyPress, Taste, Qt::KeyboardModifiers(Umschalter), QStringLiteral("\r"),
+                        Wiederholt);
+        QApplication::sendEvent(QApplication::focusWidget(), &Druck);
+        // The release goes where the focus is now (nowhere while the
+        // window waits to be activated again after a dialog).
+        if (QWidget* Jetzt = QApplication::focusWidget()) {
+            QKeyEvent Los(QEvent::KeyRelease, Taste, Qt::KeyboardModifiers(Umschalter), QStringLiteral("\r"));
+            QApplication::sendEvent(Jetzt, &Los);
+        }
+        QVERIFY(!Antwort.ErzwungenGeschlossen());
+        if (Dialog) {
+            F->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(F.get()));
+        }
+    };
+    Druecken(false);
+    QCOMPARE(Geklickt.count(), 1);
+    QCOMPARE(Dialoge, Dialog ? 1 : 0);
+    if (Knopf.startsWith(QStringLiteral("AdvGlowButtonL"))) {
+        QVERIFY(Ziel->text() != Vorher);
+    }
+    // The focus stays on the button.
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Ziel));
+    // A key held down repeats its press: the button is not pressed again.
+    Druecken(true);
+    QCOMPARE(Geklickt.count(), 1);
+    QCOMPARE(Dialoge, Dialog ? 1 : 0);
 }
 
 void TestHauptfenster::wechselSetztNichtsZurueck() {

@@ -1,0 +1,39 @@
+// Enter presses the focused button (ReturnPress.h).
+
+#include "shell/widgets/ReturnPress.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QKeyEvent>
+
+namespace {
+
+class ReturnPress : public QObject {
+public:
+    explicit ReturnPress(QAbstractButton* Button) : QObject(Button), Button(Button) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != Button || event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* Taste = static_cast<QKeyEvent*>(event);
+        const bool Eingabe = Taste->key() == Qt::Key_Return || Taste->key() == Qt::Key_Enter;
+        if (!Eingabe || (Taste->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return false;
+        }
+        if (!Taste->isAutoRepeat() && Button->isEnabled()) {
+            Button->click();
+        }
+        return true;
+    }
+
+private:
+    QAbstractButton* Button;
+};
+
+} // namespace
+
+void pressOnReturn(QAbstractButton* Button) {
+    Button->installEventFilter(new ReturnPress(Button));
+}
