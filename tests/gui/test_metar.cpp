@@ -923,6 +923,77 @@ private slots:
     // The import button floats over both pages and takes the style like
     // every glow button, as does the pager; a page change keeps the button
     // in front.
+    // Tab and Shift+Tab in an open code list take the row the arrow keys
+    // moved to, as Enter does, close the list and go on along the Tab
+    // chain; a list left where it opened keeps its choice.
+    void tabInOffenerListe_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Liste");
+        QTest::addColumn<int>("Runter");
+        QTest::addColumn<bool>("Rueckwaerts");
+        QTest::addColumn<int>("Auswahl");
+        QTest::addColumn<QString>("Weiter");
+        QTest::addColumn<QString>("ImText");
+        const struct {
+            const char* Zeile;
+            const char* Liste;
+            int Runter;
+            bool Rueckwaerts;
+            int Auswahl;
+            const char* Weiter;
+            const char* ImText;
+        } Zeilen[] = {
+            {"cloud code, two down, Tab", "ColumnComboBoxMetarCloudCode1", 2, false, 2, "AdvMaskEditCloudBase1",
+             "  CLR  "},
+            {"cloud code, one down, Shift+Tab", "ColumnComboBoxMetarCloudCode1", 1, true, 1,
+             "AdvMaskEditVisibilityGround", "  CAVOK  "},
+            {"cloud type, no move, Tab", "ColumnComboBoxMetarCloudType2", 0, false, -1, "AdvMaskEditTemerature", ""},
+            {"trend, no move, Tab", "ColumnComboBoxMetarTrend", 0, false, 0, "AdvOfficeCheckBoxRotatingWind", ""},
+            {"trend, two down, Shift+Tab", "ColumnComboBoxMetarTrend", 2, true, 2, "AdvOfficeRadioButtonAPhPa",
+             "  TEMPO"},
+            {"second page, one down, Tab", "ColumnComboBoxMetarPrecipitiation", 1, false, 1,
+             "ColumnComboBoxObscuration", "  DZ"},
+        };
+        for (const auto& Z : Zeilen) {
+            for (const auto& T : Trenner) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(Z.Zeile), QLatin1String(T[0]))))
+                    << QString::fromLatin1(T[1]) << QString::fromLatin1(T[2]) << QString::fromLatin1(Z.Liste)
+                    << Z.Runter << Z.Rueckwaerts << Z.Auswahl << QString::fromLatin1(Z.Weiter)
+                    << QString::fromLatin1(Z.ImText);
+            }
+        }
+    }
+    void tabInOffenerListe() {
+        QFETCH(QString, Liste);
+        QFETCH(int, Runter);
+        QFETCH(bool, Rueckwaerts);
+        QFETCH(int, Auswahl);
+        QFETCH(QString, Weiter);
+        QFETCH(QString, ImText);
+        Oeffnen();
+        auto* Combo = Suchen<ColumnComboBox>(Liste);
+        QVERIFY(Combo != nullptr);
+        if (!Combo->isVisible()) {
+            QVERIFY(FokusSetzen(Fenster->AdvOfficePagerMetar->tabBar()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        }
+        QVERIFY(FokusSetzen(Combo));
+        const QString Vorher = Zeile();
+        QTest::keyClick(Combo, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(Combo->isPopupVisible());
+        for (int i = 0; i < Runter; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        }
+        QCOMPARE(Weitertabben(Rueckwaerts), Suchen<QWidget>(Weiter));
+        QVERIFY(!Combo->isPopupVisible());
+        QCOMPARE(Combo->currentIndex(), Auswahl);
+        if (ImText.isEmpty()) {
+            QCOMPARE(Zeile(), Vorher);
+        } else {
+            QVERIFY2(Zeile().contains(ImText), qPrintable(Zeile()));
+        }
+    }
+
     void importKnopfVorn_data() { startZustand_data(); }
     void importKnopfVorn() {
         Oeffnen();

@@ -6,6 +6,7 @@
 #include "shell/widgets/ColumnComboBoxAccessible.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -179,6 +180,8 @@ void ColumnComboBox::showPopup() {
     List->setMinimumWidth(std::max(width(), listWidth()));
     List->header()->resizeSection(0, Columns[0].width);
     QComboBox::showPopup();
+    // The list highlights the chosen row, or its first when none is chosen.
+    RowWhenOpened = List->currentIndex().row();
 }
 
 bool ColumnComboBox::isPopupVisible() const {
@@ -235,6 +238,24 @@ void ColumnComboBox::announceExpanded() {
 bool ColumnComboBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == List && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         announceExpanded();
+    }
+    // Tab and Shift+Tab in the open list take the row the user moved to, as
+    // Enter does, close it and go on along the Tab chain; Qt's list keeps
+    // the focus and stays open.
+    if (watched == List && event->type() == QEvent::KeyPress && isPopupVisible()) {
+        const auto* Taste = static_cast<QKeyEvent*>(event);
+        const bool Tab = Taste->key() == Qt::Key_Tab || Taste->key() == Qt::Key_Backtab;
+        if (Tab && !(Taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            if (List->currentIndex().row() != RowWhenOpened) {
+                QKeyEvent Wahl(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QCoreApplication::sendEvent(List, &Wahl);
+            } else {
+                hidePopup();
+            }
+            QKeyEvent Weiter(QEvent::KeyPress, Taste->key(), Taste->modifiers(), Taste->text());
+            QCoreApplication::sendEvent(this, &Weiter);
+            return true;
+        }
     }
     return QComboBox::eventFilter(watched, event);
 }

@@ -106,6 +106,8 @@ private:
 
     QStandardItemModel* Model;
     QTreeView* List = nullptr;
+    // The row the list highlighted as it opened.
+    int RowWhenOpened = -1;
     Column Columns[2];
     bool AnnouncementPending = false;
     QString Announced;
