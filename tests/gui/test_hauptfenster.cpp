@@ -82,6 +82,8 @@ private slots:
     void aufgabenlistePerPfeiltasten();
     void eingabeDruecktKnopf_data();
     void eingabeDruecktKnopf();
+    void eingabeGehaltenOeffnetDialogEinmal_data();
+    void eingabeGehaltenOeffnetDialogEinmal();
     void wechselSetztNichtsZurueck();
     void hinweisAlsTooltipUndInStatuszeile();
     void jedesSteuerelementTraegtSeinenHinweis();
@@ -519,6 +521,69 @@ void TestHauptfenster::eingabeDruecktKnopf() {
     Druecken(true);
     QCOMPARE(Geklickt.count(), 1);
     QCOMPARE(Dialoge, Dialog ? 1 : 0);
+}
+
+// Enter held down on a button that opens a dialog: the key's repeats do
+// not reach the dialog and answer it. The import dialog still holds the
+// line imported before; a repeat taken by it would import that line again
+// over what the fields show now.
+void TestHauptfenster::eingabeGehaltenOeffnetDialogEinmal_data() {
+    QTest::addColumn<QString>("Aufgabe");
+    QTest::addColumn<QString>("Knopf");
+    QTest::newRow("Import") << "W7TaskItemMETAR" << "AdvGlowButtonImport";
+    QTest::newRow("info") << "W7TaskItemBeaufort" << "AdvGlowButtonAbout";
+}
+
+void TestHauptfenster::eingabeGehaltenOeffnetDialogEinmal() {
+    QFETCH(QString, Aufgabe);
+    QFETCH(QString, Knopf);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    QVERIFY(FokusSetzen(F->findChild<QWidget*>(Aufgabe)));
+    static_cast<QWidget*>(F->FormMETARImport)
+        ->findChild<QLineEdit*>(QStringLiteral("AdvMaskEditMetar"))
+        ->setText(QStringLiteral("EDDF 151220Z 27010KT 8000 FEW030 15/10 Q1008"));
+    auto* Ziel = F->findChild<QAbstractButton*>(Knopf);
+    QVERIFY(Ziel != nullptr);
+    QVERIFY(FokusSetzen(Ziel));
+    const QString Zeile = F->AdvMaskEditMetar->text();
+
+    // The key as the window system delivers it held down: the first press,
+    // repeated releases and presses, the last release, each to the control
+    // that has the focus at that moment, in a dialog once one is open.
+    bool Gehalten = true;
+    const auto Loslassen = [&Gehalten](QWidget* Empfaenger) {
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent Los(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+            QApplication::sendEvent(Empfaenger, &Los);
+            QKeyEvent Druck(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+            QApplication::sendEvent(Empfaenger, &Druck);
+        }
+        Gehalten = false;
+        QKeyEvent Los(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(Empfaenger, &Los);
+    };
+    int Dialoge = 0;
+    bool OffenNachDemLoslassen = false;
+    ModalBeantworten Antwort([&](QWidget* Offen) {
+        ++Dialoge;
+        if (Gehalten) {
+            Loslassen(Offen->focusWidget());
+        }
+        OffenNachDemLoslassen = Offen->isVisible();
+        if (OffenNachDemLoslassen) {
+            QTest::keyClick(Offen->focusWidget(), Qt::Key_Escape);
+        }
+    });
+    QKeyEvent Druck(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(Ziel, &Druck);
+    if (Gehalten) {
+        Loslassen(QApplication::focusWidget());
+    }
+    QVERIFY(!Antwort.ErzwungenGeschlossen());
+    QCOMPARE(Dialoge, 1);
+    QCOMPARE(F->AdvMaskEditMetar->text(), Zeile);
+    QVERIFY(OffenNachDemLoslassen);
 }
 
 void TestHauptfenster::wechselSetztNichtsZurueck() {

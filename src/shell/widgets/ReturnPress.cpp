@@ -13,8 +13,11 @@ public:
     explicit ReturnPress(QAbstractButton* Button) : QObject(Button), Button(Button) {}
 
 protected:
+    // As with Space, the press puts the button down and the release clicks
+    // it: a dialog the click opens comes up once the key is up, so the
+    // key's repeats cannot answer it.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != Button || event->type() != QEvent::KeyPress) {
+        if (watched != Button || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
             return false;
         }
         const auto* Taste = static_cast<QKeyEvent*>(event);
@@ -22,7 +25,12 @@ protected:
         if (!Eingabe || (Taste->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
             return false;
         }
-        if (!Taste->isAutoRepeat() && Button->isEnabled()) {
+        if (Taste->isAutoRepeat() || !Button->isEnabled()) {
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            Button->setDown(true);
+        } else if (Button->isDown()) {
             Button->click();
         }
         return true;

@@ -7,5 +7,6 @@
 class QAbstractButton;
 
 // From now on Return and the keypad's Enter, without modifiers, click
-// Button while it has the focus; a held key clicks once.
+// Button while it has the focus: the press puts it down, the release
+// clicks it, as Space does; a held key clicks once, when it is let go.
 void pressOnReturn(QAbstractButton* Button);
