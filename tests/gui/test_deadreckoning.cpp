@@ -220,6 +220,27 @@ private slots:
         QCOMPARE(Weitertabben(), static_cast<QWidget*>(Fenster->W7TaskItemMETAR));
     }
 
+    // A press on the other unit let go outside it chooses nothing, though
+    // the button takes the focus; once the focus has left it, Tab enters
+    // the box at the checked button again.
+    void tabulatorNachAbgebrochenemKlick_data() { startZustand_data(); }
+    void tabulatorNachAbgebrochenemKlick() {
+        Oeffnen();
+        auto* Metrisch = Fenster->AdvOfficeRadioButtonDRMetric;
+        auto* Imperial = Fenster->AdvOfficeRadioButtonDRImperial;
+        QVERIFY(Imperial->isChecked());
+        const QPoint Weg(Metrisch->width() + 200, Metrisch->height() / 2);
+        QTest::mousePress(Metrisch, Qt::LeftButton, {}, QPoint(5, Metrisch->height() / 2));
+        QTest::mouseMove(Metrisch, Weg);
+        QTest::mouseRelease(Metrisch, Qt::LeftButton, {}, Weg);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Metrisch));
+        QVERIFY(Imperial->isChecked());
+        QVERIFY(Fenster->DRDaten.Imperial);
+        QVERIFY(FokusSetzen(Fenster->AdvEditDRFlightTime));
+        QCOMPARE(Weitertabben(), static_cast<QWidget*>(Imperial));
+        QCOMPARE(Weitertabben(true), static_cast<QWidget*>(Fenster->AdvEditDRFlightTime));
+    }
+
     // Either wind-speed field drives the other and the Beaufort number.
     void windGekoppelt_data() {
         Trennerspalten();

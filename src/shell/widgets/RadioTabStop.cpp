@@ -2,6 +2,7 @@
 
 #include "shell/widgets/RadioTabStop.h"
 
+#include <QEvent>
 #include <QObject>
 #include <QRadioButton>
 #include <QWidget>
@@ -41,10 +42,30 @@ void TabStopOnChecked(QRadioButton* Button) {
     }
 }
 
+// Qt makes a button of the box its Tab stop as it takes the focus, also
+// one the mouse pressed and let go outside it, which chooses nothing: once
+// the focus leaves such a button, the stop goes back to the checked one.
+class StopBackOnFocusOut : public QObject {
+public:
+    explicit StopBackOnFocusOut(QRadioButton* Button) : QObject(Button), Button(Button) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == Button && event->type() == QEvent::FocusOut) {
+            TabStopOnChecked(Button);
+        }
+        return false;
+    }
+
+private:
+    QRadioButton* Button;
+};
+
 } // namespace
 
 void keepTabStopOnChecked(QRadioButton* Button) {
     TabStopOnChecked(Button);
+    Button->installEventFilter(new StopBackOnFocusOut(Button));
     QObject::connect(Button, &QRadioButton::toggled, Button, [Button](bool Checked) {
         if (Checked) {
             TabStopOnChecked(Button);

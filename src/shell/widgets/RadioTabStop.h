@@ -8,7 +8,8 @@
 
 class QRadioButton;
 
-// From now on the checked button of Button's box is the box's Tab stop;
+// From now on the checked button of Button's box is the box's Tab stop
+// (again once the focus leaves a button that is not checked);
 // the others keep their click focus and are reached with the arrow keys.
 // A box with no checked button is left as it is.
 void keepTabStopOnChecked(QRadioButton* Button);
