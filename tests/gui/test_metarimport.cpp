@@ -385,6 +385,35 @@ private slots:
         QCOMPARE(Zeile(), QStringLiteral("EDDF  151220Z  27010KT  9999  FEW030XYZ  15/10  Q1013  TEMPO  VCFG"));
     }
 
+    // A list left on no row by an imported code opens at its first row; the
+    // arrow keys moved away and back to that row, Tab takes it as Enter
+    // does, in place of the imported code.
+    void listeZurueckZurErstenZeile_data() {
+        Trennerspalten();
+        QTest::addColumn<int>("Taste");
+        for (const auto& T : Trenner) {
+            QTest::addRow("%s Enter", T[0]) << T[1] << T[2] << int(Qt::Key_Return);
+            QTest::addRow("%s Tab", T[0]) << T[1] << T[2] << int(Qt::Key_Tab);
+        }
+    }
+    void listeZurueckZurErstenZeile() {
+        QFETCH(int, Taste);
+        Oeffnen();
+        ZeileImportieren(QStringLiteral("EDDF 151220Z 27010KT 9999 FEW030XYZ 15/10 Q1013 TEMPO"));
+        auto* Combo = Fenster->ColumnComboBoxMetarCloudType1;
+        QCOMPARE(Combo->currentIndex(), -1);
+        QVERIFY(FokusSetzen(Combo));
+        QTest::keyClick(Combo, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(Combo->isPopupVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(Taste));
+        QTRY_VERIFY(!Combo->isPopupVisible());
+        QCOMPARE(Combo->currentIndex(), 0);
+        QCOMPARE(Fenster->METARDaten.CloudType1, std::string());
+        QCOMPARE(Zeile(), QStringLiteral("EDDF  151220Z  27010KT  9999  FEW030  15/10  Q1013  TEMPO"));
+    }
+
     // A value its field cannot hold (a three-digit temperature) is not shown
     // cut off: the field stays empty and red; the line carries the value.
     void wertPasstNichtInsFeld_data() { dialog_data(); }

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QInputMethodEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -72,6 +73,7 @@ void ColumnComboBox::ensureList() {
     // delegate would draw each cell as a separate menu entry.
     List->setItemDelegate(new QStyledItemDelegate(List));
     setView(List);
+    connect(List->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { ListMoved = true; });
     List->header()->setStretchLastSection(true);
     List->header()->resizeSection(0, Columns[0].width);
     List->installEventFilter(this);
@@ -181,7 +183,7 @@ void ColumnComboBox::showPopup() {
     List->header()->resizeSection(0, Columns[0].width);
     QComboBox::showPopup();
     // The list highlights the chosen row, or its first when none is chosen.
-    RowWhenOpened = List->currentIndex().row();
+    ListMoved = false;
 }
 
 bool ColumnComboBox::isPopupVisible() const {
@@ -246,7 +248,7 @@ bool ColumnComboBox::eventFilter(QObject* watched, QEvent* event) {
         const auto* Taste = static_cast<QKeyEvent*>(event);
         const bool Tab = Taste->key() == Qt::Key_Tab || Taste->key() == Qt::Key_Backtab;
         if (Tab && !(Taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            if (List->currentIndex().row() != RowWhenOpened) {
+            if (ListMoved) {
                 QKeyEvent Wahl(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
                 QCoreApplication::sendEvent(List, &Wahl);
             } else {

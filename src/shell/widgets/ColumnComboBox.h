@@ -106,8 +106,10 @@ private:
 
     QStandardItemModel* Model;
     QTreeView* List = nullptr;
-    // The row the list highlighted as it opened.
-    int RowWhenOpened = -1;
+    // Whether the highlight moved in the list since it opened, even back to
+    // the row it opened at (which, in a box that has no row chosen, is
+    // its first).
+    bool ListMoved = false;
     Column Columns[2];
     bool AnnouncementPending = false;
     QString Announced;
