@@ -74,6 +74,8 @@ private slots:
     void aufgabenliste_data();
     void aufgabenliste();
     void panelWechselPerKlick();
+    void panelWechselErstBeimLoslassen_data();
+    void panelWechselErstBeimLoslassen();
     void panelWechselPerTabulator();
     void tabulatorErreichtJedesFeld();
     void tabulatorZurueckZumTaskItem();
@@ -262,6 +264,35 @@ void TestHauptfenster::panelWechselPerKlick() {
         QTest::mouseClick(Item, Qt::LeftButton, {}, Item->rect().center());
         NurDiesesPanelSichtbar(*F, Panel);
     }
+}
+
+// A press on a tile changes nothing yet: the click is made when the button
+// is let go on the tile, and a press let go beside it chooses nothing, as
+// with any button. The field in use keeps the focus meanwhile.
+void TestHauptfenster::panelWechselErstBeimLoslassen_data() {
+    QTest::addColumn<bool>("AufDerKachel");
+    QTest::newRow("let go on the tile") << true;
+    QTest::newRow("let go beside it") << false;
+}
+
+void TestHauptfenster::panelWechselErstBeimLoslassen() {
+    QFETCH(bool, AufDerKachel);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    QVERIFY(FokusSetzen(F->AdvEditConvMeter));
+    TaskItem* Kachel = F->W7TaskItemCourseDistance;
+
+    QTest::mousePress(Kachel, Qt::LeftButton, {}, Kachel->rect().center());
+    NurDiesesPanelSichtbar(*F, F->AdvPanelConversions);
+    QVERIFY(F->AdvEditConvMeter->hasFocus());
+
+    const QPoint Loslassen =
+        AufDerKachel ? Kachel->rect().center() : QPoint(Kachel->width() + 40, Kachel->height() / 2);
+    QTest::mouseMove(Kachel, Loslassen);
+    QTest::mouseRelease(Kachel, Qt::LeftButton, {}, Loslassen);
+    NurDiesesPanelSichtbar(*F, AufDerKachel ? F->AdvPanelCourseDistance : F->AdvPanelConversions);
+    QCOMPARE(Kachel->hasFocus(), AufDerKachel);
+    QCOMPARE(F->AdvEditConvMeter->hasFocus(), !AufDerKachel);
 }
 
 void TestHauptfenster::panelWechselPerTabulator() {

@@ -109,7 +109,10 @@ TaskItem::TaskItem(QWidget* parent) : QWidget(parent) {
         QAccessible::installFactory(taskItemAccessible);
         return true;
     }();
-    setFocusPolicy(Qt::StrongFocus);
+    // A press does not take the focus: the click, let go on the tile, does
+    // (mouseReleaseEvent), so a press let go beside it leaves the panel and
+    // the field in use as they were.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
     CaptionFont = font();
@@ -211,7 +214,13 @@ void TaskItem::mouseReleaseEvent(QMouseEvent* event) {
     Pressed = false;
     update();
     if (Klick) {
-        emit activated();
+        // Taking the focus activates the tile (focusInEvent); a tile that
+        // had it, or a window that is not active, gets the click itself.
+        const bool HatteFokus = hasFocus();
+        setFocus(Qt::MouseFocusReason);
+        if (HatteFokus || !hasFocus()) {
+            emit activated();
+        }
     }
     QWidget::mouseReleaseEvent(event);
 }

@@ -1,5 +1,6 @@
 // A clickable tile of the task list: a caption line and a description line.
-// Clicking it or moving the keyboard focus onto it activates it; the focus
+// Clicking it (let go on the tile; the click also gives it the focus) or
+// moving the keyboard focus onto it activates it; the focus
 // returning to it with the window's activation or after a menu does not.
 // Space and Enter activate the tile that has the focus; the Up and Down
 // arrows move the focus to the tile above or below, Home and End to the
