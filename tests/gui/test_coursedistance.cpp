@@ -15,6 +15,7 @@
 #include "shell/widgets/Styler.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -514,6 +515,35 @@ private slots:
         QVERIFY(IstRot(Fenster->AdvMaskEditLatitudeP1CD));
         QCOMPARE(Fenster->AdvEditDistanceCD->text(), Null());
         QVERIFY(IstRot(Fenster->AdvEditDistanceCD));
+    }
+
+    // A coordinate converted on the conversion panel (three degree digits)
+    // and copied goes into a latitude (two) and a longitude with its value.
+    void umgerechneteKoordinateEinfuegen_data() { startZustand_data(); }
+    void umgerechneteKoordinateEinfuegen() {
+        Oeffnen();
+        Fenster->W7TaskItemUnitConversionActive();
+        QVERIFY(
+            Ueberschreiben(Fenster->AdvEditConvCoorDecimal,
+                           QStringLiteral("52") + Text(Zahlenformat.Dezimaltrenner) + QStringLiteral("5")));
+        QVERIFY(FokusSetzen(Fenster->AdvMaskEditConvCoorDegree));
+        QTest::keyClick(Fenster->AdvMaskEditConvCoorDegree, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Fenster->AdvMaskEditConvCoorDegree, Qt::Key_C, Qt::ControlModifier);
+        const QString Kopiert = QGuiApplication::clipboard()->text();
+        QVERIFY2(Kopiert.startsWith(QStringLiteral("052°   30'")), qPrintable(Kopiert));
+
+        Fenster->W7TaskItemCourseDistanceActive();
+        for (TemplateEdit* Feld : {Fenster->AdvMaskEditLatitudeP2CD, Fenster->AdvMaskEditLongitudeP2CD}) {
+            QVERIFY(FokusSetzen(Feld));
+            QTest::keyClick(Feld, Qt::Key_A, Qt::ControlModifier);
+            QVERIFY(KontextmenuEinfuegen(Feld, Kopiert));
+        }
+        QCOMPARE(double(Fenster->LatitudeP2CD.Winkel), 52.5);
+        QCOMPARE(double(Fenster->LongitudeP2CD.Winkel), 52.5);
+        const TErgebnis Ergebnis = WGS84(0, 0, 52.5L, 52.5L);
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), Ergebnis.Kurs);
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Ergebnis.Entfernung);
+        QVERIFY(Status().isEmpty());
     }
 
     // The unit buttons do not recompute: a red zero result stays red with

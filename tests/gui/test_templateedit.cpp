@@ -190,6 +190,8 @@ private slots:
     void editingKeys();
     void pasteTakesOnlyDigits_data();
     void pasteTakesOnlyDigits();
+    void pasteKeepsGroups_data();
+    void pasteKeepsGroups();
     void copyAndCutUseTemplateText();
     void readOnlyFieldDoesNotChange();
     void baseClassCallsCannotBreakTemplate();
@@ -559,6 +561,69 @@ void TestTemplateEdit::pasteTakesOnlyDigits() {
     QCOMPARE(m_edit->templateText(), expected);
     QCOMPARE(m_edit->cursorPosition(), caret);
     VERIFY_TEMPLATE(*m_edit);
+}
+
+// A text written with the template's separators goes group by group, so a
+// coordinate copied from a field of another width keeps its value: the
+// converted longitude "052°..." pasted into a latitude is 52°, not 5° 23'.
+void TestTemplateEdit::pasteKeepsGroups_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("mask");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("caret");
+    const QString latitude = patternOf(Latitude, QLatin1Char('.'));
+    const QString longitude = patternOf(Longitude, QLatin1Char('.'));
+    const QString blank = QStringLiteral("  °     '      .      \"");
+    const QString full = QStringLiteral("52°   31'   12 . 34567\"");
+    QTest::newRow("longitude into latitude")
+        << latitude << false << full << "ALL" << QStringLiteral("052°   30'   00 . 00000\"")
+        << QStringLiteral("52°   30'   00 . 00000\"") << 22;
+    QTest::newRow("latitude into longitude")
+        << longitude << false << QString() << "ALL" << QStringLiteral("52°   30'   12 . 50000\"")
+        << QStringLiteral(" 52°   30'   12 . 50000\"") << 23;
+    QTest::newRow("decimal comma into comma template")
+        << patternOf(Latitude, QLatin1Char(',')) << false << QString() << "ALL"
+        << QStringLiteral("052°   30'   00 , 25000\"") << QStringLiteral("52°   30'   00 , 25000\"") << 22;
+    QTest::newRow("written tight, short fraction")
+        << latitude << false << blank << "H" << QStringLiteral("52°30'12.5\"")
+        << QStringLiteral("52°   30'   12 . 5    \"") << 22;
+    QTest::newRow("single digits") << latitude << false << blank << "H" << QStringLiteral("5°3'7.25\"")
+                                   << QStringLiteral(" 5°    3'    7 . 25   \"") << 22;
+    QTest::newRow("from the caret's group on")
+        << latitude << false << full << "H R R R" << QStringLiteral("45'10")
+        << QStringLiteral("52°   45'   10 . 34567\"") << 17;
+    QTest::newRow("too many degrees: digit by digit")
+        << latitude << false << blank << "H" << QStringLiteral("123°")
+        << QStringLiteral("12°   3 '      .      \"") << 7;
+    QTest::newRow("inHg below ten") << QStringLiteral("99\\.99") << true << QString() << "H"
+                                    << QStringLiteral("8.86") << QStringLiteral(" 8.86") << 5;
+    QTest::newRow("inHg, surplus zeros") << QStringLiteral("99\\.99") << true << QString() << "H"
+                                         << QStringLiteral("29.9200") << QStringLiteral("29.92") << 5;
+}
+
+void TestTemplateEdit::pasteKeepsGroups() {
+    QFETCH(QString, pattern);
+    QFETCH(bool, mask);
+    QFETCH(QString, start);
+    QFETCH(QString, script);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, expected);
+    QFETCH(int, caret);
+    mask ? m_edit->setMask(pattern) : m_edit->setTemplate(pattern);
+    m_edit->setTemplateText(start);
+    play(m_edit, script);
+    QApplication::clipboard()->setText(clipboard);
+    QSignalSpy changed(m_edit, &TemplateEdit::templateTextChanged);
+    QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_edit->templateText(), expected);
+    QCOMPARE(m_edit->cursorPosition(), caret);
+    QCOMPARE(changed.count(), 1);
+    if (!mask) {
+        VERIFY_TEMPLATE(*m_edit);
+    }
 }
 
 void TestTemplateEdit::copyAndCutUseTemplateText() {

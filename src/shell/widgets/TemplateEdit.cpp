@@ -339,6 +339,122 @@ void TemplateEdit::deleteForward() {
     commit(text, caret);
 }
 
+// A text written with the template's own separators (copied from another
+// coordinate field, "052°   30'   00 . 00000\"", or "8.86") is read group by
+// group: each stretch of the text up to the separator that follows a group
+// of input positions goes into that group, so that a group of another width
+// keeps its value. A number fills its group from the right ("052" into two
+// positions drops the leading zero, "5" leaves a blank in front); after a
+// decimal separator the digits fill it from the left ("12.5" gives 5____,
+// surplus zeros at the end dropped). A stretch with no character for its
+// group leaves the group alone. Returns false, changing nothing, when the
+// text has none of the separators or a stretch does not fit its group.
+bool TemplateEdit::placeGroups(const QString& characters, int from, QString& text, int& caret) const {
+    struct Group {
+        int first;
+        int width;
+        QString after; // the literals up to the next group
+        bool fraction;
+    };
+    QVector<Group> groups;
+    QString before;
+    for (int i = 0; i < m_classes.size();) {
+        if (!isInputPosition(i)) {
+            before.append(m_literals.at(i++));
+            continue;
+        }
+        Group group{i, 0, QString(), before.contains(QLatin1Char('.')) || before.contains(QLatin1Char(','))};
+        while (i < m_classes.size() && isInputPosition(i)) {
+            ++i;
+        }
+        group.width = i - group.first;
+        before.clear();
+        while (i < m_classes.size() && !isInputPosition(i)) {
+            before.append(m_literals.at(i++));
+        }
+        group.after = before;
+        groups.append(group);
+    }
+    int g = 0;
+    while (g < groups.size() && groups.at(g).first + groups.at(g).width <= from) {
+        ++g;
+    }
+    // The stretch of text for each group from g on.
+    QStringList parts;
+    QString part;
+    bool separated = false;
+    for (int k = 0; k < characters.size() && g + parts.size() < groups.size(); ++k) {
+        const QString& after = groups.at(g + parts.size()).after;
+        const QString trimmed = after.trimmed();
+        const QChar separator = trimmed.isEmpty() ? (after.isEmpty() ? QChar() : Blank) : trimmed.at(0);
+        if (separator.isNull() || characters.at(k) != separator) {
+            part.append(characters.at(k));
+            continue;
+        }
+        // The rest of the literals as written belongs to no group.
+        for (qsizetype r = after.indexOf(separator) + 1;
+             r < after.size() && k + 1 < characters.size() && characters.at(k + 1) == after.at(r); ++r) {
+            ++k;
+        }
+        parts.append(part);
+        part.clear();
+        separated = true;
+    }
+    if (!separated) {
+        return false;
+    }
+    if (g + parts.size() < groups.size()) {
+        parts.append(part);
+    }
+    QString placed = text;
+    int end = -1;
+    for (qsizetype p = 0; p < parts.size(); ++p) {
+        const Group& group = groups.at(g + p);
+        QString taken;
+        for (QChar c : parts.at(p)) {
+            bool groupTakes = false;
+            for (int i = 0; i < group.width; ++i) {
+                groupTakes = groupTakes || takes(group.first + i, c);
+            }
+            if (groupTakes) {
+                taken.append(c);
+            }
+        }
+        if (taken.isEmpty()) {
+            continue;
+        }
+        while (taken.size() > group.width &&
+               (group.fraction ? taken.endsWith(QLatin1Char('0')) : taken.startsWith(QLatin1Char('0')))) {
+            if (group.fraction) {
+                taken.chop(1);
+            } else {
+                taken.remove(0, 1);
+            }
+        }
+        if (taken.size() > group.width) {
+            return false;
+        }
+        const bool fromRight = !group.fraction && m_classes.at(group.first) == Position::Digit;
+        const int offset = fromRight ? group.width - static_cast<int>(taken.size()) : 0;
+        for (int i = 0; i < group.width; ++i) {
+            const int position = group.first + i;
+            const int index = i - offset;
+            const QChar c = index >= 0 && index < taken.size() ? taken.at(index) : Blank;
+            if (c != Blank && !takes(position, c)) {
+                return false;
+            }
+            placed[position] = c == Blank ? Blank : stored(position, c);
+        }
+        end = group.first + group.width;
+    }
+    if (end < 0) {
+        return false;
+    }
+    text = placed;
+    caret = stopAtOrAfter(end);
+    return true;
+}
+
 void TemplateEdit::insertCharacters(const QString& characters) {
     if (isReadOnly()) {
         return;
@@ -349,6 +465,10 @@ void TemplateEdit::insertCharacters(const QString& characters) {
     selectionBounds(start, end);
     clearRange(text, start, end);
     int caret = start;
+    if (placeGroups(characters, stopAtOrAfter(start), text, caret)) {
+        commit(text, caret);
+        return;
+    }
     for (QChar c : characters) {
         caret = stopAtOrAfter(caret);
         if (!isInputPosition(caret)) {

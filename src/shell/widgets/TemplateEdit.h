@@ -74,7 +74,8 @@ public:
 
     // Writes the characters of text that the positions take into successive
     // input positions from the caret (a selection is cleared first); others,
-    // blanks included, are skipped.
+    // blanks included, are skipped. A text that carries the template's
+    // separators is placed group by group instead (placeGroups).
     void insertCharacters(const QString& text);
 
     // The input positions (0-based character indices) of the template; for
@@ -144,6 +145,9 @@ private:
     int previousGroupStart(int caret) const;
     int nextGroupStart(int caret) const;
     int stopAtOrBefore(int caret) const;
+    // Places a text written with the template's separators group by group
+    // from the group of the stop from on, into text (see the .cpp).
+    bool placeGroups(const QString& characters, int from, QString& text, int& caret) const;
     // A short text brought to the template's length as the mask aligns it.
     QString aligned(const QString& text) const;
 
