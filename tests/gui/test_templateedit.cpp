@@ -193,6 +193,8 @@ private slots:
     void pasteKeepsGroups_data();
     void pasteKeepsGroups();
     void copyAndCutUseTemplateText();
+    void selectionClipboardGetsTemplateText_data();
+    void selectionClipboardGetsTemplateText();
     void readOnlyFieldDoesNotChange();
     void baseClassCallsCannotBreakTemplate();
     void dropIsRefused();
@@ -652,6 +654,46 @@ void TestTemplateEdit::copyAndCutUseTemplateText() {
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("67"));
     QCOMPARE(m_edit->templateText(), QStringLiteral("  °    1'   12 , 345  \""));
     VERIFY_TEMPLATE(*m_edit);
+}
+
+// Under X11 a selection is offered to every program's middle button: the
+// field's text with blanks, as Ctrl+C copies it, not the "_" it shows.
+void TestTemplateEdit::selectionClipboardGetsTemplateText_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("mouse drag") << "drag" << QStringLiteral("5 °    1");
+    QTest::newRow("double click") << "double click" << QStringLiteral("5 °");
+    QTest::newRow("Shift+Right") << "H SR SR SR SR" << QStringLiteral("5 °    1'   ");
+    QTest::newRow("Ctrl+A") << "ALL" << QStringLiteral("5 °    1'   12 ,      \"");
+}
+
+void TestTemplateEdit::selectionClipboardGetsTemplateText() {
+    QFETCH(QString, how);
+    QFETCH(QString, expected);
+    if (!QApplication::clipboard()->supportsSelection()) {
+        QSKIP("this platform has no selection clipboard (run under X11)");
+    }
+    useTemplate(Latitude, QLatin1Char(','));
+    m_edit->setTemplateText(QStringLiteral("5 °    1'   12 ,      \""));
+    QApplication::clipboard()->setText(QStringLiteral("before"), QClipboard::Selection);
+    const auto at = [this](int position) {
+        int x = 0;
+        while (x < m_edit->width() && m_edit->cursorPositionAt(QPoint(x, m_edit->height() / 2)) < position) {
+            ++x;
+        }
+        return QPoint(x, m_edit->height() / 2);
+    };
+    if (how == "drag") {
+        QTest::mousePress(m_edit, Qt::LeftButton, {}, at(0));
+        QTest::mouseMove(m_edit, at(8));
+        QTest::mouseRelease(m_edit, Qt::LeftButton, {}, at(8));
+    } else if (how == "double click") {
+        QTest::mouseDClick(m_edit, Qt::LeftButton, {}, at(0) + QPoint(2, 0));
+    } else {
+        play(m_edit, how);
+    }
+    QCOMPARE(m_edit->selectedText().size(), expected.size());
+    QTRY_COMPARE(QApplication::clipboard()->text(QClipboard::Selection), expected);
 }
 
 void TestTemplateEdit::readOnlyFieldDoesNotChange() {

@@ -247,6 +247,17 @@ void TemplateEdit::moveCaret(int position, bool keepAnchor) {
         setCursorPosition(position);
     } else {
         setSelection(anchor, position - anchor);
+        offerSelection();
+    }
+}
+
+// Where there is a selection clipboard (X11), whatever is selected is
+// offered to the middle button of every program. QLineEdit offers the text
+// it shows, blank marks and all; the field offers its text, as copy() does.
+void TemplateEdit::offerSelection() const {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard && clipboard->supportsSelection() && hasSelectedText()) {
+        clipboard->setText(m_text.mid(selectionStart(), selectedText().size()), QClipboard::Selection);
     }
 }
 
@@ -613,6 +624,7 @@ void TemplateEdit::keyPress(QKeyEvent* event) {
 
     if (event->matches(QKeySequence::SelectAll)) {
         selectAll();
+        offerSelection();
     } else if (event->matches(QKeySequence::Copy)) {
         copy();
     } else if (event->matches(QKeySequence::Cut)) {
@@ -733,9 +745,17 @@ void TemplateEdit::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && !hasSelectedText()) {
-        setCursorPosition(stopAtOrAfter(cursorPosition()));
+    if (event->button() == Qt::LeftButton) {
+        offerSelection();
+        if (!hasSelectedText()) {
+            setCursorPosition(stopAtOrAfter(cursorPosition()));
+        }
     }
+}
+
+void TemplateEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLineEdit::mouseDoubleClickEvent(event);
+    offerSelection();
 }
 
 void TemplateEdit::contextMenuEvent(QContextMenuEvent* event) {
@@ -766,7 +786,10 @@ void TemplateEdit::contextMenuEvent(QContextMenuEvent* event) {
     menu->addSeparator();
     action = menu->addAction(withShortcut(QLineEdit::tr("Select All"), QKeySequence::SelectAll));
     action->setEnabled(!m_literals.isEmpty());
-    connect(action, &QAction::triggered, this, &QLineEdit::selectAll);
+    connect(action, &QAction::triggered, this, [this] {
+        selectAll();
+        offerSelection();
+    });
 
     menu->popup(event->globalPos());
     event->accept();

@@ -115,6 +115,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -155,6 +156,8 @@ private:
     void selectionBounds(int& start, int& end) const;
     int anchorPosition() const;
     void moveCaret(int position, bool keepAnchor);
+    // Puts the selected part of the text into the selection clipboard.
+    void offerSelection() const;
 
     void typeCharacters(const QString& text);
     void typeCharacter(QChar c);
