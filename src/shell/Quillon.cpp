@@ -12,11 +12,13 @@
 #include "shell/Symbole.h"
 #include "shell/Textumwandlung.h"
 #include "shell/widgets/CachedFrameStyle.h"
+#include "shell/widgets/CheckableButtonAccessible.h"
 #include "shell/widgets/RadioTabStop.h"
 #include "shell/widgets/ReturnPress.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -117,6 +119,10 @@ void TFormBasis::FensterAufbauen() {
     TabreihenfolgeSetzen();
     for (QRadioButton* Knopf : findChildren<QRadioButton*>()) {
         keepTabStopOnChecked(Knopf);
+        clickOnToggleAction(Knopf);
+    }
+    for (QCheckBox* Knopf : findChildren<QCheckBox*>()) {
+        clickOnToggleAction(Knopf);
     }
     StilkomponentenAufbauen();
     for (QAbstractButton* Knopf : GlowButtons()) {

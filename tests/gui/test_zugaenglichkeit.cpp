@@ -197,6 +197,21 @@ CaptionPanel* PanelNachVorne(TFormBasis& F, int Aufgabe, int Seite) {
 // been brought back by the tool's press action on another item).
 enum class TWeg { Klick, Tabulator, Aktion, Leertaste, Eingabe };
 
+// What the window shows: every field's text and name, every button's
+// checked state and whether Tab stops on it. (The status line is left out:
+// it shows the hint of the control under the mouse pointer.)
+QStringList Anblick(const TFormBasis& F) {
+    QStringList Zeilen;
+    for (QLineEdit* Feld : F.findChildren<QLineEdit*>()) {
+        Zeilen << Feld->objectName() + QLatin1Char('|') + Feld->text() + QLatin1Char('|') + Name(Feld);
+    }
+    for (QAbstractButton* Knopf : F.findChildren<QAbstractButton*>()) {
+        Zeilen << Knopf->objectName() + QLatin1Char('|') + QString::number(Knopf->isChecked()) +
+                      QLatin1Char('|') + QString::number((Knopf->focusPolicy() & Qt::TabFocus) != 0);
+    }
+    return Zeilen;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TWeg)
@@ -228,6 +243,8 @@ private slots:
     void comboboxAufklappen_data() { Comboboxzeilen(); }
     void comboboxAufklappen();
     void comboboxListenBegehbar();
+    void knopfAktionWieKlick_data();
+    void knopfAktionWieKlick();
 };
 
 // Walking the tree of the window with one panel in front: every control a
@@ -850,6 +867,78 @@ void TestZugaenglichkeit::comboboxListenBegehbar() {
         QVERIFY2(Combo->count() > 1, qPrintable(Combo->objectName()));
         QCOMPARE(Zellen(Kind), Zellen(Combo));
     }
+}
+
+// The toggle and press actions of a radio button or check box do what a
+// click does: the choice changes and everything that follows a click
+// follows (units, captions, names, results, the METAR line, the Tab stop).
+// Compared with a click on the same button in a second window.
+void TestZugaenglichkeit::knopfAktionWieKlick_data() {
+    QTest::addColumn<int>("Aufgabe");
+    QTest::addColumn<QString>("Knopf");
+    QTest::addColumn<QString>("Aktion");
+    const QString Umschalten = QAccessibleActionInterface::toggleAction();
+    const QString Druecken = QAccessibleActionInterface::pressAction();
+    const std::tuple<const char*, int, const char*> Knoepfe[] = {
+        {"dead reckoning metric", 3, "AdvOfficeRadioButtonDRMetric"},
+        {"course and distance km", 1, "AdvOfficeRadioButtonMetricCD"},
+        {"course and distance sphere", 1, "AdvOfficeRadioButtonSphericalCD"},
+        {"latitude and longitude km", 2, "AdvOfficeRadioButtonMetricLL"},
+        {"METAR inHg", 4, "AdvOfficeRadioButtonAPinHG"},
+        {"METAR rotating wind", 4, "AdvOfficeCheckBoxRotatingWind"}};
+    for (const auto& [Zeile, Aufgabe, Knopf] : Knoepfe) {
+        for (const QString& Aktion : {Umschalten, Druecken}) {
+            QTest::addRow("%s by %s", Zeile, qPrintable(Aktion)) << Aufgabe << QString::fromLatin1(Knopf) << Aktion;
+        }
+    }
+}
+
+void TestZugaenglichkeit::knopfAktionWieKlick() {
+    QFETCH(int, Aufgabe);
+    QFETCH(QString, Knopf);
+    QFETCH(QString, Aktion);
+    Testumgebung Umgebung;
+    // Values that every switch changes (a position 1 apart and a distance,
+    // an altitude, a METAR wind), typed; then the focus on the panel's task
+    // item, where a click on the button takes it from without leaving a
+    // field.
+    auto Vorbereiten = [&](TFormBasis& F) {
+        PanelNachVorne(F, Aufgabe, 0);
+        bool Getippt = true;
+        if (Aufgabe == 1) {
+            Getippt = FeldTippen(F.AdvMaskEditLatitudeP2CD, QStringLiteral("01"));
+        } else if (Aufgabe == 2) {
+            Getippt = Ueberschreiben(F.AdvEditDistanceLL, QStringLiteral("100"));
+        } else if (Aufgabe == 3) {
+            Getippt = Ueberschreiben(F.findChild<QLineEdit*>(QStringLiteral("AdvEditDRAltitude")),
+                                     QStringLiteral("1000"));
+        } else if (Aufgabe == 4) {
+            Getippt = FeldTippen(F.AdvMaskEditWindSpeed, QStringLiteral("12"));
+        }
+        return Getippt && FokusSetzen(F.Aufgaben()[static_cast<std::size_t>(Aufgabe)].first);
+    };
+    auto Geklickt = FensterZeigen();
+    QVERIFY(Vorbereiten(*Geklickt));
+    auto* Vorbild = Geklickt->findChild<QAbstractButton*>(Knopf);
+    QVERIFY(Vorbild != nullptr);
+    const QStringList Vorher = Anblick(*Geklickt);
+    Klicken(Vorbild);
+    const QStringList Erwartet = Anblick(*Geklickt);
+    QVERIFY(Erwartet != Vorher);
+    Geklickt.reset();
+
+    auto F = FensterZeigen();
+    QVERIFY(Vorbereiten(*F));
+    auto* Gedrueckt = F->findChild<QAbstractButton*>(Knopf);
+    QCOMPARE(Anblick(*F), Vorher);
+    QAccessibleInterface* I = Schnittstelle(Gedrueckt);
+    QVERIFY(I != nullptr && I->actionInterface() != nullptr);
+    QVERIFY(I->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    QVERIFY(!I->state().checked);
+    I->actionInterface()->doAction(Aktion);
+    QTRY_VERIFY(Gedrueckt->isChecked());
+    QVERIFY(I->state().checked);
+    QCOMPARE(Anblick(*F), Erwartet);
 }
 
 QTEST_MAIN(TestZugaenglichkeit)
