@@ -22,6 +22,7 @@
 #include "shell/Quillon.h"
 #include "shell/widgets/ColumnComboBox.h"
 #include "shell/widgets/OfficePager.h"
+#include "shell/widgets/TemplateEdit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -245,6 +246,8 @@ private slots:
     void comboboxListenBegehbar();
     void knopfAktionWieKlick_data();
     void knopfAktionWieKlick();
+    void feldtextWieGetippt_data();
+    void feldtextWieGetippt();
 };
 
 // Walking the tree of the window with one panel in front: every control a
@@ -939,6 +942,57 @@ void TestZugaenglichkeit::knopfAktionWieKlick() {
     QTRY_VERIFY(Gedrueckt->isChecked());
     QVERIFY(I->state().checked);
     QCOMPARE(Anblick(*F), Erwartet);
+}
+
+// A tool writes a template field's text through its editable text
+// interface (the whole text, as Qt's interface of a line edit sets it): the
+// field takes it and everything follows as if the same digits had been
+// typed and the field left. Compared with typing in a second window.
+void TestZugaenglichkeit::feldtextWieGetippt_data() {
+    QTest::addColumn<int>("Aufgabe");
+    QTest::addColumn<QString>("Steuerelement");
+    QTest::addColumn<QString>("Tasten");
+    QTest::newRow("course and distance, position 2 latitude") << 1 << "AdvMaskEditLatitudeP2CD" << "01";
+    QTest::newRow("course and distance, position 1 longitude") << 1 << "AdvMaskEditLongitudeP1CD" << "0123";
+    QTest::newRow("course and distance, out of range") << 1 << "AdvMaskEditLatitudeP1CD" << "95";
+    QTest::newRow("latitude and longitude, position 1 latitude") << 2 << "AdvMaskEditLatitudeP1LL" << "12";
+    QTest::newRow("latitude and longitude, position 1 longitude") << 2 << "AdvMaskEditLongitudeP1LL" << "12345";
+    QTest::newRow("unit conversion, coordinate") << 0 << "AdvMaskEditConvCoorDegree" << "12";
+    QTest::newRow("METAR, wind speed") << 4 << "AdvMaskEditWindSpeed" << "15";
+}
+
+void TestZugaenglichkeit::feldtextWieGetippt() {
+    QFETCH(int, Aufgabe);
+    QFETCH(QString, Steuerelement);
+    QFETCH(QString, Tasten);
+    Testumgebung Umgebung;
+    auto Getippt = FensterZeigen();
+    PanelNachVorne(*Getippt, Aufgabe, 0);
+    auto* Vorbild = Getippt->findChild<TemplateEdit*>(Steuerelement);
+    QVERIFY(Vorbild != nullptr);
+    const QStringList Vorher = Anblick(*Getippt);
+    QVERIFY(FeldTippen(Vorbild, Tasten));
+    QVERIFY(FokusSetzen(Getippt->Aufgaben()[static_cast<std::size_t>(Aufgabe)].first));
+    const QString Text = Vorbild->templateText();
+    const QStringList Erwartet = Anblick(*Getippt);
+    QVERIFY(Erwartet != Vorher);
+    const QString Meldung = Getippt->AdvOfficeStatusBarPanel1->text();
+    Getippt.reset();
+
+    auto F = FensterZeigen();
+    PanelNachVorne(*F, Aufgabe, 0);
+    QVERIFY(FokusSetzen(F->Aufgaben()[static_cast<std::size_t>(Aufgabe)].first));
+    auto* Feld = F->findChild<TemplateEdit*>(Steuerelement);
+    QAccessibleInterface* I = Schnittstelle(Feld);
+    QVERIFY(I != nullptr && I->editableTextInterface() != nullptr && I->textInterface() != nullptr);
+    QVERIFY(!I->state().readOnly);
+    const int Laenge = I->textInterface()->characterCount();
+    QCOMPARE(Laenge, Text.size());
+    I->editableTextInterface()->replaceText(0, Laenge, Text);
+    QCOMPARE(Feld->templateText(), Text);
+    QCOMPARE(I->textInterface()->text(0, I->textInterface()->characterCount()), Text);
+    QCOMPARE(Anblick(*F), Erwartet);
+    QCOMPARE(F->AdvOfficeStatusBarPanel1->text(), Meldung);
 }
 
 QTEST_MAIN(TestZugaenglichkeit)

@@ -596,12 +596,14 @@ void TemplateEdit::render(int anchor, int caret) {
 // A change that did not come from this class (QLineEdit's own slots called
 // through a base pointer, e.g. setText or insert): a text of the template's
 // length is read like setTemplateText, an empty text clears all positions,
-// anything else is refused and the previous text restored.
+// anything else is refused and the previous text restored. The program
+// writes through setTemplateText; what comes this way is an assistive
+// tool's edit (Qt's accessible interface of a line edit sets the whole
+// text), a change the user made.
 void TemplateEdit::onBaseTextChanged(const QString& text) {
     if (m_rendering || text == m_display) {
         return;
     }
-    const ScopedFlag program(m_programWrite);
     const int caret = stopAtOrAfter(cursorPosition());
     if (text.isEmpty() || text.size() == m_literals.size()) {
         commit(text, caret, caret);
