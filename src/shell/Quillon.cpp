@@ -11,12 +11,14 @@
 #include "shell/Plattform.h"
 #include "shell/Symbole.h"
 #include "shell/Textumwandlung.h"
+#include "shell/widgets/AccessibleReplacement.h"
 #include "shell/widgets/CachedFrameStyle.h"
 #include "shell/widgets/CheckableButtonAccessible.h"
 #include "shell/widgets/RadioTabStop.h"
 #include "shell/widgets/ReturnPress.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -207,6 +209,9 @@ void TFormBasis::StatusleisteAufbauen() {
     AdvOfficeStatusBar->setObjectName(QStringLiteral("AdvOfficeStatusBar"));
     AdvOfficeStatusBar->setGeometry(RechteckStatusleiste);
     AdvOfficeStatusBar->setAutoFillBackground(true);
+    // Screen readers read the status bar on a key of their own, without
+    // leaving the field in use: there invalid input explains itself.
+    replaceAccessibleInterface(new QAccessibleWidget(AdvOfficeStatusBar, QAccessible::StatusBar));
 
     AdvOfficeStatusBarPanel0 = new QLabel(QStringLiteral("Not for real navigation!"), AdvOfficeStatusBar);
     AdvOfficeStatusBarPanel0->setObjectName(QStringLiteral("AdvOfficeStatusBarPanel0"));

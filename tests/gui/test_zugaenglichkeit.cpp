@@ -248,6 +248,8 @@ private slots:
     void knopfAktionWieKlick();
     void feldtextWieGetippt_data();
     void feldtextWieGetippt();
+    void statusleisteErreichbar_data();
+    void statusleisteErreichbar();
 };
 
 // Walking the tree of the window with one panel in front: every control a
@@ -993,6 +995,47 @@ void TestZugaenglichkeit::feldtextWieGetippt() {
     QCOMPARE(I->textInterface()->text(0, I->textInterface()->characterCount()), Text);
     QCOMPARE(Anblick(*F), Erwartet);
     QCOMPARE(F->AdvOfficeStatusBarPanel1->text(), Meldung);
+}
+
+// Invalid input turns its field red and explains itself in the status line.
+// A reader, whose focus stays in the field, asks for the status bar (screen
+// readers have a key for it): the window has one, and it holds the message.
+void TestZugaenglichkeit::statusleisteErreichbar_data() {
+    QTest::addColumn<int>("Aufgabe");
+    QTest::addColumn<QString>("Steuerelement");
+    QTest::addColumn<QString>("Tasten");
+    QTest::newRow("course and distance, latitude 95") << 1 << "AdvMaskEditLatitudeP1CD" << "95";
+    QTest::newRow("latitude and longitude, longitude 190") << 2 << "AdvMaskEditLongitudeP1LL" << "190";
+}
+
+void TestZugaenglichkeit::statusleisteErreichbar() {
+    QFETCH(int, Aufgabe);
+    QFETCH(QString, Steuerelement);
+    QFETCH(QString, Tasten);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    PanelNachVorne(*F, Aufgabe, 0);
+    auto* Feld = F->findChild<TemplateEdit*>(Steuerelement);
+    QVERIFY(Feld != nullptr);
+    QVERIFY(FeldTippen(Feld, Tasten));
+    QVERIFY(IstRot(Feld));
+    const QString Meldung = F->AdvOfficeStatusBarPanel1->text();
+    QVERIFY(!Meldung.isEmpty());
+
+    QList<QAccessibleInterface*> Statusleisten;
+    for (QAccessibleInterface* I : Sichtbar(F.get())) {
+        if (I->role() == QAccessible::StatusBar) {
+            Statusleisten << I;
+        }
+    }
+    QCOMPARE(Statusleisten.size(), 1);
+    QStringList Gelesen;
+    for (QAccessibleInterface* I : Sichtbar(qobject_cast<QWidget*>(Statusleisten.first()->object()))) {
+        Gelesen << I->text(QAccessible::Name);
+    }
+    QVERIFY2(Gelesen.contains(Meldung), qPrintable(Gelesen.join(QLatin1String(" / "))));
+    QVERIFY(Gelesen.contains(QStringLiteral("Not for real navigation!")));
+    QVERIFY(Feld->hasFocus());
 }
 
 QTEST_MAIN(TestZugaenglichkeit)
