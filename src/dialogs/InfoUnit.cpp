@@ -5,6 +5,7 @@
 #include "shell/GUIAusgabenSteuerung.h"
 #include "shell/Plattform.h"
 #include "shell/widgets/CaptionPanel.h"
+#include "shell/widgets/DialogAccessible.h"
 #include "shell/widgets/Styler.h"
 
 #include <QLabel>
@@ -38,6 +39,7 @@ TFormInfo::TFormInfo(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("FormInfo"));
     setWindowTitle(QStringLiteral("Info"));
+    reportModality(this);
     setFixedSize(264, 306);
     QFont Schrift(Plattform::SchriftenRegistrieren());
     Schrift.setPixelSize(11);

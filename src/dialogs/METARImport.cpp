@@ -8,6 +8,7 @@
 #include "shell/Zugaenglichkeit.h"
 #include "shell/widgets/AttachedLabel.h"
 #include "shell/widgets/CaptionPanel.h"
+#include "shell/widgets/DialogAccessible.h"
 #include "shell/widgets/UnshapedText.h"
 
 #include <QLineEdit>
@@ -19,6 +20,7 @@ TFormMETARImport::TFormMETARImport(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("FormMETARImport"));
     setWindowTitle(QStringLiteral("METAR Import"));
+    reportModality(this);
     setFixedSize(670, 93);
     QFont Schrift(Plattform::SchriftenRegistrieren());
     Schrift.setPixelSize(11);

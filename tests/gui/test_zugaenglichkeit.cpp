@@ -674,21 +674,26 @@ void TestZugaenglichkeit::taskItemFokusKehrtZurueck() {
     QCOMPARE(F->PanelImVordergrund(), Aufgaben[1].second);
 }
 
-// The dialogs, opened as a user does and read while they show: every control
-// named, the fields and buttons by what they show.
+// The dialogs, opened as a user does and read while they show: a modal
+// dialog named by its title, every control named, the fields and buttons by
+// what they show, the default button (the first) reported as such.
 void TestZugaenglichkeit::dialogeBenannt_data() {
     QTest::addColumn<QString>("Oeffner");
     QTest::addColumn<QStringList>("Felder");
     QTest::addColumn<QStringList>("Knoepfe");
-    QTest::newRow("Info") << "AdvGlowButtonAbout" << QStringList() << QStringList{QStringLiteral("Close")};
+    QTest::addColumn<QString>("Titel");
+    QTest::newRow("Info") << "AdvGlowButtonAbout" << QStringList() << QStringList{QStringLiteral("Close")}
+                          << "Info";
     QTest::newRow("METAR Import") << "AdvGlowButtonImport" << QStringList{QStringLiteral("METAR")}
-                                  << QStringList{QStringLiteral("Import"), QStringLiteral("Cancel")};
+                                  << QStringList{QStringLiteral("Import"), QStringLiteral("Cancel")}
+                                  << "METAR Import";
 }
 
 void TestZugaenglichkeit::dialogeBenannt() {
     QFETCH(QString, Oeffner);
     QFETCH(QStringList, Felder);
     QFETCH(QStringList, Knoepfe);
+    QFETCH(QString, Titel);
     Testumgebung Umgebung;
     auto F = FensterZeigen();
     Klicken(F->W7TaskItemMETAR);
@@ -698,7 +703,15 @@ void TestZugaenglichkeit::dialogeBenannt() {
     QStringList GefundeneFelder;
     QStringList GefundeneKnoepfe;
     QStringList Unbenannt;
+    QString DialogName;
+    QAccessible::Role DialogRolle = QAccessible::NoRole;
+    bool Modal = false;
+    QStringList Vorgabeknoepfe;
     ModalBeantworten Antwort([&](QWidget* Dialog) {
+        QAccessibleInterface* D = Schnittstelle(Dialog);
+        DialogName = D->text(QAccessible::Name);
+        DialogRolle = D->role();
+        Modal = D->state().modal;
         QAbstractButton* Schliessen = nullptr;
         for (QAccessibleInterface* I : Sichtbar(Dialog)) {
             const QString N = I->text(QAccessible::Name);
@@ -709,6 +722,9 @@ void TestZugaenglichkeit::dialogeBenannt() {
                 GefundeneFelder << N;
             } else if (I->role() == QAccessible::PushButton) {
                 GefundeneKnoepfe << N;
+                if (I->state().defaultButton) {
+                    Vorgabeknoepfe << N;
+                }
                 // The last button closes the dialog without doing anything.
                 Schliessen = qobject_cast<QAbstractButton*>(I->object());
             }
@@ -723,6 +739,10 @@ void TestZugaenglichkeit::dialogeBenannt() {
     QCOMPARE(Unbenannt, QStringList());
     QCOMPARE(GefundeneFelder, Felder);
     QCOMPARE(GefundeneKnoepfe, Knoepfe);
+    QCOMPARE(DialogName, Titel);
+    QCOMPARE(DialogRolle, QAccessible::Dialog);
+    QVERIFY(Modal);
+    QCOMPARE(Vorgabeknoepfe, QStringList{Knoepfe.first()});
 }
 
 // A combo box is named by its caption and unit, with or without a chosen
