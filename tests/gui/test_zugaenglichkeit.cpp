@@ -250,6 +250,8 @@ private slots:
     void feldtextWieGetippt();
     void statusleisteErreichbar_data();
     void statusleisteErreichbar();
+    void comboboxZeileWaehlen_data();
+    void comboboxZeileWaehlen();
 };
 
 // Walking the tree of the window with one panel in front: every control a
@@ -1056,6 +1058,74 @@ void TestZugaenglichkeit::statusleisteErreichbar() {
     QVERIFY2(Gelesen.contains(Meldung), qPrintable(Gelesen.join(QLatin1String(" / "))));
     QVERIFY(Gelesen.contains(QStringLiteral("Not for real navigation!")));
     QVERIFY(Feld->hasFocus());
+}
+
+// A tool chooses a row of a METAR list by selecting it, through the toggle
+// action of one of its cells or the list's table interface, in the open
+// list or in the closed one a reader walks: the row is chosen and the line
+// composed as when End chooses the same (last) row in the closed box, and
+// the list closes.
+void TestZugaenglichkeit::comboboxZeileWaehlen_data() {
+    QTest::addColumn<QString>("Steuerelement");
+    QTest::addColumn<bool>("Offen");
+    QTest::addColumn<int>("Weg"); // 0, 1: toggle of the code or text cell; 2: selectRow
+    for (const char* Combo : {"ColumnComboBoxMetarCloudCode1", "ColumnComboBoxMetarCloudCode2"}) {
+        for (const bool Offen : {true, false}) {
+            for (int Weg = 0; Weg < 3; ++Weg) {
+                const char* const Wege[] = {"toggle of the code", "toggle of the text", "selectRow"};
+                QTest::addRow("%s, %s, %s", Combo, Offen ? "open" : "closed", Wege[Weg])
+                    << QString::fromLatin1(Combo) << Offen << Weg;
+            }
+        }
+    }
+}
+
+void TestZugaenglichkeit::comboboxZeileWaehlen() {
+    QFETCH(QString, Steuerelement);
+    QFETCH(bool, Offen);
+    QFETCH(int, Weg);
+    Testumgebung Umgebung;
+    auto Getippt = FensterZeigen();
+    PanelNachVorne(*Getippt, 4, 0);
+    const QStringList Vorher = Anblick(*Getippt);
+    auto* Vorbild = Getippt->findChild<ColumnComboBox*>(Steuerelement);
+    QVERIFY(Vorbild != nullptr);
+    QVERIFY(ComboTippen(Vorbild, QString()));
+    QTest::keyClick(Vorbild, Qt::Key_End);
+    QVERIFY(FokusSetzen(Getippt->W7TaskItemMETAR));
+    const QStringList Erwartet = Anblick(*Getippt);
+    QVERIFY(Erwartet != Vorher);
+    const int Zeile = Vorbild->count() - 1;
+    QCOMPARE(Vorbild->currentIndex(), Zeile);
+    Getippt.reset();
+
+    auto F = FensterZeigen();
+    // A tool starting builds the lists, so that a reader walks the closed
+    // ones.
+    const auto Abschalten = qScopeGuard([] { QAccessible::setActive(false); });
+    QAccessible::setActive(true);
+    PanelNachVorne(*F, 4, 0);
+    QVERIFY(FokusSetzen(F->W7TaskItemMETAR));
+    auto* Combo = F->findChild<ColumnComboBox*>(Steuerelement);
+    QAccessibleInterface* I = Schnittstelle(Combo);
+    if (Offen) {
+        I->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(Combo->isPopupVisible());
+    }
+    QAccessibleInterface* Liste = I->child(0);
+    QVERIFY(Liste != nullptr && Liste->tableInterface() != nullptr);
+    if (Weg < 2) {
+        QAccessibleInterface* Zelle = Liste->tableInterface()->cellAt(Zeile, Weg);
+        QVERIFY(Zelle != nullptr && Zelle->actionInterface() != nullptr);
+        QCOMPARE(Zelle->text(QAccessible::Name), Weg == 0 ? Combo->codeAt(Zeile) : Combo->textAt(Zeile));
+        Zelle->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    } else {
+        QVERIFY(Liste->tableInterface()->selectRow(Zeile));
+    }
+    QTRY_COMPARE(Combo->currentIndex(), Zeile);
+    QTRY_VERIFY(!Combo->isPopupVisible());
+    QCOMPARE(I->text(QAccessible::Value), Combo->codeAt(Zeile) + QLatin1Char(' ') + Combo->textAt(Zeile));
+    QCOMPARE(Anblick(*F), Erwartet);
 }
 
 QTEST_MAIN(TestZugaenglichkeit)

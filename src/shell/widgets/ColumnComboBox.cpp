@@ -74,6 +74,9 @@ void ColumnComboBox::ensureList() {
     List->setItemDelegate(new QStyledItemDelegate(List));
     setView(List);
     connect(List->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { ListMoved = true; });
+    connect(List->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        QMetaObject::invokeMethod(this, &ColumnComboBox::takeSelectedRow, Qt::QueuedConnection);
+    });
     List->header()->setStretchLastSection(true);
     List->header()->resizeSection(0, Columns[0].width);
     List->installEventFilter(this);
@@ -184,6 +187,28 @@ void ColumnComboBox::showPopup() {
     QComboBox::showPopup();
     // The list highlights the chosen row, or its first when none is chosen.
     ListMoved = false;
+}
+
+// Keys, the mouse and the box itself move the highlight and select the row
+// they move to in one step; an assistive tool selects a row (the toggle
+// action of its cell, or the list's selectRow) without moving the
+// highlight. Such a row is chosen as a click on it chooses it, in the open
+// list and in the closed one a reader walks.
+void ColumnComboBox::takeSelectedRow() {
+    if (List == nullptr) {
+        return;
+    }
+    const QModelIndexList Zeilen = List->selectionModel()->selectedRows();
+    if (Zeilen.size() != 1 || Zeilen.first().row() == List->currentIndex().row()) {
+        return;
+    }
+    const int Zeile = Zeilen.first().row();
+    List->setCurrentIndex(Zeilen.first());
+    if (isPopupVisible()) {
+        hidePopup();
+    }
+    setCurrentIndex(Zeile);
+    emit activated(Zeile);
 }
 
 bool ColumnComboBox::isPopupVisible() const {

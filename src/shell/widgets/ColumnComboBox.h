@@ -4,7 +4,8 @@
 //
 // Rows are added by the program; the user picks one with the mouse or the
 // keyboard (arrow keys and Page Up/Down in the closed box, Alt+Down, F4 or
-// Space to open the list, typing the start of a code). A row with an empty
+// Space to open the list, typing the start of a code), or through an
+// assistive tool by selecting a row of the list. A row with an empty
 // code is a choice like any other ("nothing"); no row chosen at all is the
 // state after setRows and after selectCode of an unknown code.
 //
@@ -97,6 +98,8 @@ private:
     void valueChanged();
     void announceValue();
     void announceExpanded();
+    // Chooses the row an assistive tool selected in the list.
+    void takeSelectedRow();
     // Builds the list and makes it the box's view, once.
     void ensureList();
     void applyColumns();
