@@ -9,6 +9,7 @@
 #include "shell/widgets/AttachedLabel.h"
 #include "shell/widgets/CaptionPanel.h"
 #include "shell/widgets/DialogAccessible.h"
+#include "shell/widgets/LineEditAccessible.h"
 #include "shell/widgets/UnshapedText.h"
 
 #include <QLineEdit>
@@ -21,6 +22,7 @@ TFormMETARImport::TFormMETARImport(QWidget* parent)
     setObjectName(QStringLiteral("FormMETARImport"));
     setWindowTitle(QStringLiteral("METAR Import"));
     reportModality(this);
+    installLineEditAccessible();
     setFixedSize(670, 93);
     QFont Schrift(Plattform::SchriftenRegistrieren());
     Schrift.setPixelSize(11);

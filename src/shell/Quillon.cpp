@@ -14,6 +14,7 @@
 #include "shell/widgets/AccessibleReplacement.h"
 #include "shell/widgets/CachedFrameStyle.h"
 #include "shell/widgets/CheckableButtonAccessible.h"
+#include "shell/widgets/LineEditAccessible.h"
 #include "shell/widgets/RadioTabStop.h"
 #include "shell/widgets/ReturnPress.h"
 
@@ -49,6 +50,9 @@ constexpr int BreiteStatusPanel0 = 209;
 } // namespace
 
 TFormBasis::TFormBasis(QWidget* parent) : QWidget(parent) {
+    // Before the first field: a field whose interface a running screen
+    // reader asks for while it is built gets this one.
+    installLineEditAccessible();
     FensterAufbauen();
     FormCreate();
     // The dialogs belong to the window: modal to it, centred on it, and gone

@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -213,6 +214,17 @@ QStringList Anblick(const TFormBasis& F) {
     return Zeilen;
 }
 
+// A line edit of the main window by name (the METAR import dialog has a
+// line of the same name as the METAR panel's result).
+QLineEdit* Fensterfeld(TFormBasis& F, const QString& Name) {
+    for (QLineEdit* Feld : F.findChildren<QLineEdit*>(Name)) {
+        if (Feld->window() == &F) {
+            return Feld;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TWeg)
@@ -248,6 +260,13 @@ private slots:
     void knopfAktionWieKlick();
     void feldtextWieGetippt_data();
     void feldtextWieGetippt();
+    void ergebnisfeldNurLesbar_data();
+    void ergebnisfeldNurLesbar();
+    void zeichensatzWieEingefuegt_data();
+    void zeichensatzWieEingefuegt();
+    void vorlagenfeldTeilweiseGeschrieben();
+    void zeichenlageUndZeichenAmPunkt_data();
+    void zeichenlageUndZeichenAmPunkt();
     void statusleisteErreichbar_data();
     void statusleisteErreichbar();
     void comboboxZeileWaehlen_data();
@@ -969,7 +988,7 @@ void TestZugaenglichkeit::knopfAktionWieKlick() {
 }
 
 // A tool writes a template field's text through its editable text
-// interface (the whole text, as Qt's interface of a line edit sets it): the
+// interface (the whole text, as a tool sets a field's text): the
 // field takes it and everything follows as if the same digits had been
 // typed and the field left. Compared with typing in a second window.
 void TestZugaenglichkeit::feldtextWieGetippt_data() {
@@ -1017,6 +1036,251 @@ void TestZugaenglichkeit::feldtextWieGetippt() {
     QCOMPARE(I->textInterface()->text(0, I->textInterface()->characterCount()), Text);
     QCOMPARE(Anblick(*F), Erwartet);
     QCOMPARE(F->AdvOfficeStatusBarPanel1->text(), Meldung);
+}
+
+// A result field is read-only to a tool as to the user: it says so, offers
+// no editable text, and neither setText of its value nor the editable text
+// interface a tool kept from a moment it was editable changes it. A reader
+// still reads it whole, character by character and word by word, and moves
+// its caret and selection.
+void TestZugaenglichkeit::ergebnisfeldNurLesbar_data() {
+    QTest::addColumn<int>("Aufgabe");
+    QTest::addColumn<QString>("Steuerelement");
+    QTest::newRow("METAR line") << 4 << "AdvMaskEditMetar";
+    QTest::newRow("course and distance, course") << 1 << "AdvEditCourseCD";
+    QTest::newRow("latitude and longitude, latitude") << 2 << "AdvEditLatitudeLL";
+    QTest::newRow("dead reckoning, heading (digits only)") << 3 << "AdvEditDRHeading";
+    QTest::newRow("dead reckoning, flight time") << 3 << "AdvEditDRFlightTime";
+}
+
+void TestZugaenglichkeit::ergebnisfeldNurLesbar() {
+    QFETCH(int, Aufgabe);
+    QFETCH(QString, Steuerelement);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    PanelNachVorne(*F, Aufgabe, 0);
+    QVERIFY(FokusSetzen(F->Aufgaben()[static_cast<std::size_t>(Aufgabe)].first));
+    auto* Feld = Fensterfeld(*F, Steuerelement);
+    QVERIFY(Feld != nullptr && Feld->isReadOnly());
+    const QString Text = Feld->text();
+    QVERIFY(Text.size() >= 3);
+    const QStringList Vorher = Anblick(*F);
+
+    QAccessibleInterface* I = Schnittstelle(Feld);
+    QVERIFY(I != nullptr && I->textInterface() != nullptr);
+    QCOMPARE(I->role(), QAccessible::EditableText);
+    QVERIFY(I->state().readOnly);
+    QVERIFY(!I->state().editable);
+    QVERIFY(I->editableTextInterface() == nullptr);
+
+    QAccessibleTextInterface* T = I->textInterface();
+    QCOMPARE(I->text(QAccessible::Value), Text);
+    QCOMPARE(T->characterCount(), Text.size());
+    QCOMPARE(T->text(0, T->characterCount()), Text);
+    int Anfang = -1;
+    int Ende = -1;
+    for (int i = 0; i < Text.size(); ++i) {
+        QCOMPARE(T->textAtOffset(i, QAccessible::CharBoundary, &Anfang, &Ende), Text.mid(i, 1));
+        QCOMPARE(Anfang, i);
+        QCOMPARE(Ende, i + 1);
+    }
+    const QString Wort = T->textAtOffset(1, QAccessible::WordBoundary, &Anfang, &Ende);
+    QVERIFY(!Wort.isEmpty() && Anfang <= 1 && 1 < Ende);
+    QCOMPARE(Wort, Text.mid(Anfang, Ende - Anfang));
+    T->setCursorPosition(2);
+    QCOMPARE(Feld->cursorPosition(), 2);
+    QCOMPARE(T->cursorPosition(), 2);
+    QCOMPARE(T->textAtOffset(-2, QAccessible::CharBoundary, &Anfang, &Ende), Text.mid(2, 1));
+    T->setSelection(0, 1, 3);
+    QCOMPARE(Feld->selectedText(), Text.mid(1, 2));
+    QCOMPARE(T->selectionCount(), 1);
+    T->selection(0, &Anfang, &Ende);
+    QCOMPARE(Anfang, 1);
+    QCOMPARE(Ende, 3);
+    QVERIFY(I->state().selected);
+
+    I->setText(QAccessible::Value, QStringLiteral("123"));
+    QCOMPARE(Feld->text(), Text);
+    Feld->setReadOnly(false);
+    QAccessibleEditableTextInterface* Behalten = I->editableTextInterface();
+    QVERIFY(Behalten != nullptr);
+    QVERIFY(I->state().editable);
+    Feld->setReadOnly(true);
+    Behalten->insertText(0, QStringLiteral("9"));
+    Behalten->deleteText(0, 1);
+    Behalten->replaceText(0, static_cast<int>(Text.size()), QStringLiteral("9"));
+    QCOMPARE(Feld->text(), Text);
+    QCOMPARE(Anblick(*F), Vorher);
+}
+
+// A tool's write into a field that takes only some characters is taken as
+// a paste of the same text over the whole field: filtered to the field's
+// characters (the locale's decimal separator among them) and cut to its
+// typing limit; a text without one character the field takes changes
+// nothing; a field that takes any text drops the line breaks around it.
+// The results follow as for the paste. Compared with a paste (Ctrl+A,
+// Ctrl+V) in a second window.
+void TestZugaenglichkeit::zeichensatzWieEingefuegt_data() {
+    QTest::addColumn<int>("Aufgabe");
+    QTest::addColumn<QString>("Steuerelement");
+    QTest::addColumn<QString>("Dezimal");
+    QTest::addColumn<QString>("Text");
+    QTest::addColumn<bool>("Ersetzen"); // replaceText, else setText of the value
+    const std::tuple<const char*, int, const char*, const char*, const char*> Zeilen[] = {
+        {"Celsius, letters dropped", 0, "AdvEditConvCelsius", ".", "1a2.5"},
+        {"Celsius, comma locale", 0, "AdvEditConvCelsius", ",", "-12,5"},
+        {"Celsius, comma locale, point dropped", 0, "AdvEditConvCelsius", ",", "12.5"},
+        {"Kelvin, blanks dropped", 0, "AdvEditConvKelvin", ".", " 300 "},
+        {"hPa, nothing the field takes", 0, "AdvEditConvhPA", ".", "abc"},
+        {"inHg, a number", 0, "AdvEditConvinHG", ".", "29.92"},
+        {"dead reckoning altitude, digits up to the limit", 3, "AdvEditDRAltitude", ".", "12a345678"},
+        {"latitude and longitude, distance, line breaks", 2, "AdvEditDistanceLL", ".", "\n250\n"},
+        {"latitude and longitude, distance, plain", 2, "AdvEditDistanceLL", ".", "250"},
+        {"km/h, a number", 0, "AdvEditConvKMperHour", ".", "100"},
+    };
+    for (const auto& [Zeile, Aufgabe, Feld, Dezimal, Text] : Zeilen) {
+        const QString Geschrieben = QString::fromUtf8(Text);
+        for (const bool Ersetzen : {false, true}) {
+            QTest::addRow("%s, %s", Zeile, Ersetzen ? "replaceText" : "setText")
+                << Aufgabe << QString::fromLatin1(Feld) << QString::fromLatin1(Dezimal) << Geschrieben
+                << Ersetzen;
+        }
+    }
+}
+
+void TestZugaenglichkeit::zeichensatzWieEingefuegt() {
+    QFETCH(int, Aufgabe);
+    QFETCH(QString, Steuerelement);
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Text);
+    QFETCH(bool, Ersetzen);
+    const QByteArray Trenner = Dezimal.toLatin1();
+    Testumgebung Umgebung(Trenner.constData(), Trenner == "," ? "." : ",");
+    auto Eingefuegt = FensterZeigen();
+    PanelNachVorne(*Eingefuegt, Aufgabe, 0);
+    auto* Vorbild = Fensterfeld(*Eingefuegt, Steuerelement);
+    QVERIFY(Vorbild != nullptr);
+    QVERIFY(Einfuegen(Vorbild, Text));
+    QVERIFY(FokusSetzen(Eingefuegt->Aufgaben()[static_cast<std::size_t>(Aufgabe)].first));
+    const QStringList Erwartet = Anblick(*Eingefuegt);
+    const QString Meldung = Eingefuegt->AdvOfficeStatusBarPanel1->text();
+    Eingefuegt.reset();
+
+    auto F = FensterZeigen();
+    PanelNachVorne(*F, Aufgabe, 0);
+    QVERIFY(FokusSetzen(F->Aufgaben()[static_cast<std::size_t>(Aufgabe)].first));
+    auto* Feld = Fensterfeld(*F, Steuerelement);
+    QAccessibleInterface* I = Schnittstelle(Feld);
+    QVERIFY(I != nullptr && I->textInterface() != nullptr);
+    QVERIFY(I->state().editable);
+    QVERIFY(!I->state().readOnly);
+    if (Ersetzen) {
+        QVERIFY(I->editableTextInterface() != nullptr);
+        I->editableTextInterface()->replaceText(0, I->textInterface()->characterCount(), Text);
+    } else {
+        I->setText(QAccessible::Value, Text);
+    }
+    QCOMPARE(Anblick(*F), Erwartet);
+    QCOMPARE(F->AdvOfficeStatusBarPanel1->text(), Meldung);
+    QCOMPARE(I->text(QAccessible::Value), Feld->text());
+}
+
+// Text a tool inserts into a template field, or deletes from it, is taken
+// as a paste over the range: the characters go into the positions from the
+// start of the range on (as typing them there does), the positions of a
+// deleted range are emptied, and a text without a character the positions
+// take changes nothing. Each change counts as the user's.
+void TestZugaenglichkeit::vorlagenfeldTeilweiseGeschrieben() {
+    Testumgebung Umgebung;
+    auto Getippt = FensterZeigen();
+    PanelNachVorne(*Getippt, 1, 0);
+    QVERIFY(FeldTippen(Getippt->AdvMaskEditLatitudeP2CD, QStringLiteral("47")));
+    QVERIFY(FokusSetzen(Getippt->W7TaskItemCourseDistance));
+    const QStringList Erwartet = Anblick(*Getippt);
+    Getippt.reset();
+
+    auto F = FensterZeigen();
+    PanelNachVorne(*F, 1, 0);
+    QVERIFY(FokusSetzen(F->W7TaskItemCourseDistance));
+    TemplateEdit* Feld = F->AdvMaskEditLatitudeP2CD;
+    const QStringList Vorher = Anblick(*F);
+    QVERIFY(Vorher != Erwartet);
+    QSignalSpy Geaendert(Feld, &TemplateEdit::changedWithoutKey);
+    QAccessibleInterface* I = Schnittstelle(Feld);
+    QVERIFY(I != nullptr && I->editableTextInterface() != nullptr);
+    QAccessibleEditableTextInterface* E = I->editableTextInterface();
+    const int Erste = Feld->inputPositions().at(0);
+    const int Zweite = Feld->inputPositions().at(1);
+    const QString Leer = Feld->templateText();
+
+    E->insertText(Erste, QStringLiteral("xy"));
+    QCOMPARE(Feld->templateText(), Leer);
+    QCOMPARE(Geaendert.count(), 0);
+
+    E->insertText(Erste, QStringLiteral("47"));
+    QCOMPARE(Feld->templateText().size(), Leer.size());
+    QCOMPARE(Feld->templateText().at(Erste), QLatin1Char('4'));
+    QCOMPARE(Feld->templateText().at(Zweite), QLatin1Char('7'));
+    QCOMPARE(Geaendert.count(), 1);
+    QCOMPARE(Anblick(*F), Erwartet);
+
+    E->deleteText(Erste, Zweite + 1);
+    QCOMPARE(Feld->templateText().at(Erste), QLatin1Char(' '));
+    QCOMPARE(Feld->templateText().at(Zweite), QLatin1Char(' '));
+    QCOMPARE(Feld->templateText().size(), Leer.size());
+    QCOMPARE(Geaendert.count(), 2);
+}
+
+// Where a reader finds a character on the screen (to show it magnified or
+// framed) and which character lies at a point agree: a quarter into each
+// character's box lies that character, the boxes run left to right inside
+// the field, a box past the text is empty. In a read-only result field and
+// in an editable one, also while the caret sits in the middle of the text.
+void TestZugaenglichkeit::zeichenlageUndZeichenAmPunkt_data() {
+    QTest::addColumn<int>("Aufgabe");
+    QTest::addColumn<QString>("Steuerelement");
+    QTest::addColumn<int>("Caret");
+    QTest::newRow("METAR line, caret at the start") << 4 << "AdvMaskEditMetar" << 0;
+    QTest::newRow("METAR line, caret within") << 4 << "AdvMaskEditMetar" << 10;
+    QTest::newRow("km/h, caret at the end") << 0 << "AdvEditConvKMperHour" << -1;
+    QTest::newRow("km/h, caret within") << 0 << "AdvEditConvKMperHour" << 3;
+}
+
+void TestZugaenglichkeit::zeichenlageUndZeichenAmPunkt() {
+    QFETCH(int, Aufgabe);
+    QFETCH(QString, Steuerelement);
+    QFETCH(int, Caret);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    PanelNachVorne(*F, Aufgabe, 0);
+    auto* Feld = Fensterfeld(*F, Steuerelement);
+    QVERIFY(Feld != nullptr);
+    if (!Feld->isReadOnly()) {
+        QVERIFY(Ueberschreiben(Feld, QStringLiteral("12345")));
+    }
+    const QString Text = Feld->text();
+    QVERIFY(Text.size() >= 4);
+    Feld->setCursorPosition(Caret < 0 ? static_cast<int>(Text.size()) : Caret);
+    // The field places its text when it draws it; a reader asks about what
+    // it sees on the screen.
+    Feld->repaint();
+    QAccessibleTextInterface* T = Schnittstelle(Feld)->textInterface();
+    QVERIFY(T != nullptr);
+    const QRect Feldrechteck(Feld->mapToGlobal(QPoint(0, 0)), Feld->size());
+    int Rechts = Feldrechteck.left();
+    for (int i = 0; i < Text.size(); ++i) {
+        const QRect Zeichen = T->characterRect(i);
+        if (Text.at(i).isSpace()) {
+            continue;
+        }
+        QVERIFY2(Zeichen.isValid() && Feldrechteck.contains(Zeichen),
+                 qPrintable(QStringLiteral("%1 at %2").arg(Text.at(i)).arg(i)));
+        QVERIFY(Zeichen.left() >= Rechts - 1);
+        Rechts = Zeichen.right();
+        const QPoint Punkt(Zeichen.left() + Zeichen.width() / 4, Zeichen.center().y());
+        QCOMPARE(T->offsetAtPoint(Punkt), i);
+    }
+    QVERIFY(T->characterRect(static_cast<int>(Text.size())).isNull());
 }
 
 // Invalid input turns its field red and explains itself in the status line.

@@ -2,6 +2,7 @@
 // filter on typing, pasting, dropping and input methods, the typing limit,
 // the undo history and the context menu.
 #include "shell/widgets/CharsetEdit.h"
+#include "shell/widgets/LineEditAccessible.h"
 #include "shell/widgets/UnshapedText.h"
 
 #include <QAction>
@@ -46,6 +47,7 @@ int keyForControlCharacter(QChar c) {
 } // namespace
 
 CharsetEdit::CharsetEdit(QWidget* parent) : QLineEdit(parent) {
+    installLineEditAccessible();
     setUnshapedText(this);
     connect(this, &QLineEdit::textChanged, this, &CharsetEdit::noteCharacters);
 }

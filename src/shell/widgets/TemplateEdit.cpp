@@ -2,6 +2,7 @@
 // mask notations, typing, deleting, pasting and dropping into the input
 // positions, and the text shown while editing.
 #include "shell/widgets/TemplateEdit.h"
+#include "shell/widgets/LineEditAccessible.h"
 #include "shell/widgets/UnshapedText.h"
 
 #include <QAction>
@@ -36,6 +37,7 @@ QString withShortcut(const QString& text, QKeySequence::StandardKey key) {
 } // namespace
 
 TemplateEdit::TemplateEdit(QWidget* parent) : QLineEdit(parent) {
+    installLineEditAccessible();
     setUnshapedText(this);
     // Characters are never moved around, so dragging text in or out and the
     // line edit's own undo stack have no place here.
@@ -598,8 +600,8 @@ void TemplateEdit::render(int anchor, int caret) {
 // length is read like setTemplateText, an empty text clears all positions,
 // anything else is refused and the previous text restored. The program
 // writes through setTemplateText; what comes this way is an assistive
-// tool's edit (Qt's accessible interface of a line edit sets the whole
-// text), a change the user made.
+// tool's edit (LineEditAccessible sets a whole text so), a change the user
+// made.
 void TemplateEdit::onBaseTextChanged(const QString& text) {
     if (m_rendering || text == m_display) {
         return;

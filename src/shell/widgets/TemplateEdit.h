@@ -102,7 +102,8 @@ signals:
     // After a change the user made without a key: a paste from the context
     // menu or by the middle button, a cut or delete from the context menu,
     // text committed by an input method, text an assistive tool wrote
-    // (through QLineEdit's setText). Together with keyReleased it covers
+    // (a whole text through QLineEdit's setText, a part through
+    // insertCharacters). Together with keyReleased it covers
     // every change the user can make; the program's own writes raise neither.
     void changedWithoutKey();
     // When the focus moves from the field to another control of the window

@@ -1,0 +1,345 @@
+// What assistive tools see of a line edit and what their writes do
+// (LineEditAccessible.h), and the factory that gives every line edit this
+// interface.
+#include "shell/widgets/LineEditAccessible.h"
+
+#include "shell/widgets/CharsetEdit.h"
+#include "shell/widgets/TemplateEdit.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QTextLayout>
+#include <QValidator>
+
+#include <cmath>
+
+namespace {
+
+QAccessibleInterface* lineEditAccessible(const QString& className, QObject* object) {
+    // Qt's spin box interface speaks for the line edit inside a spin box.
+    if (className == QLatin1String("QLineEdit") && object != nullptr && object->isWidgetType() &&
+        object->objectName() != QLatin1String("qt_spinbox_lineedit")) {
+        return new LineEditAccessible(static_cast<QLineEdit*>(object));
+    }
+    return nullptr;
+}
+
+// The caret and the selection of a field, to be put back when a write
+// changes nothing.
+struct CaretAndSelection {
+    explicit CaretAndSelection(const QLineEdit* edit) : caret(edit->cursorPosition()), anchor(caret) {
+        if (edit->hasSelectedText()) {
+            anchor = caret == edit->selectionStart() ? edit->selectionEnd() : edit->selectionStart();
+        }
+    }
+    void restore(QLineEdit* edit) const {
+        if (anchor == caret) {
+            edit->deselect();
+            edit->setCursorPosition(caret);
+        } else {
+            edit->setSelection(anchor, caret - anchor);
+        }
+    }
+    int caret;
+    int anchor;
+};
+
+// Selects start to end, or puts the caret at start when they are equal.
+void selectRange(QLineEdit* edit, int start, int end) {
+    if (start == end) {
+        edit->deselect();
+        edit->setCursorPosition(start);
+    } else {
+        edit->setSelection(start, end - start);
+    }
+}
+
+} // namespace
+
+LineEditAccessible::LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
+    addControllingSignal(QStringLiteral("returnPressed()"));
+}
+
+QLineEdit* LineEditAccessible::lineEdit() const {
+    return static_cast<QLineEdit*>(widget());
+}
+
+QString LineEditAccessible::text(QAccessible::Text t) const {
+    QString result;
+    if (t == QAccessible::Value) {
+        if (lineEdit()->echoMode() == QLineEdit::Normal) {
+            result = lineEdit()->text();
+        } else if (lineEdit()->echoMode() != QLineEdit::NoEcho) {
+            result = QString(lineEdit()->text().size(), QLatin1Char('*'));
+        }
+    }
+    if (result.isEmpty()) {
+        result = QAccessibleWidget::text(t);
+    }
+    if (result.isEmpty() && t == QAccessible::Description) {
+        result = lineEdit()->placeholderText();
+    }
+    return result;
+}
+
+void LineEditAccessible::setText(QAccessible::Text t, const QString& text) {
+    if (t != QAccessible::Value) {
+        QAccessibleWidget::setText(t, text);
+        return;
+    }
+    write(0, static_cast<int>(lineEdit()->text().size()), text);
+}
+
+QAccessible::State LineEditAccessible::state() const {
+    QAccessible::State current = QAccessibleWidget::state();
+    const QLineEdit* edit = lineEdit();
+    if (edit->isReadOnly()) {
+        current.readOnly = true;
+    } else {
+        current.editable = true;
+    }
+    if (edit->echoMode() != QLineEdit::Normal) {
+        current.passwordEdit = true;
+    }
+    current.selectable = true;
+    if (edit->hasSelectedText()) {
+        current.selected = true;
+    }
+    if (edit->contextMenuPolicy() != Qt::NoContextMenu && edit->contextMenuPolicy() != Qt::PreventContextMenu) {
+        current.hasPopup = true;
+    }
+    return current;
+}
+
+void* LineEditAccessible::interface_cast(QAccessible::InterfaceType t) {
+    if (t == QAccessible::TextInterface) {
+        return static_cast<QAccessibleTextInterface*>(this);
+    }
+    if (t == QAccessible::EditableTextInterface) {
+        return lineEdit()->isReadOnly() ? nullptr : static_cast<QAccessibleEditableTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(t);
+}
+
+// ---- writing ----
+
+void LineEditAccessible::deleteText(int startOffset, int endOffset) {
+    write(startOffset, endOffset, QString());
+}
+
+void LineEditAccessible::insertText(int offset, const QString& text) {
+    write(offset, offset, text);
+}
+
+void LineEditAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
+    write(startOffset, endOffset, text);
+}
+
+void LineEditAccessible::write(int start, int end, const QString& text) {
+    QLineEdit* edit = lineEdit();
+    if (edit->isReadOnly() || !edit->isEnabled()) {
+        return;
+    }
+    const QString before = edit->text();
+    const int length = static_cast<int>(before.size());
+    start = qBound(0, start, length);
+    end = qBound(start, end, length);
+    const QString whole = before.left(start) + text + before.mid(end);
+    const CaretAndSelection was(edit);
+
+    if (auto* charset = qobject_cast<CharsetEdit*>(edit)) {
+        // As a paste over the range.
+        selectRange(charset, start, end);
+        const QString taken = charset->fitted(charset->filtered(text));
+        if (taken.isEmpty() && !text.isEmpty()) {
+            was.restore(charset);
+            return;
+        }
+        charset->insert(taken);
+        if (charset->text() == before) {
+            was.restore(charset);
+        }
+        return;
+    }
+    if (auto* pattern = qobject_cast<TemplateEdit*>(edit)) {
+        if (whole.isEmpty() || whole.size() == before.size()) {
+            // A whole text, read by the field as one set through QLineEdit.
+            edit->setText(whole);
+            return;
+        }
+        selectRange(pattern, start, end);
+        pattern->insertCharacters(text);
+        if (pattern->text() == before) {
+            was.restore(pattern);
+        }
+        return;
+    }
+    if (const QValidator* validator = edit->validator()) {
+        QString checked = whole;
+        int position = static_cast<int>(checked.size());
+        if (validator->validate(checked, position) != QValidator::Acceptable) {
+            return;
+        }
+    }
+    edit->setText(whole);
+}
+
+// ---- reading ----
+
+void LineEditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+    // A line edit has one selection at most.
+    if (selectionIndex != 0 || !lineEdit()->hasSelectedText()) {
+        *startOffset = *endOffset = 0;
+        return;
+    }
+    *startOffset = lineEdit()->selectionStart();
+    *endOffset = lineEdit()->selectionEnd();
+}
+
+int LineEditAccessible::selectionCount() const {
+    return lineEdit()->hasSelectedText() ? 1 : 0;
+}
+
+void LineEditAccessible::addSelection(int startOffset, int endOffset) {
+    setSelection(0, startOffset, endOffset);
+}
+
+void LineEditAccessible::removeSelection(int selectionIndex) {
+    if (selectionIndex == 0) {
+        lineEdit()->deselect();
+    }
+}
+
+void LineEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+    if (selectionIndex == 0) {
+        lineEdit()->setSelection(startOffset, endOffset - startOffset);
+    }
+}
+
+int LineEditAccessible::cursorPosition() const {
+    return lineEdit()->cursorPosition();
+}
+
+void LineEditAccessible::setCursorPosition(int position) {
+    lineEdit()->setCursorPosition(position);
+}
+
+QString LineEditAccessible::text(int startOffset, int endOffset) const {
+    if (startOffset > endOffset || lineEdit()->echoMode() != QLineEdit::Normal) {
+        return QString();
+    }
+    return lineEdit()->text().mid(startOffset, endOffset - startOffset);
+}
+
+QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                             int* startOffset, int* endOffset) const {
+    if (lineEdit()->echoMode() != QLineEdit::Normal) {
+        *startOffset = *endOffset = -1;
+        return QString();
+    }
+    if (offset == -2) {
+        offset = cursorPosition();
+    }
+    return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+}
+
+QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int* startOffset, int* endOffset) const {
+    if (lineEdit()->echoMode() != QLineEdit::Normal) {
+        *startOffset = *endOffset = -1;
+        return QString();
+    }
+    if (offset == -2) {
+        offset = cursorPosition();
+    }
+    return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
+}
+
+QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                         int* endOffset) const {
+    if (lineEdit()->echoMode() != QLineEdit::Normal) {
+        *startOffset = *endOffset = -1;
+        return QString();
+    }
+    if (offset == -2) {
+        offset = cursorPosition();
+    }
+    return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+}
+
+int LineEditAccessible::characterCount() const {
+    return static_cast<int>(lineEdit()->text().size());
+}
+
+// The field lays its text out in one line, scrolled so that the caret
+// shows. The same layout made here gives each character's place within the
+// line; where the line starts in the field follows from where the field
+// puts the caret for a point (cursorPositionAt), between the caret's
+// character and the one before it.
+qreal LineEditAccessible::layoutOrigin(const QTextLine& line) const {
+    QLineEdit* edit = lineEdit();
+    const int length = static_cast<int>(edit->displayText().size());
+    const int caret = qBound(1, edit->cursorPosition(), length);
+    const int y = edit->height() / 2;
+    // The smallest x at which the field puts the caret at or after caret.
+    int low = -edit->width();
+    int high = 2 * edit->width();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (edit->cursorPositionAt(QPoint(middle, y)) >= caret) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low - (line.cursorToX(caret - 1) + line.cursorToX(caret)) / 2;
+}
+
+QRect LineEditAccessible::characterRect(int offset) const {
+    const QLineEdit* edit = lineEdit();
+    const QString shown = edit->displayText();
+    if (offset < 0 || offset >= shown.size() || edit->echoMode() == QLineEdit::NoEcho) {
+        return QRect();
+    }
+    QTextLayout layout(shown, edit->font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid()) {
+        return QRect();
+    }
+    const qreal from = line.cursorToX(offset);
+    const qreal to = line.cursorToX(offset + 1);
+    const int width = static_cast<int>(std::lround(std::abs(to - from)));
+    if (width == 0) {
+        return QRect();
+    }
+    const qreal origin = layoutOrigin(line);
+    const int left = static_cast<int>(std::lround(origin + std::min(from, to)));
+    const QRect caretRect = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QRect result(left, caretRect.top(), width, QFontMetrics(edit->font()).height());
+    result.moveTo(edit->mapToGlobal(result.topLeft()));
+    return result;
+}
+
+int LineEditAccessible::offsetAtPoint(const QPoint& point) const {
+    return lineEdit()->cursorPositionAt(lineEdit()->mapFromGlobal(point));
+}
+
+void LineEditAccessible::scrollToSubstring(int startIndex, int endIndex) {
+    lineEdit()->setCursorPosition(endIndex);
+    lineEdit()->setCursorPosition(startIndex);
+}
+
+// A line edit's text is of one font and colour throughout.
+QString LineEditAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+    *startOffset = *endOffset = offset;
+    return QString();
+}
+
+void installLineEditAccessible() {
+    [[maybe_unused]] static const bool installed = [] {
+        QAccessible::installFactory(lineEditAccessible);
+        return true;
+    }();
+}
