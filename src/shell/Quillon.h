@@ -8,6 +8,7 @@
 // FormCloseQuery. The handlers of each panel live in their own source file:
 //   Quillon.cpp                   start, stop, task list, status line, hints
 //   QuillonStil.cpp               visual styles and the style menu
+//   QuillonZugaenglichkeit.cpp    the accessible names of every panel's fields
 //   QuillonCourseDistance.cpp     "Course and Distance"
 //   QuillonLatitudeLongitude.cpp  "Latitude and Longitude"
 //   QuillonDeadReckoning.cpp      "Dead Reckoning"
