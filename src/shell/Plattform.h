@@ -1,7 +1,9 @@
 // The places where Quillon talks to the desktop beyond its own windows: the
 // default beep, the one modal error box and the announcements to assistive
-// tools (screen readers). Each goes through a replaceable function so that
-// tests can observe a beep, answer the box and hear an announcement.
+// tools (screen readers), each through a replaceable function so that tests
+// can observe a beep, answer the box and hear an announcement; and what the
+// program takes from the system once at start, the locale's separators and
+// the fonts.
 #pragma once
 
 #include <QString>
