@@ -1,8 +1,9 @@
 // "Course and Distance": the initial true course from position 1 to position 2
 // and the distance between them, on the WGS84 ellipsoid or on the sphere, in
-// nautical miles or kilometres. Every key release in a coordinate field and
-// every click on a hemisphere or earth-model button recomputes.
-//
+// nautical miles or kilometres. Every key release in a coordinate field (and
+// a change without a key, a paste by mouse) and every click on a hemisphere
+// or earth-model button recomputes; a unit button only shows the stored
+// distance in its unit.
 
 #include "shell/Quillon.h"
 
