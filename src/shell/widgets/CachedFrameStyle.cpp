@@ -72,7 +72,8 @@ int WholePixelRatio(const QPainter* painter) {
 } // namespace
 
 CachedFrameStyle::CachedFrameStyle(QStyle* base)
-    : QProxyStyle(base), m_cachesFrames(baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {}
+    : QProxyStyle(base),
+      CachesFrames(baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {}
 
 void CachedFrameStyle::install() {
     if (qobject_cast<CachedFrameStyle*>(QApplication::style()) != nullptr) {
@@ -89,7 +90,7 @@ void CachedFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
                                      const QWidget* widget) const {
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
     const bool groupBox = element == PE_FrameGroupBox;
-    const int ratio = (element == PE_FrameLineEdit || groupBox) && m_cachesFrames && frame != nullptr &&
+    const int ratio = (element == PE_FrameLineEdit || groupBox) && CachesFrames && frame != nullptr &&
                               !option->rect.isEmpty()
                           ? WholePixelRatio(painter)
                           : 0;
@@ -117,7 +118,7 @@ void CachedFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         QProxyStyle::drawPrimitive(element, &atOrigin, &onPixmap, widget);
         onPixmap.end();
         QPixmapCache::insert(key, pixmap);
-        ++m_framesRendered;
+        ++FramesRendered;
     }
     painter->drawPixmap(option->rect.topLeft(), pixmap);
 }

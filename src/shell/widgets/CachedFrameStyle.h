@@ -38,9 +38,9 @@ public:
                        const QWidget* widget) const override;
 
     // How many frames the base style has drawn into the cache so far.
-    int framesRendered() const { return m_framesRendered; }
+    int framesRendered() const { return FramesRendered; }
 
 private:
-    bool m_cachesFrames;
-    mutable int m_framesRendered = 0;
+    bool CachesFrames;
+    mutable int FramesRendered = 0;
 };

@@ -54,10 +54,10 @@ CharsetEdit::CharsetEdit(QWidget* parent) : QLineEdit(parent) {
 
 void CharsetEdit::noteCharacters(const QString& text) {
     for (const QChar c : text) {
-        if (c.unicode() < m_heldLatin1.size()) {
-            m_heldLatin1.set(c.unicode());
+        if (c.unicode() < HeldLatin1.size()) {
+            HeldLatin1.set(c.unicode());
         } else {
-            m_heldOthers.insert(c);
+            HeldOthers.insert(c);
         }
     }
 }
@@ -86,9 +86,9 @@ void CharsetEdit::takeHistoryStep(bool forward) {
     const QString after = text();
     bool holdable = true;
     for (const QChar c : after) {
-        const bool allowed = (isValidCharacter(c) && c.category() != QChar::Other_Control) ||
-                             (c.unicode() < m_heldLatin1.size() ? m_heldLatin1.test(c.unicode())
-                                                                : m_heldOthers.contains(c));
+        const bool allowed =
+            (isValidCharacter(c) && c.category() != QChar::Other_Control) ||
+            (c.unicode() < HeldLatin1.size() ? HeldLatin1.test(c.unicode()) : HeldOthers.contains(c));
         holdable = holdable && allowed;
     }
     if (holdable) {
@@ -110,11 +110,11 @@ void CharsetEdit::takeHistoryStep(bool forward) {
 }
 
 bool CharsetEdit::isValidCharacter(QChar c) const {
-    return m_validCharacters.isEmpty() || m_validCharacters.contains(c);
+    return ValidCharacters.isEmpty() || ValidCharacters.contains(c);
 }
 
 QString CharsetEdit::filtered(const QString& text) const {
-    if (m_validCharacters.isEmpty()) {
+    if (ValidCharacters.isEmpty()) {
         // One line holds no control characters: the line breaks around a
         // copied line go, any other (a tab, a break within) becomes a blank.
         qsizetype first = 0;
@@ -137,7 +137,7 @@ QString CharsetEdit::filtered(const QString& text) const {
     QString result;
     result.reserve(text.size());
     for (QChar c : text) {
-        if (m_validCharacters.contains(c)) {
+        if (ValidCharacters.contains(c)) {
             result.append(c);
         }
     }
@@ -145,11 +145,11 @@ QString CharsetEdit::filtered(const QString& text) const {
 }
 
 QString CharsetEdit::fitted(const QString& text) const {
-    if (m_typingLimit <= 0) {
+    if (TypingLimit <= 0) {
         return text;
     }
     const int kept = static_cast<int>(this->text().size() - selectedText().size());
-    const int room = m_typingLimit - kept;
+    const int room = TypingLimit - kept;
     if (room <= 0) {
         return QString();
     }
@@ -253,7 +253,7 @@ void CharsetEdit::mouseReleaseEvent(QMouseEvent* event) {
                                   ? clipboard->text(QClipboard::Selection)
                                   : QString();
     if (event->button() == Qt::MiddleButton &&
-        (!m_validCharacters.isEmpty() || m_typingLimit > 0 || filtered(selection) != selection)) {
+        (!ValidCharacters.isEmpty() || TypingLimit > 0 || filtered(selection) != selection)) {
         // X11 selection paste at the mouse position, filtered.
         if (clipboard && clipboard->supportsSelection() && !isReadOnly()) {
             deselect();
@@ -331,7 +331,7 @@ void CharsetEdit::dropEvent(QDropEvent* event) {
     // Text moved within the field itself is already there; text from
     // elsewhere is filtered.
     if (event->source() == this || !event->mimeData()->hasText() ||
-        (m_typingLimit <= 0 && filtered(event->mimeData()->text()) == event->mimeData()->text())) {
+        (TypingLimit <= 0 && filtered(event->mimeData()->text()) == event->mimeData()->text())) {
         QLineEdit::dropEvent(event);
         return;
     }

@@ -37,8 +37,8 @@ class CharsetEdit : public QLineEdit {
 public:
     explicit CharsetEdit(QWidget* parent = nullptr);
 
-    void setValidCharacters(const QString& chars) { m_validCharacters = chars; }
-    QString validCharacters() const { return m_validCharacters; }
+    void setValidCharacters(const QString& chars) { ValidCharacters = chars; }
+    QString validCharacters() const { return ValidCharacters; }
 
     // True when the set is empty or holds c.
     bool isValidCharacter(QChar c) const;
@@ -46,8 +46,8 @@ public:
     QString filtered(const QString& text) const;
 
     // 0 (the default) means no limit.
-    void setTypingLimit(int limit) { m_typingLimit = limit; }
-    int typingLimit() const { return m_typingLimit; }
+    void setTypingLimit(int limit) { TypingLimit = limit; }
+    int typingLimit() const { return TypingLimit; }
     // The part of text that the limit lets the user insert at the caret
     // (replacing the selection).
     QString fitted(const QString& text) const;
@@ -73,10 +73,10 @@ private:
     void takeHistoryStep(bool forward);
     void noteCharacters(const QString& text);
 
-    QString m_validCharacters;
-    int m_typingLimit = 0;
+    QString ValidCharacters;
+    int TypingLimit = 0;
     // Every character the field's text has held: Latin-1 ones (nearly all)
     // in a bit set, the others in a set.
-    std::bitset<256> m_heldLatin1;
-    QSet<QChar> m_heldOthers;
+    std::bitset<256> HeldLatin1;
+    QSet<QChar> HeldOthers;
 };

@@ -51,14 +51,14 @@ namespace {
 // Sets a flag for the lifetime of a scope.
 class ScopedFlag {
 public:
-    explicit ScopedFlag(bool& flag) : m_flag(flag), m_old(flag) { m_flag = true; }
-    ~ScopedFlag() { m_flag = m_old; }
+    explicit ScopedFlag(bool& flag) : Flag(flag), Old(flag) { Flag = true; }
+    ~ScopedFlag() { Flag = Old; }
     ScopedFlag(const ScopedFlag&) = delete;
     ScopedFlag& operator=(const ScopedFlag&) = delete;
 
 private:
-    bool& m_flag;
-    bool m_old;
+    bool& Flag;
+    bool Old;
 };
 
 } // namespace
@@ -72,7 +72,7 @@ void TemplateEdit::setTemplate(const QString& pattern) {
             literals[i] = Blank;
         }
     }
-    m_alignEnd = false;
+    AlignEnd = false;
     useTemplate(pattern, classes, QVector<bool>(pattern.size(), false), literals, false);
 }
 
@@ -105,49 +105,49 @@ void TemplateEdit::setMask(const QString& mask) {
         upper.append(upperFromHere);
         literals.append(kind == Position::Literal ? literal : Blank);
     }
-    m_alignEnd = alignEnd;
+    AlignEnd = alignEnd;
     useTemplate(mask, classes, upper, literals, true);
 }
 
 void TemplateEdit::useTemplate(const QString& pattern, const QVector<Position>& classes,
                                const QVector<bool>& upper, const QString& literals, bool isMask) {
-    const ScopedFlag program(m_programWrite);
-    m_pattern = pattern;
-    m_literalsTyped = isMask;
-    m_classes = classes;
-    m_upper = upper;
-    m_literals = literals;
-    m_inputPositions.clear();
-    for (int i = 0; i < m_classes.size(); ++i) {
-        if (m_classes.at(i) != Position::Literal) {
-            m_inputPositions.append(i);
+    const ScopedFlag program(ProgramWrite);
+    Pattern = pattern;
+    LiteralsTyped = isMask;
+    Classes = classes;
+    Upper = upper;
+    Literals = literals;
+    InputPositions.clear();
+    for (int i = 0; i < Classes.size(); ++i) {
+        if (Classes.at(i) != Position::Literal) {
+            InputPositions.append(i);
         }
     }
     const int caret = firstStop();
-    commit(m_literals, caret, caret);
+    commit(Literals, caret, caret);
 }
 
 void TemplateEdit::setTemplateText(const QString& text) {
-    const ScopedFlag program(m_programWrite);
+    const ScopedFlag program(ProgramWrite);
     const int caret = stopAtOrAfter(cursorPosition());
     commit(aligned(text), caret, caret);
 }
 
 QString TemplateEdit::aligned(const QString& text) const {
-    if (m_alignEnd && text.size() < m_literals.size()) {
-        return QString(m_literals.size() - text.size(), Blank) + text;
+    if (AlignEnd && text.size() < Literals.size()) {
+        return QString(Literals.size() - text.size(), Blank) + text;
     }
     return text;
 }
 
 bool TemplateEdit::fitsTemplate(const QString& text) const {
     const QString placed = aligned(text);
-    if (placed.size() > m_literals.size()) {
+    if (placed.size() > Literals.size()) {
         return false;
     }
     for (int i = 0; i < placed.size(); ++i) {
         const QChar c = placed.at(i);
-        if (isInputPosition(i) ? !(c == Blank || c == BlankMark || takes(i, c)) : c != m_literals.at(i)) {
+        if (isInputPosition(i) ? !(c == Blank || c == BlankMark || takes(i, c)) : c != Literals.at(i)) {
             return false;
         }
     }
@@ -158,29 +158,29 @@ bool TemplateEdit::takes(int index, QChar c) const {
     if (!isInputPosition(index) || c == Blank || c == BlankMark) {
         return false;
     }
-    return m_classes.at(index) == Position::Digit ? isAsciiDigit(c) : c.isPrint();
+    return Classes.at(index) == Position::Digit ? isAsciiDigit(c) : c.isPrint();
 }
 
 QChar TemplateEdit::stored(int index, QChar c) const {
-    return m_upper.value(index, false) ? c.toUpper() : c;
+    return Upper.value(index, false) ? c.toUpper() : c;
 }
 
 // ---- caret stops ----
 
 bool TemplateEdit::isInputPosition(int index) const {
-    return index >= 0 && index < m_classes.size() && m_classes.at(index) != Position::Literal;
+    return index >= 0 && index < Classes.size() && Classes.at(index) != Position::Literal;
 }
 
 int TemplateEdit::firstStop() const {
-    return m_inputPositions.isEmpty() ? 0 : m_inputPositions.first();
+    return InputPositions.isEmpty() ? 0 : InputPositions.first();
 }
 
 int TemplateEdit::lastStop() const {
-    return m_inputPositions.isEmpty() ? 0 : m_inputPositions.last() + 1;
+    return InputPositions.isEmpty() ? 0 : InputPositions.last() + 1;
 }
 
 int TemplateEdit::nextStop(int caret) const {
-    for (int position : m_inputPositions) {
+    for (int position : InputPositions) {
         if (position > caret) {
             return position;
         }
@@ -192,9 +192,9 @@ int TemplateEdit::previousStop(int caret) const {
     if (caret > lastStop()) {
         return lastStop();
     }
-    for (int i = m_inputPositions.size() - 1; i >= 0; --i) {
-        if (m_inputPositions.at(i) < caret) {
-            return m_inputPositions.at(i);
+    for (int i = InputPositions.size() - 1; i >= 0; --i) {
+        if (InputPositions.at(i) < caret) {
+            return InputPositions.at(i);
         }
     }
     return firstStop();
@@ -259,14 +259,14 @@ void TemplateEdit::moveCaret(int position, bool keepAnchor) {
 void TemplateEdit::offerSelection() const {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard && clipboard->supportsSelection() && hasSelectedText()) {
-        clipboard->setText(m_text.mid(selectionStart(), selectedText().size()), QClipboard::Selection);
+        clipboard->setText(TemplateText.mid(selectionStart(), selectedText().size()), QClipboard::Selection);
     }
 }
 
 // ---- editing ----
 
 void TemplateEdit::clearRange(QString& text, int start, int end) const {
-    for (int position : m_inputPositions) {
+    for (int position : InputPositions) {
         if (position >= start && position < end) {
             text[position] = Blank;
         }
@@ -288,8 +288,8 @@ int TemplateEdit::typingPosition() const {
 void TemplateEdit::typeCharacters(const QString& text) {
     for (QChar c : text) {
         const int behind = cursorPosition() - 1;
-        if (m_literalsTyped && !hasSelectedText() && behind >= 0 && behind < m_literals.size() &&
-            !isInputPosition(behind) && m_literals.at(behind) == c) {
+        if (LiteralsTyped && !hasSelectedText() && behind >= 0 && behind < Literals.size() &&
+            !isInputPosition(behind) && Literals.at(behind) == c) {
             continue;
         }
         const int position = typingPosition();
@@ -300,7 +300,7 @@ void TemplateEdit::typeCharacters(const QString& text) {
 }
 
 void TemplateEdit::typeCharacter(QChar c) {
-    QString text = m_text;
+    QString text = TemplateText;
     int start = 0;
     int end = 0;
     selectionBounds(start, end);
@@ -317,7 +317,7 @@ void TemplateEdit::removeSelectedDigits() {
     int start = 0;
     int end = 0;
     selectionBounds(start, end);
-    QString text = m_text;
+    QString text = TemplateText;
     clearRange(text, start, end);
     commit(text, stopAtOrAfter(start));
 }
@@ -328,10 +328,10 @@ void TemplateEdit::backspace() {
         return;
     }
     const int caret = cursorPosition();
-    for (int i = m_inputPositions.size() - 1; i >= 0; --i) {
-        const int position = m_inputPositions.at(i);
+    for (int i = InputPositions.size() - 1; i >= 0; --i) {
+        const int position = InputPositions.at(i);
         if (position < caret) {
-            QString text = m_text;
+            QString text = TemplateText;
             text[position] = Blank;
             commit(text, position);
             return;
@@ -345,7 +345,7 @@ void TemplateEdit::deleteForward() {
         return;
     }
     const int caret = stopAtOrAfter(cursorPosition());
-    QString text = m_text;
+    QString text = TemplateText;
     if (isInputPosition(caret)) {
         text[caret] = Blank;
     }
@@ -371,19 +371,19 @@ bool TemplateEdit::placeGroups(const QString& characters, int from, QString& tex
     };
     QVector<Group> groups;
     QString before;
-    for (int i = 0; i < m_classes.size();) {
+    for (int i = 0; i < Classes.size();) {
         if (!isInputPosition(i)) {
-            before.append(m_literals.at(i++));
+            before.append(Literals.at(i++));
             continue;
         }
         Group group{i, 0, QString(), before.contains(QLatin1Char('.')) || before.contains(QLatin1Char(','))};
-        while (i < m_classes.size() && isInputPosition(i)) {
+        while (i < Classes.size() && isInputPosition(i)) {
             ++i;
         }
         group.width = i - group.first;
         before.clear();
-        while (i < m_classes.size() && !isInputPosition(i)) {
-            before.append(m_literals.at(i++));
+        while (i < Classes.size() && !isInputPosition(i)) {
+            before.append(Literals.at(i++));
         }
         group.after = before;
         groups.append(group);
@@ -447,7 +447,7 @@ bool TemplateEdit::placeGroups(const QString& characters, int from, QString& tex
         if (taken.size() > group.width) {
             return false;
         }
-        const bool fromRight = !group.fraction && m_classes.at(group.first) == Position::Digit;
+        const bool fromRight = !group.fraction && Classes.at(group.first) == Position::Digit;
         const int offset = fromRight ? group.width - static_cast<int>(taken.size()) : 0;
         for (int i = 0; i < group.width; ++i) {
             const int position = group.first + i;
@@ -472,7 +472,7 @@ void TemplateEdit::insertCharacters(const QString& characters) {
     if (isReadOnly()) {
         return;
     }
-    QString text = m_text;
+    QString text = TemplateText;
     int start = 0;
     int end = 0;
     selectionBounds(start, end);
@@ -493,7 +493,7 @@ void TemplateEdit::insertCharacters(const QString& characters) {
         text[caret] = stored(caret, c);
         caret = nextStop(caret);
     }
-    if (start == end && text == m_text) {
+    if (start == end && text == TemplateText) {
         return; // nothing pasted, leave the caret alone
     }
     commit(text, stopAtOrAfter(caret));
@@ -511,7 +511,7 @@ void TemplateEdit::copy() const {
     selectionBounds(start, end);
     if (start < end) {
         if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-            clipboard->setText(m_text.mid(start, end - start));
+            clipboard->setText(TemplateText.mid(start, end - start));
         }
     }
 }
@@ -525,12 +525,12 @@ void TemplateEdit::cut() {
 }
 
 void TemplateEdit::insert(const QString& text) {
-    const ScopedFlag program(m_programWrite);
+    const ScopedFlag program(ProgramWrite);
     insertCharacters(text);
 }
 
 void TemplateEdit::clear() {
-    const ScopedFlag program(m_programWrite);
+    const ScopedFlag program(ProgramWrite);
     const int caret = firstStop();
     commit(QString(), caret, caret); // every digit position empty
 }
@@ -543,28 +543,28 @@ void TemplateEdit::commit(const QString& text, int caret) {
 
 void TemplateEdit::commit(const QString& text, int anchor, int caret) {
     // Whatever comes in, the stored text keeps the template's shape.
-    QString normalised = m_literals;
-    for (int position : m_inputPositions) {
+    QString normalised = Literals;
+    for (int position : InputPositions) {
         const QChar c = position < text.size() ? text.at(position) : Blank;
         normalised[position] = takes(position, c) ? stored(position, c) : Blank;
     }
-    const QString old = m_text;
-    m_text = normalised;
+    const QString old = TemplateText;
+    TemplateText = normalised;
     render(anchor, caret);
-    if (old != m_text) {
-        emit templateTextChanged(m_text);
-        if (m_keyDepth == 0 && !m_programWrite) {
+    if (old != TemplateText) {
+        emit templateTextChanged(TemplateText);
+        if (KeyDepth == 0 && !ProgramWrite) {
             emit changedWithoutKey();
         }
     }
 }
 
 QString TemplateEdit::displayText() const {
-    if (!m_editing) {
-        return m_text;
+    if (!Editing) {
+        return TemplateText;
     }
-    QString shown = m_text;
-    for (int position : m_inputPositions) {
+    QString shown = TemplateText;
+    for (int position : InputPositions) {
         if (shown.at(position) == Blank) {
             shown[position] = BlankMark;
         }
@@ -577,22 +577,22 @@ void TemplateEdit::render() {
 }
 
 void TemplateEdit::render(int anchor, int caret) {
-    const int length = m_text.size();
+    const int length = TemplateText.size();
     anchor = qBound(0, anchor, length);
     caret = qBound(0, caret, length);
-    m_display = displayText();
-    m_rendering = true;
-    if (QLineEdit::text() != m_display) {
+    Display = displayText();
+    Rendering = true;
+    if (QLineEdit::text() != Display) {
         // Also drops QLineEdit's undo history, so its undo can not restore
         // a text of another shape.
-        QLineEdit::setText(m_display);
+        QLineEdit::setText(Display);
     }
     if (anchor == caret) {
         setCursorPosition(caret);
     } else {
         setSelection(anchor, caret - anchor);
     }
-    m_rendering = false;
+    Rendering = false;
 }
 
 // A change that did not come from this class (QLineEdit's own slots called
@@ -603,11 +603,11 @@ void TemplateEdit::render(int anchor, int caret) {
 // tool's edit (LineEditAccessible sets a whole text so), a change the user
 // made.
 void TemplateEdit::onBaseTextChanged(const QString& text) {
-    if (m_rendering || text == m_display) {
+    if (Rendering || text == Display) {
         return;
     }
     const int caret = stopAtOrAfter(cursorPosition());
-    if (text.isEmpty() || text.size() == m_literals.size()) {
+    if (text.isEmpty() || text.size() == Literals.size()) {
         commit(text, caret, caret);
     } else {
         render(caret, caret);
@@ -617,9 +617,9 @@ void TemplateEdit::onBaseTextChanged(const QString& text) {
 // ---- events ----
 
 void TemplateEdit::keyPressEvent(QKeyEvent* event) {
-    ++m_keyDepth;
+    ++KeyDepth;
     keyPress(event);
-    --m_keyDepth;
+    --KeyDepth;
 }
 
 void TemplateEdit::keyPress(QKeyEvent* event) {
@@ -707,7 +707,7 @@ void TemplateEdit::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void TemplateEdit::focusInEvent(QFocusEvent* event) {
-    m_editing = true;
+    Editing = true;
     QLineEdit::focusInEvent(event);
     if (hasSelectedText()) {
         render();
@@ -720,7 +720,7 @@ void TemplateEdit::focusInEvent(QFocusEvent* event) {
 void TemplateEdit::focusOutEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
     // A popup (e.g. the context menu) only borrows the focus.
-    m_editing = reason == Qt::PopupFocusReason;
+    Editing = reason == Qt::PopupFocusReason;
     QLineEdit::focusOutEvent(event);
     render();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
@@ -789,7 +789,7 @@ void TemplateEdit::contextMenuEvent(QContextMenuEvent* event) {
 
     menu->addSeparator();
     action = menu->addAction(withShortcut(QLineEdit::tr("Select All"), QKeySequence::SelectAll));
-    action->setEnabled(!m_literals.isEmpty());
+    action->setEnabled(!Literals.isEmpty());
     connect(action, &QAction::triggered, this, [this] {
         selectAll();
         offerSelection();

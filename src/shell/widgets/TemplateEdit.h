@@ -51,11 +51,11 @@ public:
     // All input positions start empty.
     void setMask(const QString& mask);
     // The template or mask as given.
-    QString templatePattern() const { return m_pattern; }
+    QString templatePattern() const { return Pattern; }
 
     // The full text: literals in place, a character or a space at each
     // input position.
-    QString templateText() const { return m_text; }
+    QString templateText() const { return TemplateText; }
 
     // Takes a complete template text: at each input position a character of
     // its class is taken (upper-cased where the mask says so), anything else
@@ -80,8 +80,8 @@ public:
 
     // The input positions (0-based character indices) of the template; for
     // a template of setTemplate these are its digit positions.
-    const QVector<int>& inputPositions() const { return m_inputPositions; }
-    const QVector<int>& digitPositions() const { return m_inputPositions; }
+    const QVector<int>& inputPositions() const { return InputPositions; }
+    const QVector<int>& digitPositions() const { return InputPositions; }
 
 public slots:
     // These hide QLineEdit's slots of the same name so that a program or a
@@ -177,17 +177,17 @@ private:
     QString displayText() const;
     void onBaseTextChanged(const QString& text);
 
-    QString m_pattern;
-    QString m_literals; // the template text with every input position blank
-    QVector<Position> m_classes;
-    QVector<bool> m_upper;
-    bool m_alignEnd = false;
-    bool m_literalsTyped = false; // a mask: the literal just passed may be typed
-    QString m_text;
-    QVector<int> m_inputPositions;
-    bool m_editing = false;   // shows "_" at empty digit positions
-    bool m_rendering = false; // our own write into the QLineEdit
-    int m_keyDepth = 0;       // inside keyPressEvent: the key release follows
-    bool m_programWrite = false;
-    QString m_display; // what we last wrote into the QLineEdit
+    QString Pattern;
+    QString Literals; // the template text with every input position blank
+    QVector<Position> Classes;
+    QVector<bool> Upper;
+    bool AlignEnd = false;
+    bool LiteralsTyped = false; // a mask: the literal just passed may be typed
+    QString TemplateText;
+    QVector<int> InputPositions;
+    bool Editing = false;   // shows "_" at empty digit positions
+    bool Rendering = false; // our own write into the QLineEdit
+    int KeyDepth = 0;       // inside keyPressEvent: the key release follows
+    bool ProgramWrite = false;
+    QString Display; // what we last wrote into the QLineEdit
 };
