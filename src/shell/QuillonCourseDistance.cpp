@@ -33,6 +33,14 @@ QString ZehnNachkommastellen(long double Wert) {
     return Text(ZahlMuster(NachkommaFormat(10), ZahlRunden(Wert, -10)));
 }
 
+// A course with ten decimals. Courses lie in [0, 360), but one a hair west
+// of north (359.99999999995 or more, as towards a point next to the pole)
+// rounds to 360 at ten decimals: that is north, and shows as 0.
+QString KursZehnNachkommastellen(long double Kurs) {
+    const long double Gerundet = std::isfinite(Kurs) ? ZahlRunden(Kurs, -10) : 0.0L;
+    return ZehnNachkommastellen(Gerundet >= 360.0L ? 0.0L : Gerundet);
+}
+
 // Antipodal points on the sphere lie half a great circle apart: 180 degrees
 // of arc, 60 nautical miles each.
 constexpr long double AntipodenEntfernungKugel = 180.0L * 60.0L;
@@ -252,7 +260,7 @@ void TFormBasis::DatenBerechnungAusgabeCD(const QString& Feldmeldung) {
         SchriftfarbeSetzen(AdvEditDistanceCD, false);
         MeldungStatusZeile(QString());
     }
-    AdvEditCourseCD->setText(Antipoden ? QString() : ZehnNachkommastellen(KursCD));
+    AdvEditCourseCD->setText(Antipoden ? QString() : KursZehnNachkommastellen(KursCD));
     AdvEditDistanceCD->setText(
         ZehnNachkommastellen(KilometerCD ? EntfernungCD * KilometerJeSeemeile : EntfernungCD));
 

@@ -855,6 +855,74 @@ private slots:
         QVERIFY(Status().isEmpty());
         QVERIFY(Umgebung->Fehlerboxen.isEmpty());
     }
+
+    // A course a hair west of north rounds to 360 at ten decimals; it is
+    // north and shows as 0, on either earth model. The cases: the north
+    // pole from near the south pole (WGS84 gives a course a last bit or two
+    // west of north), and a point a ten-thousandth of a second west of a meridian
+    // next to the pole (a course 7e-13 degrees west of north).
+    void kursKnappWestlichVonNord_data() {
+        QTest::addColumn<QString>("Dezimal");
+        QTest::addColumn<QString>("Tausender");
+        QTest::addColumn<bool>("Kugel");
+        QTest::addColumn<QString>("Breite1");
+        QTest::addColumn<bool>("Sued1");
+        QTest::addColumn<QString>("Laenge1");
+        QTest::addColumn<bool>("West1");
+        QTest::addColumn<QString>("Breite2");
+        QTest::addColumn<QString>("Laenge2");
+        for (const auto& T : Trenner) {
+            const QString Notation = QString::fromLatin1(T[0]);
+            QTest::newRow(qPrintable(Notation + QStringLiteral(" WGS84, pole from the far south")))
+                << T[1] << T[2] << false << QStringLiteral("8930") << true << QStringLiteral("150")
+                << true << QStringLiteral("90") << QStringLiteral("000");
+            for (const bool AufKugel : {false, true}) {
+                QTest::newRow(qPrintable(Notation + (AufKugel ? QStringLiteral(" sphere") : QStringLiteral(" WGS84")) +
+                                         QStringLiteral(", next to the meridian")))
+                    << T[1] << T[2] << AufKugel << QStringLiteral("45") << false << QStringLiteral("020")
+                    << false << QStringLiteral("8959564") << QStringLiteral("01959599999");
+            }
+        }
+    }
+    void kursKnappWestlichVonNord() {
+        QFETCH(bool, Kugel);
+        QFETCH(QString, Breite1);
+        QFETCH(bool, Sued1);
+        QFETCH(QString, Laenge1);
+        QFETCH(bool, West1);
+        QFETCH(QString, Breite2);
+        QFETCH(QString, Laenge2);
+        Oeffnen();
+        if (Kugel) {
+            Klicken(Fenster->AdvOfficeRadioButtonSphericalCD);
+        }
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLatitudeP1CD, Breite1));
+        if (Sued1) {
+            Klicken(Fenster->AdvGlowButtonLatitudeP1CD);
+        }
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP1CD, Laenge1));
+        if (West1) {
+            Klicken(Fenster->AdvGlowButtonLongitudeP1CD);
+        }
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLatitudeP2CD, Breite2));
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP2CD, Laenge2));
+        // The course really lies a hair west of north.
+        const long double B1 = Fenster->LatitudeP1CD.Winkel;
+        const long double L1 = Fenster->LongitudeP1CD.Winkel;
+        const long double B2 = Fenster->LatitudeP2CD.Winkel;
+        const long double L2 = Fenster->LongitudeP2CD.Winkel;
+        QCOMPARE(B1 < 0, Sued1);
+        QCOMPARE(L1 < 0, West1);
+        TEntfernungKurs Ergebnis = EntfernungKursWGS84(B1, L1, B2, L2);
+        if (Kugel) {
+            QVERIFY(EntfernungKursKugel(B1, L1, B2, L2, Ergebnis));
+        }
+        QVERIFY(Ergebnis.Kurs > 359.99999999995L && Ergebnis.Kurs < 360.0L);
+
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), Null());
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Zehn(Ergebnis.Entfernung));
+        QVERIFY(Status().isEmpty());
+    }
 };
 
 QTEST_MAIN(TestCourseDistance)
