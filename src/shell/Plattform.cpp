@@ -57,6 +57,17 @@ void ZugaenglichkeitsereignisErsetzen(ZugaenglichkeitsereignisFunktion Funktion)
 
 void ZahlenformatAusSystemLesen() {
     const QLocale System = QLocale::system();
+    // The program writes and reads the digits 0 to 9 whatever the locale. A
+    // locale with digits of its own (Arabic, Persian, Bengali, ...) has
+    // separators that go with those digits, such as the Arabic decimal
+    // separator U+066B, which an Arabic keyboard types only with AltGr while
+    // its "." is a Shift away. With the digits 0 to 9 these locales write "."
+    // and ",", and so does the program.
+    if (System.zeroDigit() != QLatin1String("0")) {
+        Zahlenformat.Dezimaltrenner = ".";
+        Zahlenformat.Tausendertrenner = ",";
+        return;
+    }
     const QString Dezimal = System.decimalPoint();
     const QString Tausender = System.groupSeparator();
     // A locale always has one decimal separator; guard against odd setups so

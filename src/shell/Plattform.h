@@ -36,7 +36,9 @@ void FehlerboxErsetzen(FehlerboxFunktion Funktion);
 void ZugaenglichkeitsereignisErsetzen(ZugaenglichkeitsereignisFunktion Funktion);
 
 // Reads the decimal and thousands separators of the system locale into the
-// program's number format. Called once at start.
+// program's number format. Called once at start. A locale that writes
+// digits other than 0 to 9 gets "." and ",", the separators of the digits
+// the program writes.
 void ZahlenformatAusSystemLesen();
 
 // Registers the Tahoma font shipped by fonts-wine when present; returns the
