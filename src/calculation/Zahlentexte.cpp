@@ -3,6 +3,8 @@
 // with or without thousands separators.
 #include "calculation/Zahlentexte.h"
 
+#include "calculation/Textwerkzeuge.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -87,6 +89,20 @@ bool IstZiffer(char Zeichen) {
 
 bool IstLeerzeichen(char Zeichen) {
     return Zeichen == ' ' || Zeichen == '\t';
+}
+
+// What a keyboard types for a thousands separator that has no key of its
+// own: a blank for the no-break, narrow no-break and thin spaces (French,
+// Swedish, Russian, ...), the apostrophe for the right single quotation
+// mark of Swiss German. Empty for a separator that is typed as it is.
+std::string TausenderErsatz(const std::string& Tausender) {
+    if (Tausender == "\xC2\xA0" || Tausender == "\xE2\x80\xAF" || Tausender == "\xE2\x80\x89") {
+        return " ";
+    }
+    if (Tausender == "\xE2\x80\x99") {
+        return "'";
+    }
+    return std::string();
 }
 
 } // namespace
@@ -321,18 +337,33 @@ bool ZahlLesen(const std::string& Text, long double& Wert) {
     }
 }
 
-bool ZahlLesenMitTausendern(const std::string& Text, long double& Wert) {
+bool ZahlLesenMitTausendern(const std::string& Eingabe, long double& Wert) {
     const std::string& Tausender = Zahlenformat.Tausendertrenner;
-    if (Tausender.empty() || Tausender == Zahlenformat.Dezimaltrenner || Text.find(Tausender) == std::string::npos) {
+    if (Tausender.empty() || Tausender == Zahlenformat.Dezimaltrenner) {
+        return ZahlLesen(Eingabe, Wert);
+    }
+    // The blanks around the number go first, so that a blank typed for the
+    // separator is one only between digits.
+    std::size_t Anfang = 0;
+    std::size_t Schluss = Eingabe.size();
+    while (Anfang < Schluss && IstLeerzeichen(Eingabe[Anfang])) {
+        ++Anfang;
+    }
+    while (Schluss > Anfang && IstLeerzeichen(Eingabe[Schluss - 1])) {
+        --Schluss;
+    }
+    std::string Text = Eingabe.substr(Anfang, Schluss - Anfang);
+    const std::string Ersatz = TausenderErsatz(Tausender);
+    if (!Ersatz.empty()) {
+        Text = TextErsetzen(Text, Ersatz, Tausender);
+    }
+    if (Text.find(Tausender) == std::string::npos) {
         return ZahlLesen(Text, Wert);
     }
-    // The integer part without its separators: blanks and a sign, then
-    // digits, each separator right after a digit.
+    // The integer part without its separators: a sign, then digits, each
+    // separator right after a digit.
     std::size_t i = 0;
     const std::size_t Ende = Text.size();
-    while (i < Ende && IstLeerzeichen(Text[i])) {
-        ++i;
-    }
     if (i < Ende && (Text[i] == '+' || Text[i] == '-')) {
         ++i;
     }

@@ -50,8 +50,12 @@ bool ZahlLesen(const std::string& Text, long double& Wert);
 // any digit of the integer part and is ignored there ("12,345.5",
 // "1.234.567,25" under a German locale), so that a number the program wrote
 // stays a number while the user edits it ("1,83" after a Backspace on
-// "1,832"). A separator before any digit, twice in a row or after the
-// decimal separator makes the text not a number.
+// "1,832"). Where the locale's separator is a no-break, narrow no-break or
+// thin space (U+00A0, U+202F, U+2009), a blank between digits counts as
+// one, and where it is U+2019 an apostrophe does: the characters a keyboard
+// types for them ("12 000" and "12'000" read as 12000). A separator before
+// any digit, twice in a row or after the decimal separator makes the text
+// not a number.
 bool ZahlLesenMitTausendern(const std::string& Text, long double& Wert);
 
 // True when Text is the beginning of a number ZahlLesen would read, so that

@@ -1,5 +1,5 @@
-// The two locale notations the core tests run under, a table-case text in
-// either of them, and the fixture that sets the separators for one test and
+// The locale notations the core tests run under, a table-case text in
+// any of them, and the fixture that sets the separators for one test and
 // restores them afterwards.
 #pragma once
 
@@ -19,6 +19,13 @@ struct TNotation {
 
 inline const TNotation Punkt{"Punkt", ".", ","};
 inline const TNotation Komma{"Komma", ",", "."};
+// Separators of more than one byte: the narrow no-break space (U+202F) of
+// French, the no-break space (U+00A0) of Swedish, the right single quotation
+// mark (U+2019) of Swiss German, and the Arabic signs U+066B and U+066C.
+inline const TNotation Schmal{"Schmal", ",", "\xE2\x80\xAF"};
+inline const TNotation Geschuetzt{"Geschuetzt", ",", "\xC2\xA0"};
+inline const TNotation Schweiz{"Schweiz", ".", "\xE2\x80\x99"};
+inline const TNotation Arabisch{"Arabisch", "\xD9\xAB", "\xD9\xAC"};
 
 inline void PrintTo(const TNotation& Notation, std::ostream* Aus) {
     *Aus << Notation.Name;

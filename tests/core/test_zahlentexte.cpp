@@ -1,5 +1,5 @@
 // Number texts: rounding, the general and pattern formats and reading
-// numbers, under both separator settings.
+// numbers, under the separators of several locales.
 #include "Notation.h"
 
 #include "calculation/Zahlentexte.h"
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                           // Not a number at all: shown as 0.
                           TTextFall{std::numeric_limits<long double>::quiet_NaN(), "0"},
                           TTextFall{-std::numeric_limits<long double>::infinity(), "0"}),
-        ::testing::Values(Punkt, Komma)));
+        ::testing::Values(Punkt, Komma, Schmal, Schweiz, Arabisch)));
 
 // ---------------------------------------------------------------------------
 // Pattern format
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
             // Not a number at all: shown as 0.
             TMusterFall{Standardmuster, std::numeric_limits<long double>::quiet_NaN(), "0"},
             TMusterFall{"00.00", std::numeric_limits<long double>::infinity(), "0"}),
-        ::testing::Values(Punkt, Komma)));
+        ::testing::Values(Punkt, Komma, Schmal, Schweiz, Arabisch)));
 
 // ---------------------------------------------------------------------------
 // Reading numbers
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
             TLeseFall{"1 e5", false, 0},
             // Thousands separators are not accepted.
             TLeseFall{"1,000", false, 0}, TLeseFall{"1,000.5", false, 0}, TLeseFall{",5", false, 0}),
-        ::testing::Values(Punkt, Komma)));
+        ::testing::Values(Punkt, Komma, Schmal, Schweiz, Arabisch)));
 
 TEST(ZahlLesen, NurDerEigeneDezimaltrenner) {
     ZahlenformatSchutz Schutz;
@@ -265,7 +265,6 @@ TEST(ZahlLesen, NurDerEigeneDezimaltrenner) {
 // U+066C ARABIC THOUSANDS SEPARATOR).
 TEST(Zahlentexte, MehrbyteTrenner) {
     ZahlenformatSchutz Schutz;
-    const TNotation Arabisch{"Arabisch", "\xD9\xAB", "\xD9\xAC"};
     Schutz.Setzen(Arabisch);
 
     EXPECT_EQ(ZahlAllgemein(0.25L), "0\xD9\xAB"
@@ -381,7 +380,53 @@ INSTANTIATE_TEST_SUITE_P(
             TLeseFall{",123", false, 0}, TLeseFall{"1,,000", false, 0}, TLeseFall{"1,000.000,5", false, 0},
             TLeseFall{"1.5,000", false, 0}, TLeseFall{"-,5", false, 0},
             TLeseFall{",", false, 0}, TLeseFall{"1,000x", false, 0}),
-        ::testing::Values(Punkt, Komma)));
+        ::testing::Values(Punkt, Komma, Schmal, Schweiz, Arabisch)));
+
+// A thousands separator that has no key is typed as the character that
+// looks like it: a blank for the spaces of French and Swedish, an
+// apostrophe for the Swiss sign. Where the separator has a key they are no
+// separators.
+struct TErsatzFall {
+    TNotation Notation;
+    const char* Text;
+    bool Gueltig;
+    long double Erwartet;
+};
+
+void PrintTo(const TErsatzFall& Fall, std::ostream* Aus) {
+    *Aus << Fall.Notation.Name << " \"" << Fall.Text << '"';
+}
+
+class ZahlLesenMitTausenderErsatzTest : public ::testing::TestWithParam<TErsatzFall> {};
+
+TEST_P(ZahlLesenMitTausenderErsatzTest, LiestDenGetipptenTrenner) {
+    ZahlenformatSchutz Schutz;
+    Schutz.Setzen(GetParam().Notation);
+    long double Wert = 42.0L;
+    EXPECT_EQ(ZahlLesenMitTausendern(GetParam().Text, Wert), GetParam().Gueltig);
+    EXPECT_EQ(Wert, GetParam().Gueltig ? GetParam().Erwartet : 42.0L) << "got " << static_cast<double>(Wert);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, ZahlLesenMitTausenderErsatzTest,
+    ::testing::Values(
+        TErsatzFall{Schmal, "12 000", true, 12000.0L},
+        TErsatzFall{Schmal, " -1 234 567,5\t", true, -1234567.5L},
+        TErsatzFall{Schmal, "12 000 ", true, 12000.0L},
+        // Typed blanks and the separator written by the program, mixed.
+        TErsatzFall{Schmal, "1 000\xE2\x80\xAF" "000", true, 1e6L},
+        TErsatzFall{Geschuetzt, "12 000", true, 12000.0L},
+        TErsatzFall{Geschuetzt, "1 000,25", true, 1000.25L},
+        TErsatzFall{Schweiz, "12'000", true, 12000.0L}, TErsatzFall{Schweiz, "-1'234.5", true, -1234.5L},
+        // Between digits only, once, and never after the decimal separator.
+        TErsatzFall{Schmal, "1  000", false, 0}, TErsatzFall{Schmal, "- 5", false, 0},
+        TErsatzFall{Schmal, "1 000,5 5", false, 0}, TErsatzFall{Schweiz, "'5", false, 0},
+        TErsatzFall{Schweiz, "1''000", false, 0},
+        // The other locales' look-alikes, and those of locales whose
+        // separator has a key, are no separators.
+        TErsatzFall{Schmal, "12'000", false, 0}, TErsatzFall{Schweiz, "12 000", false, 0},
+        TErsatzFall{Punkt, "12 000", false, 0}, TErsatzFall{Komma, "12 000", false, 0},
+        TErsatzFall{Punkt, "12'000", false, 0}, TErsatzFall{Arabisch, "12 000", false, 0}));
 
 // ---------------------------------------------------------------------------
 // Texts on the way to a number
@@ -417,4 +462,4 @@ INSTANTIATE_TEST_SUITE_P(
             TAnfangFall{"--", false}, TAnfangFall{"1 2", false}, TAnfangFall{"- ", false},
             TAnfangFall{"1-", false}, TAnfangFall{"x", false}, TAnfangFall{"1.2.", false},
             TAnfangFall{"1e5000", false}, TAnfangFall{"1,000", false}),
-        ::testing::Values(Punkt, Komma)));
+        ::testing::Values(Punkt, Komma, Schmal, Schweiz, Arabisch)));

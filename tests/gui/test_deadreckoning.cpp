@@ -787,6 +787,56 @@ private slots:
         QCOMPARE(Fenster->AdvEditDRGS->text(), Lokal(TAS));
     }
 
+    // A thousands separator no key types is typed as its look-alike: a
+    // blank for the spaces of French and Swedish, an apostrophe for the
+    // Swiss sign. Under a locale whose separator has a key they are no
+    // separators: the record keeps the 12 read before the blank.
+    void getippterTausendertrenner_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Feldname");
+        QTest::addColumn<QString>("Getippt");
+        QTest::addColumn<double>("Gelesen");
+        QTest::addColumn<QString>("TAS"); // with altitude 0, the IAS
+        const QString Schmal(QChar(0x202F));
+        const QString Geschuetzt(QChar(0x00A0));
+        const QString Schweiz(QChar(0x2019));
+        for (const char* Name : {"AdvEditDRDistance", "AdvEditDRIAS"}) {
+            QTest::addRow("narrow no-break space, blank %s", Name)
+                << "," << Schmal << Name << "12 000" << 12000.0 << "12000";
+            QTest::addRow("no-break space, blank %s", Name)
+                << "," << Geschuetzt << Name << "1 200" << 1200.0 << "1200";
+            QTest::addRow("Swiss sign, apostrophe %s", Name)
+                << "." << Schweiz << Name << "12'000" << 12000.0 << "12000";
+            QTest::addRow("narrow no-break space itself %s", Name)
+                << "," << Schmal << Name << QStringLiteral("12") + Schmal + "000" << 12000.0 << "12000";
+            QTest::addRow("comma, blank %s", Name) << "." << "," << Name << "12 000" << 12.0 << "12";
+            QTest::addRow("point, apostrophe %s", Name) << "," << "." << Name << "12'000" << 12.0 << "12";
+            QTest::addRow("narrow no-break space, apostrophe %s", Name)
+                << "," << Schmal << Name << "12'000" << 12.0 << "12";
+        }
+    }
+    void getippterTausendertrenner() {
+        QFETCH(QString, Feldname);
+        QFETCH(QString, Getippt);
+        QFETCH(double, Gelesen);
+        QFETCH(QString, TAS);
+        Oeffnen();
+        QLineEdit* Zeile = Feld(Feldname.toLatin1().constData());
+        QVERIFY(Ueberschreiben(Zeile, QStringLiteral("5")));
+        QVERIFY(Ueberschreiben(Zeile, Getippt));
+        QCOMPARE(Zeile->text(), Getippt);
+        TDRDaten Erwartet;
+        DRDatenInitialisieren(Erwartet);
+        if (Zeile == Fenster->AdvEditDRDistance) {
+            DistanceEintragen(Erwartet, Gelesen);
+            QCOMPARE(double(Fenster->DRDaten.Distance), double(Erwartet.Distance));
+        } else {
+            IASEintragen(Erwartet, Gelesen);
+            QCOMPARE(double(Fenster->DRDaten.IAS), double(Erwartet.IAS));
+            QCOMPARE(Fenster->AdvEditDRTAS->text(), TAS);
+        }
+    }
+
     // What typing leaves in each input field: the angle and altitude fields
     // take digits only, the others any character; each stops at its length.
     void eingabeGrenzen_data() {

@@ -61,13 +61,31 @@ bool FokusSetzen(QWidget* Widget) {
     return QTest::qWaitFor([Widget] { return Widget->hasFocus(); }, 2000);
 }
 
+namespace {
+
+// One key per character. A character beyond ASCII comes as a keyboard
+// layout with such a key sends it: the key code is the upper-case character.
+void Tastenfolge(QWidget* Ziel, const QString& Text) {
+    for (const QChar Zeichen : Text) {
+        if (Zeichen.unicode() < 0x80) {
+            QTest::keyClick(Ziel, Zeichen.toLatin1());
+            continue;
+        }
+        const auto Taste = static_cast<Qt::Key>(Zeichen.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Press, Ziel, Taste, QString(Zeichen), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, Ziel, Taste, QString(Zeichen), Qt::NoModifier);
+    }
+}
+
+} // namespace
+
 void Tippen(const QString& Text) {
     QWidget* Ziel = QApplication::focusWidget();
     if (Ziel == nullptr) {
         qWarning("Tippen: no widget has the focus");
         return;
     }
-    QTest::keyClicks(Ziel, Text);
+    Tastenfolge(Ziel, Text);
 }
 
 bool FeldTippen(TemplateEdit* Feld, const QString& Tasten) {
@@ -87,7 +105,7 @@ bool Ueberschreiben(QLineEdit* Feld, const QString& Tasten) {
     if (Feld->selectedText() != Feld->text()) {
         return false;
     }
-    QTest::keyClicks(Feld, Tasten);
+    Tastenfolge(Feld, Tasten);
     return true;
 }
 

@@ -51,7 +51,8 @@ std::unique_ptr<TFormBasis> FensterZeigen();
 // until it really has it.
 bool FokusSetzen(QWidget* Widget);
 
-// Types a text into the widget that has the focus, key by key.
+// Types a text into the widget that has the focus, key by key (a character
+// beyond ASCII as from a keyboard layout that has it).
 void Tippen(const QString& Text);
 
 // Focuses a template field as a click would, puts the caret on the first
