@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QtMath>
 
 namespace {
 
@@ -168,6 +169,8 @@ private slots:
     void beaufortOhneBevel_data();
     void beaufortOhneBevel();
     void panelLinienBisZumEnde();
+    void panelLinienJeVerhaeltnis_data();
+    void panelLinienJeVerhaeltnis();
     void stilAusEinstellungen_data();
     void stilAusEinstellungen();
     void menuPerRechtsklick_data();
@@ -346,6 +349,79 @@ void TestStil::panelLinienBisZumEnde() {
         QCOMPARE(Bild.pixelColor(1, y), Koerper);
     }
     QCOMPARE(Bild.pixelColor(3, Unten - 2), Leiste);
+}
+
+void TestStil::panelLinienJeVerhaeltnis_data() {
+    QTest::addColumn<qreal>("Verhaeltnis");
+    for (const qreal Verhaeltnis : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        QTest::newRow(qPrintable(QStringLiteral("pixel ratio %1").arg(Verhaeltnis))) << Verhaeltnis;
+    }
+}
+
+// At every pixel ratio of a laptop screen the caption line and the bevel lie
+// on the pixels the bar and the body leave for them: down through the panel
+// the bar, the caption line, the white bevel line, the body and the shadow
+// line in the last row; across it the white line in the first column, the
+// body and the shadow line in the last. Each line is one pixel of the panel
+// wide: one or two device pixels, as the ratio rounds.
+void TestStil::panelLinienJeVerhaeltnis() {
+    QFETCH(qreal, Verhaeltnis);
+    PanelStyler Styler;
+    const QColor Leiste(0x40, 0x60, 0x80);
+    const QColor Linie(0xc0, 0x20, 0x30);
+    const QColor Koerper(0xe0, 0xe0, 0xd0);
+    Styler.setAppearance({Leiste, Leiste, Linie, MirrorFill::solid(Koerper)});
+    CaptionPanel Panel;
+    Panel.setStyler(&Styler);
+    Panel.setCaptionShade(CaptionPanel::Shade::None);
+    Panel.setCaption(QString());
+    Panel.setRaisedBevel(true);
+    Panel.resize(120, 80);
+    QImage Bild(Panel.size() * Verhaeltnis, QImage::Format_RGB32);
+    Bild.setDevicePixelRatio(Verhaeltnis);
+    Bild.fill(Qt::black);
+    Panel.render(&Bild, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+
+    // The colours met along a line of device pixels, each with its length.
+    const auto Laeufe = [&Bild](QPoint Punkt, QPoint Schritt) {
+        QList<std::pair<QColor, int>> Folge;
+        for (; Bild.rect().contains(Punkt); Punkt += Schritt) {
+            const QColor Farbe = Bild.pixelColor(Punkt);
+            if (!Folge.isEmpty() && Folge.last().first == Farbe) {
+                ++Folge.last().second;
+            } else {
+                Folge.append({Farbe, 1});
+            }
+        }
+        return Folge;
+    };
+    const auto Text = [](const QList<std::pair<QColor, int>>& Folge) {
+        QStringList Teile;
+        for (const auto& [Farbe, Laenge] : Folge) {
+            Teile << QStringLiteral("%1 x%2").arg(Farbe.name()).arg(Laenge);
+        }
+        return Teile.join(QStringLiteral(", "));
+    };
+    const int Schmal = qFloor(Verhaeltnis);
+    const int Breit = qCeil(Verhaeltnis);
+    const QColor Weiss(Qt::white);
+
+    const auto Abwaerts = Laeufe(QPoint(Bild.width() / 2, 0), QPoint(0, 1));
+    QVERIFY2(Abwaerts.size() == 5 && Abwaerts[0].first == Leiste && Abwaerts[1].first == Linie &&
+                 Abwaerts[2].first == Weiss && Abwaerts[3].first == Koerper && Abwaerts[4].first == Linie,
+             qPrintable(Text(Abwaerts)));
+    for (const int Lauf : {1, 2, 4}) {
+        QVERIFY2(Abwaerts[Lauf].second >= Schmal && Abwaerts[Lauf].second <= Breit, qPrintable(Text(Abwaerts)));
+    }
+    const int BisZurLinie = Abwaerts[0].second + Abwaerts[1].second;
+    QVERIFY2(qAbs(BisZurLinie - Panel.captionHeight() * Verhaeltnis) < 1, qPrintable(Text(Abwaerts)));
+
+    const auto Quer = Laeufe(QPoint(0, Bild.height() / 2), QPoint(1, 0));
+    QVERIFY2(Quer.size() == 3 && Quer[0].first == Weiss && Quer[1].first == Koerper && Quer[2].first == Linie,
+             qPrintable(Text(Quer)));
+    for (const int Lauf : {0, 2}) {
+        QVERIFY2(Quer[Lauf].second >= Schmal && Quer[Lauf].second <= Breit, qPrintable(Text(Quer)));
+    }
 }
 
 void TestStil::stilAusEinstellungen_data() {

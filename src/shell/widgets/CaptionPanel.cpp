@@ -5,8 +5,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-#include <cmath>
-
 namespace {
 
 // A styler-less panel: white body, silver bar.
@@ -21,22 +19,14 @@ QLinearGradient VerlaufIn(const MirrorFill& Fuellung, const QRectF& Rechteck) {
 }
 
 // A line one pixel wide from Von to Bis, across or down, in the painter's
-// pen colour. At one device pixel per pixel (moved by whole pixels at most)
-// it covers exactly the pixels of the rectangle between its ends, which are
-// filled at once; the line rasteriser would blend them one by one. A painter
-// that scales (a pixel ratio of 2) draws the line.
+// pen colour, filled as the rectangle of pixels between its ends: at any
+// pixel ratio it covers the same device pixels as the fills of the bar and
+// the body around it, where the line rasteriser would centre a scaled line
+// on the pixels' edge (half a pixel up or left at a ratio of 2, a device
+// pixel into the bar at 1.5), and at a ratio of 1 the pixels are filled at
+// once rather than blended one by one.
 void Linie(QPainter& Maler, QPoint Von, QPoint Bis) {
-    const QTransform Abbildung = Maler.deviceTransform();
-    const bool GanzePixel = Abbildung.type() <= QTransform::TxTranslate &&
-                            Abbildung.dx() == std::round(Abbildung.dx()) &&
-                            Abbildung.dy() == std::round(Abbildung.dy());
-    const QPen Stift = Maler.pen();
-    if (GanzePixel && Stift.style() == Qt::SolidLine && Stift.widthF() <= 1 &&
-        !Maler.testRenderHint(QPainter::Antialiasing)) {
-        Maler.fillRect(QRect(Von, Bis).normalized(), Stift.color());
-    } else {
-        Maler.drawLine(Von, Bis);
-    }
+    Maler.fillRect(QRect(Von, Bis).normalized(), Maler.pen().color());
 }
 
 } // namespace
