@@ -1,21 +1,38 @@
 // Font and background colours of the fields (Feldfarben.h).
 #include "shell/Feldfarben.h"
 
+#include "shell/Farbschemata.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPalette>
+#include <QStyle>
 #include <QWidget>
-
-QColor FarbeFenstertext() {
-    return QApplication::palette().color(QPalette::Active, QPalette::WindowText);
-}
 
 namespace {
 
 constexpr QPalette::ColorGroup Farbgruppen[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 constexpr QPalette::ColorRole Schriftrollen[] = {QPalette::Text, QPalette::WindowText, QPalette::ButtonText};
 
+// Whether the window text of a palette reads on the white panels and on the
+// grey result fields, where the program draws it.
+bool LiestSichAufHell(const QPalette& Farben) {
+    const QColor Text = Farben.color(QPalette::Active, QPalette::WindowText);
+    return Kontrastverhaeltnis(Text, Qt::white) >= 4.5 &&
+           Kontrastverhaeltnis(Text, FarbeErgebnisHintergrund) >= 4.5;
+}
+
 } // namespace
+
+void HelleFarbenEinrichten() {
+    if (!LiestSichAufHell(QApplication::palette())) {
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    }
+}
+
+QColor FarbeFenstertext() {
+    return QApplication::palette().color(QPalette::Active, QPalette::WindowText);
+}
 
 void SchriftfarbeSetzen(QWidget* Feld, bool Fehler) {
     QPalette Farben = Feld->palette();

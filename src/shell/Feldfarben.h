@@ -11,6 +11,14 @@ inline const QColor FarbeFehler{255, 0, 0};
 // Colour value 13684944 (blue-green-red 0xD0D0D0).
 inline const QColor FarbeErgebnisHintergrund{0xd0, 0xd0, 0xd0};
 
+// The panels are white whatever the desktop's theme: where the theme's
+// palette has a window text that does not read on white and on the grey of
+// the result fields (4.5:1), a dark or a high-contrast theme, the
+// application takes the light palette of its style instead, so that no text
+// turns white on white and no field dark among white panels. Call before
+// the first window is built, after the style is set.
+void HelleFarbenEinrichten();
+
 // The window-text colour of the system.
 QColor FarbeFenstertext();
 

@@ -8,6 +8,7 @@
 #include "definitions/TextDefinitionen.h"
 #include "dialogs/InfoUnit.h"
 #include "dialogs/METARImport.h"
+#include "shell/Feldfarben.h"
 #include "shell/Plattform.h"
 #include "shell/Symbole.h"
 #include "shell/Textumwandlung.h"
@@ -76,9 +77,11 @@ TFormBasis::~TFormBasis() {
 // Building the window
 
 void TFormBasis::FensterAufbauen() {
-    // The application style draws each kind of field frame once; installed
-    // here, before any control exists, wherever the window is built.
+    // The application style draws each kind of field frame once, and a dark
+    // desktop theme gives way to its light palette; both set here, before
+    // any control exists, wherever the window is built.
     CachedFrameStyle::install();
+    HelleFarbenEinrichten();
     setObjectName(QStringLiteral("FormBasis"));
     setWindowTitle(QStringLiteral("Quillon"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

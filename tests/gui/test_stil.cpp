@@ -5,6 +5,8 @@
 
 #include "support/Testumgebung.h"
 
+#include "dialogs/InfoUnit.h"
+#include "dialogs/METARImport.h"
 #include "shell/Farbschemata.h"
 #include "shell/GUIAusgabenSteuerung.h"
 #include "shell/Quillon.h"
@@ -19,8 +21,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
+#include <QDialog>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -156,6 +161,61 @@ void JedesPanelZeigen(TFormBasis& F) {
     }
 }
 
+// A desktop theme's palette as the platform gives it to the application:
+// a dark one, or high contrast (white on black, yellow links).
+QPalette Desktoppalette(bool HoherKontrast) {
+    const QColor Grund = HoherKontrast ? QColor(Qt::black) : QColor(0x31, 0x36, 0x3b);
+    const QColor Feld = HoherKontrast ? QColor(Qt::black) : QColor(0x23, 0x26, 0x29);
+    const QColor Text = HoherKontrast ? QColor(Qt::white) : QColor(0xfc, 0xfc, 0xfc);
+    QPalette Farben(Text, Grund, Grund.lighter(130), Grund.darker(150), Grund.darker(120), Text, Text, Feld,
+                    Grund);
+    Farben.setColor(QPalette::ButtonText, HoherKontrast ? QColor(Qt::yellow) : Text);
+    Farben.setColor(QPalette::Link, HoherKontrast ? QColor(Qt::yellow) : QColor(0x1d, 0x99, 0xf3));
+    Farben.setColor(QPalette::Highlight, HoherKontrast ? QColor(Qt::cyan) : QColor(0x3d, 0xae, 0xe9));
+    return Farben;
+}
+
+// Every text of a window that takes its colours from the palette, with the
+// contrast it has on what lies behind it: labels, radio buttons, check boxes
+// and box titles on the white panels and pages, fields on their own
+// background, code lists on their button face. Glow buttons, the status bar
+// and the task list have colours of their own.
+QStringList Unlesbar(const QWidget& Fenster) {
+    QStringList Funde;
+    const auto Pruefen = [&Funde](const QWidget* W, const QColor& Text, const QColor& Grund) {
+        const double Verhaeltnis = Kontrastverhaeltnis(Text, Grund);
+        if (Verhaeltnis < 4.5) {
+            Funde << QStringLiteral("%1: %2 on %3 is %4:1")
+                         .arg(W->objectName(), Farbtext(Text), Farbtext(Grund))
+                         .arg(Verhaeltnis, 0, 'f', 2);
+        }
+    };
+    for (const QWidget* W : Fenster.findChildren<QWidget*>()) {
+        if (!W->isVisible() || qobject_cast<const QPushButton*>(W) != nullptr ||
+            qobject_cast<const QToolButton*>(W) != nullptr || qobject_cast<const TaskItem*>(W) != nullptr ||
+            W->objectName().startsWith(QLatin1String("AdvOfficeStatusBar")) || W->window() != &Fenster) {
+            continue;
+        }
+        const QPalette& P = W->palette();
+        if (qobject_cast<const QLineEdit*>(W) != nullptr) {
+            Pruefen(W, P.color(QPalette::Text), P.color(QPalette::Base));
+        } else if (qobject_cast<const QComboBox*>(W) != nullptr) {
+            Pruefen(W, P.color(QPalette::ButtonText), P.color(QPalette::Button));
+        } else if (qobject_cast<const QLabel*>(W) != nullptr ||
+                   qobject_cast<const QAbstractButton*>(W) != nullptr ||
+                   qobject_cast<const QGroupBox*>(W) != nullptr) {
+            Pruefen(W, P.color(QPalette::WindowText), Qt::white);
+        }
+    }
+    for (const CaptionPanel* Panel : Fenster.findChildren<CaptionPanel*>()) {
+        if (Panel->isVisible() && Panel->captionHeight() > 0 && Panel->styler() != nullptr) {
+            Pruefen(Panel, Panel->captionColor(), Panel->styler()->appearance().captionFrom);
+            Pruefen(Panel, Panel->captionColor(), Panel->styler()->appearance().captionTo);
+        }
+    }
+    return Funde;
+}
+
 } // namespace
 
 class TestStil : public QObject {
@@ -196,6 +256,8 @@ private slots:
     void kontrastverhaeltnis();
     void kontrastJedesSchemas_data();
     void kontrastJedesSchemas();
+    void dunklerDesktop_data();
+    void dunklerDesktop();
 };
 
 void TestStil::menuHatSiebenEintraegeInReihenfolge() {
@@ -411,7 +473,8 @@ void TestStil::panelLinienJeVerhaeltnis() {
                  Abwaerts[2].first == Weiss && Abwaerts[3].first == Koerper && Abwaerts[4].first == Linie,
              qPrintable(Text(Abwaerts)));
     for (const int Lauf : {1, 2, 4}) {
-        QVERIFY2(Abwaerts[Lauf].second >= Schmal && Abwaerts[Lauf].second <= Breit, qPrintable(Text(Abwaerts)));
+        QVERIFY2(Abwaerts[Lauf].second >= Schmal && Abwaerts[Lauf].second <= Breit,
+                 qPrintable(Text(Abwaerts)));
     }
     const int BisZurLinie = Abwaerts[0].second + Abwaerts[1].second;
     QVERIFY2(qAbs(BisZurLinie - Panel.captionHeight() * Verhaeltnis) < 1, qPrintable(Text(Abwaerts)));
@@ -1007,6 +1070,60 @@ void TestStil::kontrastJedesSchemas() {
                                                         .arg(Text.Was, Farbtext(Text.Text), Farbtext(Grund))
                                                         .arg(Verhaeltnis, 0, 'f', 2)));
         }
+    }
+}
+
+void TestStil::dunklerDesktop_data() {
+    QTest::addColumn<bool>("HoherKontrast");
+    QTest::addColumn<int>("Stil");
+    for (const bool HoherKontrast : {false, true}) {
+        for (int Stil = 0; Stil < GUIStyleAnzahl; ++Stil) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
+                HoherKontrast ? QStringLiteral("high contrast") : QStringLiteral("dark theme"),
+                QString::fromLatin1(Eintragstexte[Stil]))))
+                << HoherKontrast << Stil;
+        }
+    }
+}
+
+// A dark or high-contrast desktop theme reaches the program as the
+// application's palette, set before the window is built. The panels stay
+// white, so every text of every panel, of the panel captions in each style
+// and of both dialogs keeps a contrast of 4.5:1 on what it stands on, the
+// result fields too, before and after a computation.
+void TestStil::dunklerDesktop() {
+    QFETCH(bool, HoherKontrast);
+    QFETCH(int, Stil);
+    const QPalette Vorher = QApplication::palette();
+    QApplication::setPalette(Desktoppalette(HoherKontrast));
+    struct Zurueck {
+        QPalette Farben;
+        ~Zurueck() { QApplication::setPalette(Farben); }
+    } PaletteZurueck{Vorher};
+
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    F->IniDaten.GUIStyle = TGUIStyle(Stil);
+    F->StyleSetzen();
+    for (TaskItem* Item : F->AdvPanelCalculators->findChildren<TaskItem*>()) {
+        QTest::mouseClick(Item, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const QStringList Funde = Unlesbar(*F);
+        QVERIFY2(Funde.isEmpty(),
+                 qPrintable(Item->caption() + QStringLiteral(": ") + Funde.join(QStringLiteral("; "))));
+    }
+    QTest::mouseClick(F->W7TaskItemCourseDistance, Qt::LeftButton);
+    QVERIFY(FeldTippen(F->AdvMaskEditLatitudeP2CD, QStringLiteral("40")));
+    QVERIFY(F->AdvEditDistanceCD->text() != QStringLiteral("0.0000000000"));
+    QVERIFY2(Unlesbar(*F).isEmpty(), qPrintable(Unlesbar(*F).join(QStringLiteral("; "))));
+
+    for (QDialog* Dialog : std::initializer_list<QDialog*>{F->Infodialog(), F->FormMETARImport}) {
+        Dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Dialog));
+        const QStringList Funde = Unlesbar(*Dialog);
+        Dialog->hide();
+        QVERIFY2(Funde.isEmpty(),
+                 qPrintable(Dialog->objectName() + QStringLiteral(": ") + Funde.join(QStringLiteral("; "))));
     }
 }
 
