@@ -178,7 +178,10 @@ int main(int argc, char* argv[]) {
     }
 
     // Each style on the course and distance panel, Frankfurt to New York.
-    FormBasis.W7TaskItemCourseDistance->setFocus(Qt::TabFocusReason);
+    // The tile is clicked: a focus given to it while the window is still
+    // taking its activation back from the import dialog can arrive with the
+    // activation, which leaves the panel in front (METAR) where it is.
+    QTest::mouseClick(FormBasis.W7TaskItemCourseDistance, Qt::LeftButton);
     Eintippen(FormBasis.AdvMaskEditLatitudeP1CD, "50020000000");
     Eintippen(FormBasis.AdvMaskEditLongitudeP1CD, "008341400000");
     Eintippen(FormBasis.AdvMaskEditLatitudeP2CD, "40382300000");
