@@ -267,6 +267,8 @@ private slots:
     void vorlagenfeldTeilweiseGeschrieben();
     void zeichenlageUndZeichenAmPunkt_data();
     void zeichenlageUndZeichenAmPunkt();
+    void feldzustandUndBeziehungen_data();
+    void feldzustandUndBeziehungen();
     void statusleisteErreichbar_data();
     void statusleisteErreichbar();
     void comboboxZeileWaehlen_data();
@@ -1097,7 +1099,6 @@ void TestZugaenglichkeit::ergebnisfeldNurLesbar() {
     T->selection(0, &Anfang, &Ende);
     QCOMPARE(Anfang, 1);
     QCOMPARE(Ende, 3);
-    QVERIFY(I->state().selected);
 
     I->setText(QAccessible::Value, QStringLiteral("123"));
     QCOMPARE(Feld->text(), Text);
@@ -1281,6 +1282,53 @@ void TestZugaenglichkeit::zeichenlageUndZeichenAmPunkt() {
         QCOMPARE(T->offsetAtPoint(Punkt), i);
     }
     QVERIFY(T->characterRect(static_cast<int>(Text.size())).isNull());
+}
+
+// A field's state says what a reader may do with it, as for any line edit:
+// its text can be selected, while the field itself is neither a selectable
+// item nor a popup opener (a reader would announce every field with
+// selected text as "selected", every field with a context menu as having a
+// popup). The objects that follow its text are the ones it controls.
+void TestZugaenglichkeit::feldzustandUndBeziehungen_data() {
+    QTest::addColumn<int>("Aufgabe");
+    QTest::addColumn<QString>("Steuerelement");
+    QTest::addColumn<bool>("Window"); // the window follows its text
+    QTest::newRow("METAR line, read-only") << 4 << "AdvMaskEditMetar" << false;
+    QTest::newRow("course, read-only") << 1 << "AdvEditCourseCD" << false;
+    QTest::newRow("Celsius, characters of a set") << 0 << "AdvEditConvCelsius" << true;
+    QTest::newRow("decimal coordinate, any text") << 0 << "AdvEditConvCoorDecimal" << true;
+    QTest::newRow("latitude, template") << 1 << "AdvMaskEditLatitudeP1CD" << false;
+}
+
+void TestZugaenglichkeit::feldzustandUndBeziehungen() {
+    QFETCH(int, Aufgabe);
+    QFETCH(QString, Steuerelement);
+    QFETCH(bool, Window);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    PanelNachVorne(*F, Aufgabe, 0);
+    auto* Feld = Fensterfeld(*F, Steuerelement);
+    QVERIFY(Feld != nullptr);
+    QVERIFY(FokusSetzen(Feld));
+    Feld->selectAll();
+    QVERIFY(Feld->hasSelectedText());
+    QAccessibleInterface* I = Schnittstelle(Feld);
+    QVERIFY(I != nullptr);
+    const QAccessible::State Zustand = I->state();
+    QVERIFY(Zustand.selectableText);
+    QVERIFY(!Zustand.selectable);
+    QVERIFY(!Zustand.selected);
+    QVERIFY(!Zustand.hasPopup);
+    QVERIFY(Zustand.focusable);
+    QVERIFY(Zustand.focused);
+    QVERIFY(!Zustand.multiLine);
+
+    bool Gesteuert = false;
+    for (const auto& [Ziel, Beziehung] : I->relations(QAccessible::Controlled)) {
+        QCOMPARE(Beziehung, QAccessible::Controlled);
+        Gesteuert = Gesteuert || Ziel->object() == F.get();
+    }
+    QCOMPARE(Gesteuert, Window);
 }
 
 // Invalid input turns its field red and explains itself in the status line.

@@ -57,6 +57,7 @@ void selectRange(QLineEdit* edit, int start, int end) {
 } // namespace
 
 LineEditAccessible::LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
+    addControllingSignal(QStringLiteral("textChanged(const QString&)"));
     addControllingSignal(QStringLiteral("returnPressed()"));
 }
 
@@ -101,13 +102,9 @@ QAccessible::State LineEditAccessible::state() const {
     if (edit->echoMode() != QLineEdit::Normal) {
         current.passwordEdit = true;
     }
-    current.selectable = true;
-    if (edit->hasSelectedText()) {
-        current.selected = true;
-    }
-    if (edit->contextMenuPolicy() != Qt::NoContextMenu && edit->contextMenuPolicy() != Qt::PreventContextMenu) {
-        current.hasPopup = true;
-    }
+    // Its text can be selected; the field itself is no item of a list a
+    // reader could select, and its context menu is no popup it opens.
+    current.selectableText = true;
     return current;
 }
 

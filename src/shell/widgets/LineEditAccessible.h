@@ -26,8 +26,9 @@
 //     accessible name, else the buddy label's text; the placeholder text
 //     when there is no description);
 //   value: the text shown (stars for a password);
-//   state: that of any widget, read-only or editable, selectable, selected
-//     while text is selected, has popup while the field has a context menu;
+//   state: that of any widget, read-only or editable, its text selectable;
+//   relations: the receivers of its textChanged and returnPressed are the
+//     objects it controls;
 //   text: the text shown, with its caret, selection, the characters, words
 //     and lines around an offset, the place of a character on the screen and
 //     the character at a point (offset -2 stands for the caret).
