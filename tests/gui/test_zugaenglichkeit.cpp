@@ -267,6 +267,8 @@ private slots:
     void vorlagenfeldTeilweiseGeschrieben();
     void zeichenlageUndZeichenAmPunkt_data();
     void zeichenlageUndZeichenAmPunkt();
+    void zeichenlageVorDemZeichnen();
+    void zeichenlageVerdeckt();
     void feldzustandUndBeziehungen_data();
     void feldzustandUndBeziehungen();
     void statusleisteErreichbar_data();
@@ -1240,24 +1242,29 @@ void TestZugaenglichkeit::vorlagenfeldTeilweiseGeschrieben() {
 void TestZugaenglichkeit::zeichenlageUndZeichenAmPunkt_data() {
     QTest::addColumn<int>("Aufgabe");
     QTest::addColumn<QString>("Steuerelement");
+    QTest::addColumn<QString>("Tasten"); // typed into an editable field
     QTest::addColumn<int>("Caret");
-    QTest::newRow("METAR line, caret at the start") << 4 << "AdvMaskEditMetar" << 0;
-    QTest::newRow("METAR line, caret within") << 4 << "AdvMaskEditMetar" << 10;
-    QTest::newRow("km/h, caret at the end") << 0 << "AdvEditConvKMperHour" << -1;
-    QTest::newRow("km/h, caret within") << 0 << "AdvEditConvKMperHour" << 3;
+    QTest::newRow("METAR line, caret at the start") << 4 << "AdvMaskEditMetar" << QString() << 0;
+    QTest::newRow("METAR line, caret within") << 4 << "AdvMaskEditMetar" << QString() << 10;
+    QTest::newRow("km/h, caret at the end") << 0 << "AdvEditConvKMperHour" << "12345" << -1;
+    QTest::newRow("km/h, caret within") << 0 << "AdvEditConvKMperHour" << "12345" << 3;
+    QTest::newRow("decimal coordinate, narrow characters and blanks")
+        << 0 << "AdvEditConvCoorDecimal" << "1.1 1.1 11  " << 2;
+    QTest::newRow("latitude result, narrow characters") << 2 << "AdvEditLatitudeLL" << QString() << 0;
 }
 
 void TestZugaenglichkeit::zeichenlageUndZeichenAmPunkt() {
     QFETCH(int, Aufgabe);
     QFETCH(QString, Steuerelement);
+    QFETCH(QString, Tasten);
     QFETCH(int, Caret);
     Testumgebung Umgebung;
     auto F = FensterZeigen();
     PanelNachVorne(*F, Aufgabe, 0);
     auto* Feld = Fensterfeld(*F, Steuerelement);
     QVERIFY(Feld != nullptr);
-    if (!Feld->isReadOnly()) {
-        QVERIFY(Ueberschreiben(Feld, QStringLiteral("12345")));
+    if (!Tasten.isEmpty()) {
+        QVERIFY(Ueberschreiben(Feld, Tasten));
     }
     const QString Text = Feld->text();
     QVERIFY(Text.size() >= 4);
@@ -1271,17 +1278,60 @@ void TestZugaenglichkeit::zeichenlageUndZeichenAmPunkt() {
     int Rechts = Feldrechteck.left();
     for (int i = 0; i < Text.size(); ++i) {
         const QRect Zeichen = T->characterRect(i);
-        if (Text.at(i).isSpace()) {
-            continue;
-        }
-        QVERIFY2(Zeichen.isValid() && Feldrechteck.contains(Zeichen),
-                 qPrintable(QStringLiteral("%1 at %2").arg(Text.at(i)).arg(i)));
-        QVERIFY(Zeichen.left() >= Rechts - 1);
+        const QString Wo = QStringLiteral("'%1' at %2").arg(Text.at(i)).arg(i);
+        QVERIFY2(Zeichen.isValid() && Feldrechteck.contains(Zeichen), qPrintable(Wo));
+        QVERIFY2(Zeichen.left() >= Rechts - 1, qPrintable(Wo));
         Rechts = Zeichen.right();
-        const QPoint Punkt(Zeichen.left() + Zeichen.width() / 4, Zeichen.center().y());
-        QCOMPARE(T->offsetAtPoint(Punkt), i);
+        // The first and the last pixel of a box of two or more, and its
+        // middle, lie on the character.
+        for (const int x : {Zeichen.left(), Zeichen.left() + Zeichen.width() / 2, Zeichen.right()}) {
+            if (Zeichen.width() >= 2 || x == Zeichen.left()) {
+                QVERIFY2(T->offsetAtPoint(QPoint(x, Zeichen.center().y())) == i,
+                         qPrintable(Wo + QStringLiteral(", x %1 in the box").arg(x - Zeichen.left())));
+            }
+        }
     }
     QVERIFY(T->characterRect(static_cast<int>(Text.size())).isNull());
+}
+
+// A reader may ask where characters stand before the field has drawn a
+// text just written (scrolled to the caret at its end): the box of each
+// character and the character at a point still agree.
+void TestZugaenglichkeit::zeichenlageVorDemZeichnen() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    PanelNachVorne(*F, 0, 0);
+    QLineEdit* Feld = F->AdvEditConvKMperHour;
+    QVERIFY(FokusSetzen(Feld));
+    Feld->repaint();
+    const QString Text = QStringLiteral("1234567890").repeated(8);
+    QAccessibleInterface* I = Schnittstelle(Feld);
+    I->setText(QAccessible::Value, Text);
+    QCOMPARE(Feld->text(), Text);
+    QCOMPARE(Feld->cursorPosition(), Text.size());
+    QAccessibleTextInterface* T = I->textInterface();
+    for (int i = 0; i < Text.size(); ++i) {
+        const QRect Zeichen = T->characterRect(i);
+        QVERIFY(Zeichen.isValid());
+        QVERIFY2(T->offsetAtPoint(Zeichen.center()) == i, qPrintable(QString::number(i)));
+    }
+}
+
+// A field of a panel behind the one in front is not on the screen: no
+// character of it has a place there.
+void TestZugaenglichkeit::zeichenlageVerdeckt() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    PanelNachVorne(*F, 0, 0);
+    QLineEdit* Feld = F->AdvEditConvKMperHour;
+    QVERIFY(Ueberschreiben(Feld, QStringLiteral("12345")));
+    QAccessibleTextInterface* T = Schnittstelle(Feld)->textInterface();
+    QVERIFY(T->characterRect(0).isValid());
+    PanelNachVorne(*F, 1, 0);
+    QVERIFY(!Feld->isVisible());
+    for (int i = 0; i < Feld->text().size(); ++i) {
+        QVERIFY(T->characterRect(i).isNull());
+    }
 }
 
 // A field's state says what a reader may do with it, as for any line edit:

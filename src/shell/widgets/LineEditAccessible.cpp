@@ -268,19 +268,35 @@ int LineEditAccessible::characterCount() const {
     return static_cast<int>(lineEdit()->text().size());
 }
 
-// The field lays its text out in one line, scrolled so that the caret
-// shows. The same layout made here gives each character's place within the
-// line; where the line starts in the field follows from where the field
-// puts the caret for a point (cursorPositionAt), between the caret's
-// character and the one before it.
-qreal LineEditAccessible::layoutOrigin(const QTextLine& line) const {
+// The field lays its text out in one line (trailing blanks included) and
+// draws that line shifted by a whole number of pixels: its margins, the
+// alignment and how far the text is scrolled. The same layout made here
+// gives each character's place within the line.
+QTextLine LineEditAccessible::layOut(QTextLayout& layout) const {
+    QTextOption option = layout.textOption();
+    option.setFlags(option.flags() | QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.setFont(lineEdit()->font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line;
+}
+
+// The shift follows from where the field puts the caret for a point
+// (cursorPositionAt): the first pixel at which it puts the caret at the
+// caret's position rather than before it lies next to the middle between
+// the two in the line. The search covers the line's width beyond either
+// edge of the field, however far the text is scrolled; of the two whole
+// shifts that middle allows, the one at which the line itself changes
+// over at that pixel is taken.
+int LineEditAccessible::layoutShift(const QTextLine& line) const {
     QLineEdit* edit = lineEdit();
-    const int length = static_cast<int>(edit->displayText().size());
-    const int caret = qBound(1, edit->cursorPosition(), length);
+    const int caret = qBound(1, edit->cursorPosition(), line.textLength());
     const int y = edit->height() / 2;
-    // The smallest x at which the field puts the caret at or after caret.
-    int low = -edit->width();
-    int high = 2 * edit->width();
+    const int reach = edit->width() + static_cast<int>(std::ceil(line.naturalTextWidth())) + 1;
+    int low = -reach;
+    int high = reach;
     while (low < high) {
         const int middle = low + (high - low) / 2;
         if (edit->cursorPositionAt(QPoint(middle, y)) >= caret) {
@@ -289,19 +305,23 @@ qreal LineEditAccessible::layoutOrigin(const QTextLine& line) const {
             low = middle + 1;
         }
     }
-    return low - (line.cursorToX(caret - 1) + line.cursorToX(caret)) / 2;
+    const int shift =
+        low - static_cast<int>(std::ceil((line.cursorToX(caret - 1) + line.cursorToX(caret)) / 2));
+    if (line.xToCursor(low - shift) >= caret && line.xToCursor(low - 1 - shift) < caret) {
+        return shift;
+    }
+    return shift - 1;
 }
 
+// A field that is not on the screen has no character on it.
 QRect LineEditAccessible::characterRect(int offset) const {
-    const QLineEdit* edit = lineEdit();
+    QLineEdit* edit = lineEdit();
     const QString shown = edit->displayText();
-    if (offset < 0 || offset >= shown.size() || edit->echoMode() == QLineEdit::NoEcho) {
+    if (offset < 0 || offset >= shown.size() || edit->echoMode() == QLineEdit::NoEcho || !edit->isVisible()) {
         return QRect();
     }
-    QTextLayout layout(shown, edit->font());
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
+    QTextLayout layout(shown);
+    const QTextLine line = layOut(layout);
     if (!line.isValid()) {
         return QRect();
     }
@@ -311,16 +331,30 @@ QRect LineEditAccessible::characterRect(int offset) const {
     if (width == 0) {
         return QRect();
     }
-    const qreal origin = layoutOrigin(line);
-    const int left = static_cast<int>(std::lround(origin + std::min(from, to)));
+    const int left = layoutShift(line) + static_cast<int>(std::lround(std::min(from, to)));
     const QRect caretRect = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     QRect result(left, caretRect.top(), width, QFontMetrics(edit->font()).height());
     result.moveTo(edit->mapToGlobal(result.topLeft()));
     return result;
 }
 
+// The character the point lies on, where the field draws it; a point beyond
+// either end of the text gives the end it lies beyond.
 int LineEditAccessible::offsetAtPoint(const QPoint& point) const {
-    return lineEdit()->cursorPositionAt(lineEdit()->mapFromGlobal(point));
+    QLineEdit* edit = lineEdit();
+    const QString shown = edit->displayText();
+    const QPoint local = edit->mapFromGlobal(point);
+    if (shown.isEmpty()) {
+        return edit->cursorPositionAt(local);
+    }
+    QTextLayout layout(shown);
+    const QTextLine line = layOut(layout);
+    if (!line.isValid()) {
+        return edit->cursorPositionAt(local);
+    }
+    // The middle of the pixel, so that the pixel on which a character
+    // starts belongs to it.
+    return line.xToCursor(local.x() - layoutShift(line) + 0.5, QTextLine::CursorOnCharacter);
 }
 
 void LineEditAccessible::scrollToSubstring(int startIndex, int endIndex) {

@@ -37,6 +37,7 @@
 #include <QAccessibleWidget>
 
 class QLineEdit;
+class QTextLayout;
 class QTextLine;
 
 class LineEditAccessible : public QAccessibleWidget,
@@ -81,9 +82,11 @@ private:
     // Every write of a tool: the characters from start to end replaced by
     // text, by the rules above.
     void write(int start, int end, const QString& text);
-    // The place of the text layout's origin in the field, in pixels from
-    // the field's left edge.
-    qreal layoutOrigin(const QTextLine& line) const;
+    // The field's text laid out in one line as the field lays it out.
+    QTextLine layOut(QTextLayout& layout) const;
+    // Where that line starts in the field, in whole pixels from the field's
+    // left edge (negative when the text is scrolled to the left).
+    int layoutShift(const QTextLine& line) const;
 };
 
 // Makes LineEditAccessible the interface of every line edit whose interface
