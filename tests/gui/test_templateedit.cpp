@@ -602,6 +602,19 @@ void TestTemplateEdit::pasteKeepsGroups_data() {
         << QStringLiteral("12°   3 '      .      \"") << 7;
     QTest::newRow("inHg below ten") << QStringLiteral("99\\.99") << true << QString() << "H"
                                     << QStringLiteral("8.86") << QStringLiteral(" 8.86") << 5;
+    // The other locale's decimal mark separates the fraction as well, so
+    // "2,5" seconds are not taken for 25.
+    QTest::newRow("decimal comma into point template")
+        << latitude << false << blank << "H" << QStringLiteral("52°30'2,5\"")
+        << QStringLiteral("52°   30'    2 . 5    \"") << 22;
+    QTest::newRow("decimal point into comma template")
+        << patternOf(Latitude, QLatin1Char(',')) << false << QStringLiteral("  °     '      ,      \"") << "H"
+        << QStringLiteral("52°30'2.5\"") << QStringLiteral("52°   30'    2 , 5    \"") << 22;
+    QTest::newRow("degrees and decimal minutes, decimal comma")
+        << patternOf(DegreesDecimalMinutes, QLatin1Char('.')) << false << QString() << "H"
+        << QStringLiteral("7°3,25'") << QStringLiteral("  7°    3 . 25   '") << 17;
+    QTest::newRow("inHg below ten, decimal comma") << QStringLiteral("99\\.99") << true << QString() << "H"
+                                                   << QStringLiteral("8,86") << QStringLiteral(" 8.86") << 5;
     QTest::newRow("inHg, surplus zeros") << QStringLiteral("99\\.99") << true << QString() << "H"
                                          << QStringLiteral("29.9200") << QStringLiteral("29.92") << 5;
 }

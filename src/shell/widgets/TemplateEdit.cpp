@@ -29,6 +29,13 @@ bool isAsciiDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+// A point and a comma both mark decimals: a text written in the other
+// locale ("12,5" where the template has "12.5") is placed the same way.
+bool bothDecimalMarks(QChar a, QChar b) {
+    const auto decimalMark = [](QChar c) { return c == QLatin1Char('.') || c == QLatin1Char(','); };
+    return decimalMark(a) && decimalMark(b);
+}
+
 QString withShortcut(const QString& text, QKeySequence::StandardKey key) {
     const QString keys = QKeySequence(key).toString(QKeySequence::NativeText);
     return keys.isEmpty() ? text : text + QLatin1Char('\t') + keys;
@@ -400,8 +407,9 @@ bool TemplateEdit::placeGroups(const QString& characters, int from, QString& tex
         const QString& after = groups.at(g + parts.size()).after;
         const QString trimmed = after.trimmed();
         const QChar separator = trimmed.isEmpty() ? (after.isEmpty() ? QChar() : Blank) : trimmed.at(0);
-        if (separator.isNull() || characters.at(k) != separator) {
-            part.append(characters.at(k));
+        const QChar c = characters.at(k);
+        if (separator.isNull() || !(c == separator || bothDecimalMarks(c, separator))) {
+            part.append(c);
             continue;
         }
         // The rest of the literals as written belongs to no group.
