@@ -198,10 +198,20 @@ bool TemperaturgruppeLesen(const std::string& Wort, int SprachID, TMetarDaten& D
                 Zeichen = '-';
             }
         }
-        return std::to_string(GanzzahlLesen(Teil).Wert);
+        return GanzzahlLesen(Teil);
     };
-    Daten.Temperature = Grad(Wort.substr(0, Strich));
-    Daten.DewPoint = Grad(Wort.substr(Strich + 1));
+    const TGanzzahl Temperatur = Grad(Wort.substr(0, Strich));
+    const TGanzzahl Taupunkt = Grad(Wort.substr(Strich + 1));
+    // A part that is no number is not 0 degrees: a missing dew point ("15/",
+    // "15///") and the groups that end up here in place of the temperature
+    // (a runway visual range R27/0600U, a cloud layer OVC///) stop the parse
+    // at this group instead of being shown as temperature and dew point.
+    if (!Temperatur.Gelesen || !Taupunkt.Gelesen) {
+        Meldung = Zusammengesetzt(SprachID, TMeldung::TemperaturformatAnfang, Wort, TMeldung::UngueltigEnde);
+        return false;
+    }
+    Daten.Temperature = std::to_string(Temperatur.Wert);
+    Daten.DewPoint = std::to_string(Taupunkt.Wert);
     return true;
 }
 

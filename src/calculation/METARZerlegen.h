@@ -33,8 +33,8 @@
 //     before clouds other than CAVOK, is left empty with ErrorVisiGround
 //     set, so that it is not composed as 0000 unnoticed),
 //   any number of cloud layers (only the first two are kept),
-//   temperature tt/dd with M for minus (the temperature message with the
-//     whole group),
+//   temperature tt/dd with M for minus, both parts whole numbers (the
+//     temperature message with the whole group),
 //   pressure Qpppp in hectopascal or Apppp in hundredths of inches of mercury
 //     (33; not range-tested),
 //   trend NOSIG, BECMG or TEMPO (34),
@@ -81,7 +81,8 @@ bool SichtgruppeLesen(const std::string& Wort, TMetarDaten& Daten);
 bool WolkengruppeLesen(const std::string& Wort, std::string& Code, std::string& Basis, std::string& Typ);
 
 // tt/dd with M or m for minus: Temperature and DewPoint (whole degrees
-// Celsius) as plain signed numbers. Fails only without "/".
+// Celsius) as plain signed numbers. Fails, writing neither, without "/" or
+// when either part is no whole number ("15/", "R27/0600U").
 bool TemperaturgruppeLesen(const std::string& Wort, int SprachID, TMetarDaten& Daten, std::string& Meldung);
 
 // Qpppp (hectopascal) or Apppp (hundredths of inches of mercury, converted to

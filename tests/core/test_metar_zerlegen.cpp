@@ -41,6 +41,14 @@ void Ganz(TMetarDaten& D) {
     D.Trend = "NOSIG";
 }
 
+// ... and "9999 FEW030", the groups before the temperature.
+void VorDerTemperatur(TMetarDaten& D) {
+    Kopf(D);
+    D.VisibilityGround = "9999";
+    D.CloudCode1 = "FEW";
+    D.CloudBase1 = "3000";
+}
+
 struct TZerlegFall {
     const char* Name;
     const char* Zeile;
@@ -250,6 +258,24 @@ const TZerlegFall ZerlegFaelle[] = {
          D.AirPressure = 1013;
          D.Trend = "NOSIG";
      }},
+    {"dew point missing", "ABCD 151220Z 27010KT 9999 FEW030 15/ Q1013 NOSIG",
+     "The temperature format \"15/\" is not valid", false, VorDerTemperatur},
+    {"dew point given as missing", "ABCD 151220Z 27010KT 9999 FEW030 M01/// Q1013 NOSIG",
+     "The temperature format \"M01///\" is not valid", false, VorDerTemperatur},
+    {"temperature and dew point missing", "ABCD 151220Z 27010KT 9999 FEW030 ///// Q1013 NOSIG",
+     "The temperature format \"/////\" is not valid", false, VorDerTemperatur},
+    {"minus sign without digits", "ABCD 151220Z 27010KT 9999 FEW030 15/M Q1013 NOSIG",
+     "The temperature format \"15/M\" is not valid", false, VorDerTemperatur},
+    {"runway visual range in the temperature's place",
+     "ABCD 151220Z 27010KT 9999 R27/0600U 15/10 Q1013 NOSIG",
+     "The temperature format \"R27/0600U\" is not valid", false,
+     [](TMetarDaten& D) {
+         Kopf(D);
+         D.VisibilityGround = "9999";
+     }},
+    {"cloud layer without base in the temperature's place",
+     "ABCD 151220Z 27010KT 9999 FEW030 OVC/// 15/10 Q1013 NOSIG",
+     "The temperature format \"OVC///\" is not valid", false, VorDerTemperatur},
 
     {"A2992", "ABCD 151220Z 27010KT 9999 FEW030 15/10 A2992 NOSIG", "", true,
      [](TMetarDaten& D) {

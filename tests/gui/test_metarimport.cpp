@@ -275,6 +275,14 @@ private slots:
              "EDDF  151220Z  27010KT  9999  00/00  Q1013  NOSIG", "EDDF"},
             {"Trend unbekannt", "EDDF 151220Z 27010KT 9999 15/10 Q1013 NOSIGX", Meldung(34),
              "EDDF  151220Z  27010KT  9999  15/10  Q1013  NOSIG", "EDDF"},
+            // Not 0 degrees: a missing dew point, or a runway visual range
+            // where the temperature is due, is named and ends the import.
+            {"Taupunkt fehlt", "EDDF 151220Z 27010KT 9999 FEW030 15/ Q1013 NOSIG",
+             Meldung(32) + QStringLiteral("15/") + Meldung(27),
+             "EDDF  151220Z  27010KT  9999  FEW030  00/00  Q1013  NOSIG", "EDDF"},
+            {"Landebahnsicht", "EDDF 151220Z 27010KT 0600 R27/0600U FG VV002 05/05 Q1020 NOSIG",
+             Meldung(32) + QStringLiteral("R27/0600U") + Meldung(27),
+             "EDDF  151220Z  27010KT  0600  00/00  Q1013  NOSIG", "EDDF"},
         };
         for (const auto& T : Trenner) {
             for (const TFall& Fall : Faelle) {
