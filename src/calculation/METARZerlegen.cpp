@@ -47,6 +47,15 @@ std::size_t NaechstesZeichen(std::string_view Text, std::size_t Position) {
     return Position;
 }
 
+// The fraction of a visibility in statute miles, such as 1/2SM or 3/16SM.
+bool IstMeilenbruch(const std::string& Wort) {
+    const std::size_t Strich = Wort.find('/');
+    const std::size_t Laenge = Wort.size();
+    return Strich != std::string::npos && Laenge > 2 && Grossbuchstaben(Wort.substr(Laenge - 2)) == "SM" &&
+           GanzzahlLesen(Wort.substr(0, Strich)).Gelesen &&
+           GanzzahlLesen(Wort.substr(Strich + 1, Laenge - 2 - (Strich + 1))).Gelesen;
+}
+
 template <std::size_t Zeilen, std::size_t Spalten>
 bool CodeUebernehmen(const TVokabular<Zeilen, Spalten>& Tabelle, std::string_view Paar, std::string& Feld) {
     if (!Feld.empty() || VokabularZeile(Tabelle, Paar, 1) < 0) {
@@ -315,6 +324,15 @@ bool METARStringZerlegen(const std::string& Text, int SprachID, TMetarDaten& Dat
         Daten.VisibilityGround.clear();
     } else {
         SichtFehlt = !SichtgruppeLesen(Wort, Daten) && !Wort.empty();
+        // "1 1/2SM" is one visibility in statute miles written in two words:
+        // its whole miles are no visibility in metres, and its fraction no
+        // temperature group.
+        std::string_view Danach = Rest;
+        if (!SichtFehlt && IstMeilenbruch(NaechstesWort(Danach))) {
+            Rest = Danach;
+            Daten.VisibilityGround.clear();
+            SichtFehlt = true;
+        }
     }
 
     // Layers beyond the second are read and dropped.

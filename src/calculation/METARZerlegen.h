@@ -29,9 +29,10 @@
 //     speed or unit message with the value, 28),
 //   an optional sector fffVttt (a failure ends the parse without message),
 //   visibility vvvv (skipped when the group holds a cloud code; never ends
-//     the parse, but a group it cannot read, "10SM" or "12345", or none
-//     before clouds other than CAVOK, is left empty with ErrorVisiGround
-//     set, so that it is not composed as 0000 unnoticed),
+//     the parse, but a group it cannot read, "10SM", "1 1/2SM" (both
+//     words) or "12345", or none before clouds other than CAVOK, is left
+//     empty with ErrorVisiGround set, so that it is not composed as 0000
+//     or 0001 unnoticed),
 //   any number of cloud layers (only the first two are kept),
 //   temperature tt/dd with M for minus, both parts whole numbers (the
 //     temperature message with the whole group),

@@ -205,6 +205,19 @@ const TZerlegFall ZerlegFaelle[] = {
          D.CloudCode1 = "CAVOK";
          D.CloudBase1.clear();
      }},
+    {"visibility in whole and fractional statute miles is emptied and marked",
+     "ABCD 151220Z 27010KT 1 1/2SM FEW030 15/10 Q1013 NOSIG", "", true,
+     [](TMetarDaten& D) {
+         Ganz(D);
+         D.VisibilityGround.clear();
+         D.ErrorVisiGround = true;
+     }},
+    {"lower-case statute-mile fraction", "ABCD 151220Z 27010KT 2 3/16sm FEW030 15/10 Q1013 NOSIG", "", true,
+     [](TMetarDaten& D) {
+         Ganz(D);
+         D.VisibilityGround.clear();
+         D.ErrorVisiGround = true;
+     }},
     {"visibility filled to four digits", "ABCD 151220Z 27010KT 800 FEW030 15/10 Q1013 NOSIG", "", true,
      [](TMetarDaten& D) {
          Ganz(D);

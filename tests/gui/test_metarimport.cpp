@@ -322,6 +322,9 @@ private slots:
             QTest::addRow("%s five digits", T[0])
                 << T[1] << T[2] << QStringLiteral("EDDF 121250Z 24012KT 12345 SCT045CB 08/03 Q1009 TEMPO -SHRA")
                 << QStringLiteral("EDDF  121250Z  24012KT  9999  SCT045CB  08/03  Q1009  TEMPO  -SHRA");
+            QTest::addRow("%s whole and fractional statute miles", T[0])
+                << T[1] << T[2] << QStringLiteral("KORD 251851Z 31012G22KT 1 1/2SM OVC005 08/03 A2992 NOSIG")
+                << QStringLiteral("KORD  251851Z  31012G22KT  9999  OVC005  08/03  A2992  NOSIG");
             QTest::addRow("%s none before the clouds", T[0])
                 << T[1] << T[2] << QStringLiteral("EDDF 121250Z 24012KT FEW030 08/03 Q1009 NOSIG")
                 << QStringLiteral("EDDF  121250Z  24012KT  9999  FEW030  08/03  Q1009  NOSIG");
