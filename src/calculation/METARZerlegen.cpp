@@ -65,6 +65,13 @@ bool CodeUebernehmen(const TVokabular<Zeilen, Spalten>& Tabelle, std::string_vie
     return true;
 }
 
+// A code of MetarDescriptor, MetarPrecipitation, MetarObscuration or MetarOther.
+bool IstWettercode(std::string_view Paar) {
+    return VokabularZeile(MetarDescriptor, Paar, 1) >= 0 ||
+           VokabularZeile(MetarPrecipitation, Paar, 1) >= 0 ||
+           VokabularZeile(MetarObscuration, Paar, 1) >= 0 || VokabularZeile(MetarOther, Paar, 1) >= 0;
+}
+
 } // namespace
 
 void WortAbtrennen(std::string_view Trenner, std::string_view& Rest, std::string& Wort, bool Trimmen) {
@@ -267,6 +274,15 @@ void WettergruppeLesen(const std::string& Wort, TMetarDaten& Daten) {
     Daten.Presipitation.clear();
     Daten.Obscuration.clear();
     Daten.Other.clear();
+    // A word that does not open with a weather code is no weather group:
+    // chiefly the station of the next report when several lines are pasted
+    // (EDDS would give a dust storm, LIRA rain, VCBI "in the vicinity"), or
+    // a recent-weather group (RERA is no rain now).
+    const std::string_view Erstes = Rest.substr(0, NaechstesZeichen(Rest, NaechstesZeichen(Rest, 0)));
+    if (!Rest.empty() && !IstWettercode(Erstes)) {
+        Daten.Intensity.clear();
+        return;
+    }
     std::size_t Position = 0;
     while (Position < Rest.size()) {
         const std::size_t Ende = NaechstesZeichen(Rest, NaechstesZeichen(Rest, Position));

@@ -39,7 +39,9 @@
 //   pressure Qpppp in hectopascal or Apppp in hundredths of inches of mercury
 //     (33; not range-tested),
 //   trend NOSIG, BECMG or TEMPO (34),
-//   and a weather group that never fails; anything after it is ignored.
+//   and a weather group that never fails (a word that does not open with a
+//     weather code, such as the next report's station, leaves the weather
+//     empty); anything after it is ignored.
 // Returns true when the parse read every group up to the trend (or Text was
 // empty); false when it stopped early, with or without a message.
 bool METARStringZerlegen(const std::string& Text, int SprachID, TMetarDaten& Daten, std::string& Meldung);
@@ -95,5 +97,7 @@ bool TrendgruppeLesen(const std::string& Wort, int SprachID, TMetarDaten& Daten,
 
 // Intensity (+, - or VC) and then pairs of characters, each taken into the
 // first of Descriptor, Presipitation, Obscuration and Other that is still
-// empty and has it as a code; other pairs are dropped. Never fails.
+// empty and has it as a code; other pairs are dropped. A word whose first
+// pair after the intensity is none of these codes (EDDS, RERA) leaves all
+// five fields empty. Never fails.
 void WettergruppeLesen(const std::string& Wort, TMetarDaten& Daten);

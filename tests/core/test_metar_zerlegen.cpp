@@ -355,6 +355,20 @@ const TZerlegFall ZerlegFaelle[] = {
      }},
     {"weather pairs counted from the start", "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q1013 NOSIG XRA", "",
      true, Ganz},
+    {"the next pasted report's station is no weather",
+     "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q1013 NOSIG\nEDDS 151220Z 27010KT 9999 NSC 15/10 Q1013 NOSIG",
+     "", true, Ganz},
+    {"a station opening with VC is no weather", "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q1013 NOSIG VCBI", "",
+     true, Ganz},
+    {"recent rain is no rain now", "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q1013 NOSIG RERA", "", true, Ganz},
+    {"weather before the end-of-report sign", "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q1013 NOSIG +SHRA=", "",
+     true,
+     [](TMetarDaten& D) {
+         Ganz(D);
+         D.Intensity = "+";
+         D.Descriptor = "SH";
+         D.Presipitation = "RA";
+     }},
     {"anything after the weather is ignored", "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q1013 NOSIG RA ABC DEF",
      "", true,
      [](TMetarDaten& D) {

@@ -628,6 +628,37 @@ private slots:
         QVERIFY(F.AdvOfficeRadioButtonAPinHG->isChecked());
     }
 
+    // Several reports pasted at once: the first is imported, and the
+    // station of the second, after the trend, is not taken for its weather
+    // (EDDS would be a dust storm, VCBI "in the vicinity").
+    void mehrereZeilen_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Zweite");
+        for (const auto& T : Trenner) {
+            for (const char* Station : {"EDDS", "VCBI"}) {
+                QTest::addRow("%s %s", T[0], Station) << T[1] << T[2] << QString::fromLatin1(Station);
+            }
+        }
+    }
+    void mehrereZeilen() {
+        QFETCH(QString, Zweite);
+        Oeffnen();
+        const QString Zeilen = QStringLiteral("EDDF 151220Z 27010KT 9999 FEW030 15/10 Q1013 NOSIG\n") + Zweite +
+                               QStringLiteral(" 151220Z 24008KT 9999 FEW040 16/09 Q1014 NOSIG\n");
+        Importieren([&Zeilen](TFormMETARImport& D) {
+            QGuiApplication::clipboard()->setText(Zeilen);
+            QTest::keyClick(D.AdvMaskEditMetar, Qt::Key_V, Qt::ControlModifier);
+            Klicken(D.AdvGlowButtonMetarImport);
+        });
+        for (const char* Combo : {"ColumnComboBoxMetarIntensity", "ColumnComboBoxMetarDescriptor",
+                                  "ColumnComboBoxMetarPrecipitiation", "ColumnComboBoxObscuration",
+                                  "ColumnComboBoxMetarOther"}) {
+            QCOMPARE(Zeigt(QString::fromLatin1(Combo)), QString());
+        }
+        QVERIFY(Status().isEmpty());
+        QCOMPARE(Zeile(), QStringLiteral("EDDF  151220Z  27010KT  9999  FEW030  15/10  Q1013  NOSIG"));
+    }
+
     // Whatever is pasted, cut, doubled or garbled, the import ends: the
     // fields keep their shapes, the flag is down, the result field holds a
     // line of groups or a refusal, and the status line a catalogue message.
