@@ -216,6 +216,33 @@ QStringList Unlesbar(const QWidget& Fenster) {
     return Funde;
 }
 
+// A raised panel without caption text in three plain colours, painted on
+// black at a pixel ratio, for checks of its lines pixel by pixel.
+struct TLinienPanel {
+    const QColor Leiste{0x40, 0x60, 0x80};
+    const QColor Linie{0xc0, 0x20, 0x30};
+    const QColor Koerper{0xe0, 0xe0, 0xd0};
+    PanelStyler Styler;
+    CaptionPanel Panel;
+
+    TLinienPanel() {
+        Styler.setAppearance({Leiste, Leiste, Linie, MirrorFill::solid(Koerper)});
+        Panel.setStyler(&Styler);
+        Panel.setCaptionShade(CaptionPanel::Shade::None);
+        Panel.setCaption(QString());
+        Panel.setRaisedBevel(true);
+        Panel.resize(120, 80);
+    }
+
+    QImage Gemalt(qreal Verhaeltnis) {
+        QImage Bild(Panel.size() * Verhaeltnis, QImage::Format_RGB32);
+        Bild.setDevicePixelRatio(Verhaeltnis);
+        Bild.fill(Qt::black);
+        Panel.render(&Bild, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        return Bild;
+    }
+};
+
 } // namespace
 
 class TestStil : public QObject {
@@ -382,20 +409,12 @@ void TestStil::beaufortOhneBevel() {
 // white lines along the top and the left of the body, the shadow lines
 // along its bottom and its right drawn over them where they meet.
 void TestStil::panelLinienBisZumEnde() {
-    PanelStyler Styler;
-    const QColor Leiste(0x40, 0x60, 0x80);
-    const QColor Linie(0xc0, 0x20, 0x30);
-    const QColor Koerper(0xe0, 0xe0, 0xd0);
-    Styler.setAppearance({Leiste, Leiste, Linie, MirrorFill::solid(Koerper)});
-    CaptionPanel Panel;
-    Panel.setStyler(&Styler);
-    Panel.setCaptionShade(CaptionPanel::Shade::None);
-    Panel.setCaption(QString());
-    Panel.setRaisedBevel(true);
-    Panel.resize(120, 80);
-    QImage Bild(Panel.size(), QImage::Format_RGB32);
-    Bild.fill(Qt::black);
-    Panel.render(&Bild, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    TLinienPanel P;
+    const QColor& Leiste = P.Leiste;
+    const QColor& Linie = P.Linie;
+    const QColor& Koerper = P.Koerper;
+    const CaptionPanel& Panel = P.Panel;
+    const QImage Bild = P.Gemalt(1);
     const int Unten = Panel.captionHeight();
     const int B = Panel.width() - 1;
     const int H = Panel.height() - 1;
@@ -428,21 +447,12 @@ void TestStil::panelLinienJeVerhaeltnis_data() {
 // wide: one or two device pixels, as the ratio rounds.
 void TestStil::panelLinienJeVerhaeltnis() {
     QFETCH(qreal, Verhaeltnis);
-    PanelStyler Styler;
-    const QColor Leiste(0x40, 0x60, 0x80);
-    const QColor Linie(0xc0, 0x20, 0x30);
-    const QColor Koerper(0xe0, 0xe0, 0xd0);
-    Styler.setAppearance({Leiste, Leiste, Linie, MirrorFill::solid(Koerper)});
-    CaptionPanel Panel;
-    Panel.setStyler(&Styler);
-    Panel.setCaptionShade(CaptionPanel::Shade::None);
-    Panel.setCaption(QString());
-    Panel.setRaisedBevel(true);
-    Panel.resize(120, 80);
-    QImage Bild(Panel.size() * Verhaeltnis, QImage::Format_RGB32);
-    Bild.setDevicePixelRatio(Verhaeltnis);
-    Bild.fill(Qt::black);
-    Panel.render(&Bild, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    TLinienPanel P;
+    const QColor& Leiste = P.Leiste;
+    const QColor& Linie = P.Linie;
+    const QColor& Koerper = P.Koerper;
+    const CaptionPanel& Panel = P.Panel;
+    const QImage Bild = P.Gemalt(Verhaeltnis);
 
     // The colours met along a line of device pixels, each with its length.
     const auto Laeufe = [&Bild](QPoint Punkt, QPoint Schritt) {
