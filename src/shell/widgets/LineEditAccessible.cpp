@@ -228,40 +228,45 @@ QString LineEditAccessible::text(int startOffset, int endOffset) const {
     return lineEdit()->text().mid(startOffset, endOffset - startOffset);
 }
 
+// A field whose text is not shown as it is has no text around an offset.
+bool LineEditAccessible::textHidden(int* startOffset, int* endOffset) const {
+    if (lineEdit()->echoMode() == QLineEdit::Normal) {
+        return false;
+    }
+    *startOffset = *endOffset = -1;
+    return true;
+}
+
+// An offset of -2 stands for the caret.
+int LineEditAccessible::offsetOrCaret(int offset) const {
+    return offset == -2 ? cursorPosition() : offset;
+}
+
 QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                              int* startOffset, int* endOffset) const {
-    if (lineEdit()->echoMode() != QLineEdit::Normal) {
-        *startOffset = *endOffset = -1;
+    if (textHidden(startOffset, endOffset)) {
         return QString();
     }
-    if (offset == -2) {
-        offset = cursorPosition();
-    }
-    return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+    return QAccessibleTextInterface::textBeforeOffset(offsetOrCaret(offset), boundaryType, startOffset,
+                                                      endOffset);
 }
 
 QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int* startOffset, int* endOffset) const {
-    if (lineEdit()->echoMode() != QLineEdit::Normal) {
-        *startOffset = *endOffset = -1;
+    if (textHidden(startOffset, endOffset)) {
         return QString();
     }
-    if (offset == -2) {
-        offset = cursorPosition();
-    }
-    return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
+    return QAccessibleTextInterface::textAfterOffset(offsetOrCaret(offset), boundaryType, startOffset,
+                                                     endOffset);
 }
 
-QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                                         int* endOffset) const {
-    if (lineEdit()->echoMode() != QLineEdit::Normal) {
-        *startOffset = *endOffset = -1;
+QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int* startOffset, int* endOffset) const {
+    if (textHidden(startOffset, endOffset)) {
         return QString();
     }
-    if (offset == -2) {
-        offset = cursorPosition();
-    }
-    return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+    return QAccessibleTextInterface::textAtOffset(offsetOrCaret(offset), boundaryType, startOffset,
+                                                  endOffset);
 }
 
 int LineEditAccessible::characterCount() const {

@@ -82,6 +82,10 @@ private:
     // Every write of a tool: the characters from start to end replaced by
     // text, by the rules above.
     void write(int start, int end, const QString& text);
+    // For the searches around an offset: whether the text is hidden (then
+    // both offsets are -1), and the offset with -2 read as the caret.
+    bool textHidden(int* startOffset, int* endOffset) const;
+    int offsetOrCaret(int offset) const;
     // The field's text laid out in one line as the field lays it out.
     QTextLine layOut(QTextLayout& layout) const;
     // Where that line starts in the field, in whole pixels from the field's
