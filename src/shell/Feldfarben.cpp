@@ -14,12 +14,14 @@ namespace {
 constexpr QPalette::ColorGroup Farbgruppen[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 constexpr QPalette::ColorRole Schriftrollen[] = {QPalette::Text, QPalette::WindowText, QPalette::ButtonText};
 
-// Whether the window text of a palette reads on the white panels and on the
-// grey result fields, where the program draws it.
+// Whether the window text of a palette reads on the white panels, on the
+// grey result fields and on the palette's own field background: the program
+// draws it on all three, the text of a field included.
 bool LiestSichAufHell(const QPalette& Farben) {
     const QColor Text = Farben.color(QPalette::Active, QPalette::WindowText);
     return Kontrastverhaeltnis(Text, Qt::white) >= 4.5 &&
-           Kontrastverhaeltnis(Text, FarbeErgebnisHintergrund) >= 4.5;
+           Kontrastverhaeltnis(Text, FarbeErgebnisHintergrund) >= 4.5 &&
+           Kontrastverhaeltnis(Text, Farben.color(QPalette::Active, QPalette::Base)) >= 4.5;
 }
 
 } // namespace

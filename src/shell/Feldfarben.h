@@ -12,10 +12,11 @@ inline const QColor FarbeFehler{255, 0, 0};
 inline const QColor FarbeErgebnisHintergrund{0xd0, 0xd0, 0xd0};
 
 // The panels are white whatever the desktop's theme: where the theme's
-// palette has a window text that does not read on white and on the grey of
-// the result fields (4.5:1), a dark or a high-contrast theme, the
-// application takes the light palette of its style instead, so that no text
-// turns white on white and no field dark among white panels. Call before
+// palette has a window text that does not read on white, on the grey of
+// the result fields and on its own field background (4.5:1), a dark or a
+// high-contrast theme or a light one with dark fields, the application takes
+// the light palette of its style instead, so that no text turns white on
+// white, no field dark among white panels and no field text dark on dark. Call before
 // the first window is built, after the style is set.
 void HelleFarbenEinrichten();
 

@@ -161,9 +161,23 @@ void JedesPanelZeigen(TFormBasis& F) {
     }
 }
 
+// The desktop themes whose palette would not read on the white panels.
+enum class TDesktop { Dunkel, HoherKontrast, DunkleFelder };
+
 // A desktop theme's palette as the platform gives it to the application:
-// a dark one, or high contrast (white on black, yellow links).
-QPalette Desktoppalette(bool HoherKontrast) {
+// a dark one, high contrast (white on black, yellow links), or a light one
+// whose fields are dark with light text.
+QPalette Desktoppalette(TDesktop Art) {
+    const bool HoherKontrast = Art == TDesktop::HoherKontrast;
+    if (Art == TDesktop::DunkleFelder) {
+        const QColor Grund(0xef, 0xf0, 0xf1);
+        const QColor Schrift(0x23, 0x26, 0x29);
+        QPalette Farben(Schrift, Grund, Grund.lighter(110), Grund.darker(150), Grund.darker(120), Schrift,
+                        Schrift, Grund, Grund);
+        Farben.setColor(QPalette::Base, QColor(0x2a, 0x2e, 0x32));
+        Farben.setColor(QPalette::Text, QColor(0xfc, 0xfc, 0xfc));
+        return Farben;
+    }
     const QColor Grund = HoherKontrast ? QColor(Qt::black) : QColor(0x31, 0x36, 0x3b);
     const QColor Feld = HoherKontrast ? QColor(Qt::black) : QColor(0x23, 0x26, 0x29);
     const QColor Text = HoherKontrast ? QColor(Qt::white) : QColor(0xfc, 0xfc, 0xfc);
@@ -1084,28 +1098,33 @@ void TestStil::kontrastJedesSchemas() {
 }
 
 void TestStil::dunklerDesktop_data() {
-    QTest::addColumn<bool>("HoherKontrast");
+    QTest::addColumn<int>("Art");
     QTest::addColumn<int>("Stil");
-    for (const bool HoherKontrast : {false, true}) {
+    const std::pair<TDesktop, const char*> Arten[] = {
+        {TDesktop::Dunkel, "dark theme"},
+        {TDesktop::HoherKontrast, "high contrast"},
+        {TDesktop::DunkleFelder, "light theme with dark fields"},
+    };
+    for (const auto& [Art, Name] : Arten) {
         for (int Stil = 0; Stil < GUIStyleAnzahl; ++Stil) {
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
-                HoherKontrast ? QStringLiteral("high contrast") : QStringLiteral("dark theme"),
-                QString::fromLatin1(Eintragstexte[Stil]))))
-                << HoherKontrast << Stil;
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QString::fromLatin1(Name),
+                                                                  QString::fromLatin1(Eintragstexte[Stil]))))
+                << static_cast<int>(Art) << Stil;
         }
     }
 }
 
-// A dark or high-contrast desktop theme reaches the program as the
-// application's palette, set before the window is built. The panels stay
-// white, so every text of every panel, of the panel captions in each style
-// and of both dialogs keeps a contrast of 4.5:1 on what it stands on, the
-// result fields too, before and after a computation.
+// A dark, a high-contrast or a light desktop theme with dark fields reaches
+// the program as the application's palette, set before the window is
+// built. The panels stay white, so every text of every panel, of the panel
+// captions in each style and of both dialogs keeps a contrast of 4.5:1 on
+// what it stands on, the fields and result fields too, before and after a
+// computation.
 void TestStil::dunklerDesktop() {
-    QFETCH(bool, HoherKontrast);
+    QFETCH(int, Art);
     QFETCH(int, Stil);
     const QPalette Vorher = QApplication::palette();
-    QApplication::setPalette(Desktoppalette(HoherKontrast));
+    QApplication::setPalette(Desktoppalette(static_cast<TDesktop>(Art)));
     struct Zurueck {
         QPalette Farben;
         ~Zurueck() { QApplication::setPalette(Farben); }
