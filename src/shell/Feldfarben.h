@@ -16,8 +16,9 @@ inline const QColor FarbeErgebnisHintergrund{0xd0, 0xd0, 0xd0};
 // the result fields and on its own field background (4.5:1), a dark or a
 // high-contrast theme or a light one with dark fields, the application takes
 // the light palette of its style instead, so that no text turns white on
-// white, no field dark among white panels and no field text dark on dark. Call before
-// the first window is built, after the style is set.
+// white, no field dark among white panels and no field text dark on dark.
+// Call before the first window is built, after the style is set, and again
+// when the application's palette changes.
 void HelleFarbenEinrichten();
 
 // The window-text colour of the system.

@@ -78,7 +78,8 @@ TFormBasis::~TFormBasis() {
 
 void TFormBasis::FensterAufbauen() {
     // The application style draws each kind of field frame once, and a dark
-    // desktop theme gives way to its light palette; both set here, before
+    // desktop theme gives way to its light palette (and again on every
+    // change of the application's palette, in event); both set here, before
     // any control exists, wherever the window is built.
     CachedFrameStyle::install();
     HelleFarbenEinrichten();
@@ -366,6 +367,17 @@ void TFormBasis::showEvent(QShowEvent* event) {
         Gezeigt = true;
         FormShow();
     }
+}
+
+bool TFormBasis::event(QEvent* event) {
+    // A theme the desktop switches to while the program runs comes as a new
+    // application palette: a dark one gives way to the style's light palette
+    // as at start. Setting it sends this event once more, and then the
+    // palette reads.
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        HelleFarbenEinrichten();
+    }
+    return QWidget::event(event);
 }
 
 void TFormBasis::closeEvent(QCloseEvent* event) {

@@ -299,6 +299,8 @@ private slots:
     void kontrastJedesSchemas();
     void dunklerDesktop_data();
     void dunklerDesktop();
+    void dunklerDesktopImLauf_data();
+    void dunklerDesktopImLauf();
 };
 
 void TestStil::menuHatSiebenEintraegeInReihenfolge() {
@@ -1146,6 +1148,45 @@ void TestStil::dunklerDesktop() {
     QVERIFY(F->AdvEditDistanceCD->text() != QStringLiteral("0.0000000000"));
     QVERIFY2(Unlesbar(*F).isEmpty(), qPrintable(Unlesbar(*F).join(QStringLiteral("; "))));
 
+    for (QDialog* Dialog : std::initializer_list<QDialog*>{F->Infodialog(), F->FormMETARImport}) {
+        Dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Dialog));
+        const QStringList Funde = Unlesbar(*Dialog);
+        Dialog->hide();
+        QVERIFY2(Funde.isEmpty(),
+                 qPrintable(Dialog->objectName() + QStringLiteral(": ") + Funde.join(QStringLiteral("; "))));
+    }
+}
+
+void TestStil::dunklerDesktopImLauf_data() {
+    QTest::addColumn<int>("Art");
+    QTest::newRow("dark theme") << static_cast<int>(TDesktop::Dunkel);
+    QTest::newRow("high contrast") << static_cast<int>(TDesktop::HoherKontrast);
+    QTest::newRow("light theme with dark fields") << static_cast<int>(TDesktop::DunkleFelder);
+}
+
+// A theme the desktop switches to while the program runs reaches it as a
+// new application palette: the window, already built, and the dialogs built
+// after it keep readable texts all the same.
+void TestStil::dunklerDesktopImLauf() {
+    QFETCH(int, Art);
+    const QPalette Vorher = QApplication::palette();
+    struct Zurueck {
+        QPalette Farben;
+        ~Zurueck() { QApplication::setPalette(Farben); }
+    } PaletteZurueck{Vorher};
+
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    QApplication::setPalette(Desktoppalette(static_cast<TDesktop>(Art)));
+    QCoreApplication::processEvents();
+    for (TaskItem* Item : F->AdvPanelCalculators->findChildren<TaskItem*>()) {
+        QTest::mouseClick(Item, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const QStringList Funde = Unlesbar(*F);
+        QVERIFY2(Funde.isEmpty(),
+                 qPrintable(Item->caption() + QStringLiteral(": ") + Funde.join(QStringLiteral("; "))));
+    }
     for (QDialog* Dialog : std::initializer_list<QDialog*>{F->Infodialog(), F->FormMETARImport}) {
         Dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(Dialog));
