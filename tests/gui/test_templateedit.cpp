@@ -617,6 +617,20 @@ void TestTemplateEdit::pasteKeepsGroups_data() {
                                                    << QStringLiteral("8,86") << QStringLiteral(" 8.86") << 5;
     QTest::newRow("inHg, surplus zeros") << QStringLiteral("99\\.99") << true << QString() << "H"
                                          << QStringLiteral("29.9200") << QStringLiteral("29.92") << 5;
+    // A comma or point after a group's sign, or one the template's own mark
+    // follows, separates no fraction: the seconds stay whole.
+    QTest::newRow("comma after each group")
+        << latitude << false << blank << "H" << QStringLiteral("52°, 30', 12.5\"")
+        << QStringLiteral("52°   30'   12 . 5    \"") << 22;
+    QTest::newRow("comma after each group, comma template")
+        << patternOf(Latitude, QLatin1Char(',')) << false << QStringLiteral("  °     '      ,      \"") << "H"
+        << QStringLiteral("52°. 30'. 12,5\"") << QStringLiteral("52°   30'   12 , 5    \"") << 22;
+    QTest::newRow("comma after each group, written tight")
+        << latitude << false << blank << "H" << QStringLiteral("52°,30',12.5\"")
+        << QStringLiteral("52°   30'   12 . 5    \"") << 22;
+    QTest::newRow("decimal comma without whole seconds")
+        << latitude << false << blank << "H" << QStringLiteral("52°30',5\"")
+        << QStringLiteral("52°   30'      . 5    \"") << 22;
 }
 
 void TestTemplateEdit::pasteKeepsGroups() {
