@@ -408,11 +408,11 @@ bool TemplateEdit::placeGroups(const QString& characters, int from, QString& tex
         const QString trimmed = after.trimmed();
         const QChar separator = trimmed.isEmpty() ? (after.isEmpty() ? QChar() : Blank) : trimmed.at(0);
         const QChar c = characters.at(k);
-        // The other decimal mark separates the fraction where it stands
-        // before a digit, after a digit or at the start of its stretch ("2,5",
-        // ",5") and the template's own mark does not follow: not the comma
-        // after a sign ("52°, 30', 12.5", "30'N, 13°24'E") or before the
-        // point ("52°,30',12.5").
+        // The other decimal mark separates the fraction where a digit
+        // follows it, a digit or nothing of its stretch comes before it
+        // ("2,5", ",5") and the template's own mark does not come later: not
+        // the comma after a sign ("52°, 30', 12.5", "30'N, 13°24'E") or one
+        // before the point ("52°,30',12.5").
         const bool otherMark = c != separator && bothDecimalMarks(c, separator) &&
                                k + 1 < characters.size() && isAsciiDigit(characters.at(k + 1)) &&
                                (part.isEmpty() || isAsciiDigit(part.back())) &&
