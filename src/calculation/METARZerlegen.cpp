@@ -65,6 +65,19 @@ bool CodeUebernehmen(const TVokabular<Zeilen, Spalten>& Tabelle, std::string_vie
     return true;
 }
 
+// A time group as a report writes it: day, hour and minute, then Z.
+bool IstZeitgruppe(const std::string& Wort) {
+    if (Wort.size() != 7 || (Wort[6] != 'Z' && Wort[6] != 'z')) {
+        return false;
+    }
+    for (std::size_t i = 0; i < 6; ++i) {
+        if (Wort[i] < '0' || Wort[i] > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
 // A code of MetarDescriptor, MetarPrecipitation, MetarObscuration or MetarOther.
 bool IstWettercode(std::string_view Paar) {
     return VokabularZeile(MetarDescriptor, Paar, 1) >= 0 ||
@@ -383,6 +396,10 @@ bool METARStringZerlegen(const std::string& Text, int SprachID, TMetarDaten& Dat
         return false;
     }
     Meldung.clear();
-    WettergruppeLesen(NaechstesWort(Rest), Daten);
+    // The station of a next report pasted with this one is no weather, also
+    // where it opens with a weather code (VABB would give volcanic ash, SAEZ
+    // sand): its time group follows it.
+    const std::string Wetter = NaechstesWort(Rest);
+    WettergruppeLesen(IstZeitgruppe(NaechstesWort(Rest)) ? std::string() : Wetter, Daten);
     return true;
 }

@@ -40,8 +40,8 @@
 //     (33; not range-tested),
 //   trend NOSIG, BECMG or TEMPO (34),
 //   and a weather group that never fails (a word that does not open with a
-//     weather code, such as the next report's station, leaves the weather
-//     empty); anything after it is ignored.
+//     weather code, or one a time group follows, such as the next report's
+//     station, leaves the weather empty); anything after it is ignored.
 // Returns true when the parse read every group up to the trend (or Text was
 // empty); false when it stopped early, with or without a message.
 bool METARStringZerlegen(const std::string& Text, int SprachID, TMetarDaten& Daten, std::string& Meldung);

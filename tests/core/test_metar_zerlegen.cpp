@@ -361,6 +361,19 @@ const TZerlegFall ZerlegFaelle[] = {
     {"a station opening with VC is no weather", "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q1013 NOSIG VCBI", "",
      true, Ganz},
     {"recent rain is no rain now", "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q1013 NOSIG RERA", "", true, Ganz},
+    {"a station opening with volcanic ash is no weather",
+     "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q1013 NOSIG\nVABB 151220Z 27010KT 9999 NSC 15/10 Q1013 NOSIG", "",
+     true, Ganz},
+    {"a station opening with sand is no weather",
+     "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q1013 NOSIG SAEZ 151220z 27010KT", "", true, Ganz},
+    {"weather before the next pasted report is kept",
+     "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q1013 NOSIG -SHRA\nSAEZ 151220Z 27010KT", "", true,
+     [](TMetarDaten& D) {
+         Ganz(D);
+         D.Intensity = "-";
+         D.Descriptor = "SH";
+         D.Presipitation = "RA";
+     }},
     {"weather before the end-of-report sign", "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q1013 NOSIG +SHRA=", "",
      true,
      [](TMetarDaten& D) {

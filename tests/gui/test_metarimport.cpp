@@ -630,12 +630,13 @@ private slots:
 
     // Several reports pasted at once: the first is imported, and the
     // station of the second, after the trend, is not taken for its weather
-    // (EDDS would be a dust storm, VCBI "in the vicinity").
+    // (EDDS would be a dust storm, VCBI "in the vicinity", VABB volcanic
+    // ash).
     void mehrereZeilen_data() {
         Trennerspalten();
         QTest::addColumn<QString>("Zweite");
         for (const auto& T : Trenner) {
-            for (const char* Station : {"EDDS", "VCBI"}) {
+            for (const char* Station : {"EDDS", "VCBI", "VABB"}) {
                 QTest::addRow("%s %s", T[0], Station) << T[1] << T[2] << QString::fromLatin1(Station);
             }
         }
