@@ -230,6 +230,42 @@ QStringList Unlesbar(const QWidget& Fenster) {
     return Funde;
 }
 
+// What does not read on each panel, brought forward by its task item, each
+// finding with the panel's caption; empty when every text reads.
+QStringList UnlesbarAufDenPanels(TFormBasis& F) {
+    QStringList Funde;
+    for (TaskItem* Item : F.AdvPanelCalculators->findChildren<TaskItem*>()) {
+        QTest::mouseClick(Item, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        for (const QString& Fund : Unlesbar(F)) {
+            Funde << Item->caption() + QStringLiteral(": ") + Fund;
+        }
+    }
+    return Funde;
+}
+
+// The same for the Info and the import dialog, each shown in turn.
+QStringList UnlesbarInDenDialogen(TFormBasis& F) {
+    QStringList Funde;
+    for (QDialog* Dialog : std::initializer_list<QDialog*>{F.Infodialog(), F.FormMETARImport}) {
+        Dialog->show();
+        if (!QTest::qWaitForWindowExposed(Dialog)) {
+            Funde << Dialog->objectName() + QStringLiteral(" was not shown");
+        }
+        for (const QString& Fund : Unlesbar(*Dialog)) {
+            Funde << Dialog->objectName() + QStringLiteral(": ") + Fund;
+        }
+        Dialog->hide();
+    }
+    return Funde;
+}
+
+// Puts the application's palette back when a test that replaced it ends.
+struct TPaletteZurueck {
+    const QPalette Farben = QApplication::palette();
+    ~TPaletteZurueck() { QApplication::setPalette(Farben); }
+};
+
 // A raised panel without caption text in three plain colours, painted on
 // black at a pixel ratio, for checks of its lines pixel by pixel.
 struct TLinienPanel {
@@ -1125,37 +1161,21 @@ void TestStil::dunklerDesktop_data() {
 void TestStil::dunklerDesktop() {
     QFETCH(int, Art);
     QFETCH(int, Stil);
-    const QPalette Vorher = QApplication::palette();
+    const TPaletteZurueck PaletteZurueck;
     QApplication::setPalette(Desktoppalette(static_cast<TDesktop>(Art)));
-    struct Zurueck {
-        QPalette Farben;
-        ~Zurueck() { QApplication::setPalette(Farben); }
-    } PaletteZurueck{Vorher};
 
     Testumgebung Umgebung;
     auto F = FensterZeigen();
     F->IniDaten.GUIStyle = TGUIStyle(Stil);
     F->StyleSetzen();
-    for (TaskItem* Item : F->AdvPanelCalculators->findChildren<TaskItem*>()) {
-        QTest::mouseClick(Item, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        const QStringList Funde = Unlesbar(*F);
-        QVERIFY2(Funde.isEmpty(),
-                 qPrintable(Item->caption() + QStringLiteral(": ") + Funde.join(QStringLiteral("; "))));
-    }
+    const QStringList AufDenPanels = UnlesbarAufDenPanels(*F);
+    QVERIFY2(AufDenPanels.isEmpty(), qPrintable(AufDenPanels.join(QStringLiteral("; "))));
     QTest::mouseClick(F->W7TaskItemCourseDistance, Qt::LeftButton);
     QVERIFY(FeldTippen(F->AdvMaskEditLatitudeP2CD, QStringLiteral("40")));
     QVERIFY(F->AdvEditDistanceCD->text() != QStringLiteral("0.0000000000"));
     QVERIFY2(Unlesbar(*F).isEmpty(), qPrintable(Unlesbar(*F).join(QStringLiteral("; "))));
-
-    for (QDialog* Dialog : std::initializer_list<QDialog*>{F->Infodialog(), F->FormMETARImport}) {
-        Dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Dialog));
-        const QStringList Funde = Unlesbar(*Dialog);
-        Dialog->hide();
-        QVERIFY2(Funde.isEmpty(),
-                 qPrintable(Dialog->objectName() + QStringLiteral(": ") + Funde.join(QStringLiteral("; "))));
-    }
+    const QStringList InDenDialogen = UnlesbarInDenDialogen(*F);
+    QVERIFY2(InDenDialogen.isEmpty(), qPrintable(InDenDialogen.join(QStringLiteral("; "))));
 }
 
 void TestStil::dunklerDesktopImLauf_data() {
@@ -1170,31 +1190,16 @@ void TestStil::dunklerDesktopImLauf_data() {
 // after it keep readable texts all the same.
 void TestStil::dunklerDesktopImLauf() {
     QFETCH(int, Art);
-    const QPalette Vorher = QApplication::palette();
-    struct Zurueck {
-        QPalette Farben;
-        ~Zurueck() { QApplication::setPalette(Farben); }
-    } PaletteZurueck{Vorher};
+    const TPaletteZurueck PaletteZurueck;
 
     Testumgebung Umgebung;
     auto F = FensterZeigen();
     QApplication::setPalette(Desktoppalette(static_cast<TDesktop>(Art)));
     QCoreApplication::processEvents();
-    for (TaskItem* Item : F->AdvPanelCalculators->findChildren<TaskItem*>()) {
-        QTest::mouseClick(Item, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        const QStringList Funde = Unlesbar(*F);
-        QVERIFY2(Funde.isEmpty(),
-                 qPrintable(Item->caption() + QStringLiteral(": ") + Funde.join(QStringLiteral("; "))));
-    }
-    for (QDialog* Dialog : std::initializer_list<QDialog*>{F->Infodialog(), F->FormMETARImport}) {
-        Dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Dialog));
-        const QStringList Funde = Unlesbar(*Dialog);
-        Dialog->hide();
-        QVERIFY2(Funde.isEmpty(),
-                 qPrintable(Dialog->objectName() + QStringLiteral(": ") + Funde.join(QStringLiteral("; "))));
-    }
+    const QStringList AufDenPanels = UnlesbarAufDenPanels(*F);
+    QVERIFY2(AufDenPanels.isEmpty(), qPrintable(AufDenPanels.join(QStringLiteral("; "))));
+    const QStringList InDenDialogen = UnlesbarInDenDialogen(*F);
+    QVERIFY2(InDenDialogen.isEmpty(), qPrintable(InDenDialogen.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestStil)
