@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 
 TZahlenformat Zahlenformat;
@@ -123,6 +124,15 @@ long double ZahlRunden(long double Wert, int Stelle) {
     }
     if (Stelle < 0) {
         const long double Faktor = Zehnerpotenzen[-Stelle];
+        // Where neighbouring long doubles lie more than 10^Stelle apart, the
+        // value rounded to Stelle lies within half that step of Wert, closer
+        // than any other long double: Wert is the result. Scaling it up
+        // there would round the product and move the value by an ulp or two
+        // (-1e12 - 6e-8 came back as -1e12 - 1.2e-7).
+        if (Wert != 0 &&
+            std::ldexp(Faktor, std::ilogb(Wert) - (std::numeric_limits<long double>::digits - 1)) > 1.0L) {
+            return Wert;
+        }
         return std::nearbyint(Wert * Faktor) / Faktor;
     }
     if (Stelle > 0) {

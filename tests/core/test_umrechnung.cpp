@@ -179,6 +179,25 @@ TEST_F(UmrechnungTest, OutputFollowsTheFormulaToTheLastBit) {
     }
 }
 
+// Beyond a billion a value shows every decimal of its binary value; a
+// negative one is rounded to ten decimals first, which must leave it as it
+// is, so that it shows the digits of its magnitude.
+TEST_F(UmrechnungTest, NegativeValuesShowTheDigitsOfTheirMagnitude) {
+    const long double Werte[] = {
+        1e12L + 0x1p-24L,          1234567890.12345L,     77777777777.7777777L,
+        4050419587019.1929132938L, 1119981150413990.556L, 98765432109.87654321L,
+    };
+    for (const auto& F : Formeln) {
+        const std::string Name = F.Name;
+        if (Name == "Fahrenheit" || Name == "Kelvin")
+            continue; // an offset: -x is not the negative of x
+        for (const long double x : Werte) {
+            const std::string Positiv = F.Aus(-10, x);
+            EXPECT_EQ(F.Aus(-10, -x), "-" + Positiv) << F.Name << " " << Positiv;
+        }
+    }
+}
+
 TEST_F(UmrechnungTest, RoundTripGivesBackTheTypedValue) {
     struct Wert {
         long double Zahl;
@@ -263,6 +282,9 @@ TEST_F(UmrechnungTest, ZahlFormatierenBothLocales) {
         {0, 1000000000.5L, "1,000,000,000.5", "1.000.000.000,5"},
         {0, 2000000000.25L, "2,000,000,000.25", "2.000.000.000,25"},
         {-2, 1000000000.125L, "1,000,000,000.125", "1.000.000.000,125"},
+        // Long doubles here lie 6e-8 apart: ten decimals keep the value.
+        {-10, 1e12L + 0x1p-24L, "1,000,000,000,000.0000000596", "1.000.000.000.000,0000000596"},
+        {-10, -(1e12L + 0x1p-24L), "-1,000,000,000,000.0000000596", "-1.000.000.000.000,0000000596"},
     };
     for (const auto& Fall : Faelle) {
         Punktformat();

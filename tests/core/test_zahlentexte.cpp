@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
 #include <tuple>
 
@@ -57,10 +58,35 @@ INSTANTIATE_TEST_SUITE_P(
         // Scaling this one by 10^20 and back would be off in the last bit.
         TRundFall{13619654948258387285.0L, -20, 13619654948258387285.0L}, TRundFall{-1.5e30L, -2, -1.5e30L},
         TRundFall{0.0L, -20, 0.0L},
+        // Long doubles near 1e12 lie 6e-8 apart, more than the ten decimals
+        // kept: the value is its own rounding (scaled by 1e10 and back it
+        // moved by an ulp).
+        TRundFall{1e12L + 0x1p-24L, -10, 1e12L + 0x1p-24L},
+        TRundFall{-(1e12L + 0x1p-24L), -10, -(1e12L + 0x1p-24L)},
         // Rounding the largest long double to tens or more must not overflow
         // to infinity (the product of the formula rounds past it).
         TRundFall{std::numeric_limits<long double>::max(), 2, std::numeric_limits<long double>::max()},
         TRundFall{-std::numeric_limits<long double>::max(), 20, -std::numeric_limits<long double>::max()}));
+
+// Where neighbouring long doubles lie farther apart than the decimals kept,
+// every value is its own rounding, whatever its sign.
+TEST(ZahlRunden, GroberAlsDieStellenBleibtDerWert) {
+    std::mt19937 Zufall(20261213u);
+    std::uniform_int_distribution<unsigned long long> Mantisse(1ULL << 63, ~0ULL);
+    struct Bereich {
+        int Stelle;
+        int KleinsterExponent; // from 2^KleinsterExponent on the spacing exceeds 10^Stelle
+    };
+    for (const Bereich B : {Bereich{-10, 30}, Bereich{-2, 57}, Bereich{-20, -3}}) {
+        std::uniform_int_distribution<int> Exponent(B.KleinsterExponent, B.KleinsterExponent + 40);
+        for (int i = 0; i < 500; ++i) {
+            const long double Wert =
+                std::ldexp(static_cast<long double>(Mantisse(Zufall)), Exponent(Zufall) - 63);
+            EXPECT_EQ(ZahlRunden(Wert, B.Stelle), Wert) << static_cast<double>(Wert) << " @ " << B.Stelle;
+            EXPECT_EQ(ZahlRunden(-Wert, B.Stelle), -Wert) << static_cast<double>(Wert) << " @ " << B.Stelle;
+        }
+    }
+}
 
 TEST(ZahlRunden, NichtEndlicheWerteBleiben) {
     EXPECT_TRUE(std::isnan(ZahlRunden(std::numeric_limits<long double>::quiet_NaN(), -2)));

@@ -192,6 +192,8 @@ private slots:
     void NieNanOderInf();
     void RiesigeZahlen_data();
     void RiesigeZahlen();
+    void NegativeZeigtZiffernDesBetrags_data();
+    void NegativeZeigtZiffernDesBetrags();
     void Tabreihenfolge();
     void Anordnung_data();
     void Anordnung();
@@ -1007,6 +1009,44 @@ void TestConversion::NieNanOderInf() {
     if (Name == QStringLiteral("AdvEditConvCoorDecimal") && Tasten == QStringLiteral("1e5000")) {
         QCOMPARE(Form->AdvMaskEditConvCoorDegree->templateText(), NullLaenge(Dezimal));
         QCOMPARE(Form->AdvMaskEditConvCoorDegDec->templateText(), NullGradDezimal(Dezimal));
+    }
+}
+
+void TestConversion::NegativeZeigtZiffernDesBetrags_data() {
+    Trennerspalten();
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QString>("Eingabe");
+    for (const auto& [Dezimal, Tausender] : {std::pair{".", ","}, std::pair{",", "."}}) {
+        QTest::addRow("hPa %s", Dezimal) << Dezimal << Tausender << QStringLiteral("AdvEditConvhPA")
+                                         << Notation(QStringLiteral("8602580783271.795"), Dezimal);
+        QTest::addRow("mmHG %s", Dezimal) << Dezimal << Tausender << QStringLiteral("AdvEditConvmmHG")
+                                          << Notation(QStringLiteral("6385074909708.832"), Dezimal);
+    }
+}
+
+// Beyond a billion a converted value shows every decimal of its long double;
+// a pressure typed with a minus sign shows the same digits with the sign in
+// the other two fields.
+void TestConversion::NegativeZeigtZiffernDesBetrags() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    QFETCH(QString, Name);
+    QFETCH(QString, Eingabe);
+    Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
+    auto Form = FensterZeigen();
+
+    QStringList Positiv;
+    const QStringList Ziele = GruppeVon(Name);
+    Eingeben(Feld(*Form, Name), Eingabe);
+    for (const QString& Ziel : Ziele) {
+        Positiv << Feld(*Form, Ziel)->text();
+    }
+    Eingeben(Feld(*Form, Name), QStringLiteral("-") + Eingabe);
+    QCOMPARE(Feld(*Form, Name)->text(), QStringLiteral("-") + Eingabe);
+    for (int i = 0; i < Ziele.size(); ++i) {
+        if (Ziele[i] != Name) {
+            QCOMPARE(Feld(*Form, Ziele[i])->text(), QStringLiteral("-") + Positiv[i]);
+        }
     }
 }
 
