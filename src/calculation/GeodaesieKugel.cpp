@@ -45,9 +45,9 @@ long double LaengeInBereich(long double Laenge) {
     return Laenge + 0.0L;
 }
 
-// Rounding can push the argument of an arc sine or arc cosine a hair outside
-// [-1, 1] (identical positions, a pole reached exactly); it is brought back
-// so that the angle is 0, pi/2 or pi instead of no number.
+// Rounding can push the argument of an arc sine a hair outside [-1, 1] (a
+// pole reached exactly); it is brought back so that the angle is pi/2
+// instead of no number.
 long double Begrenzen(long double Wert) {
     if (Wert < -1.0L)
         return -1.0L;
@@ -102,13 +102,20 @@ bool EntfernungKursKugel(long double Breite1, long double Laenge1, long double B
     const long double phi2 = InBogenmass(Breite2);
     const long double Delta = InBogenmass(Laengendifferenz(Laenge1, Laenge2));
 
-    // For identical positions the cosine of the central angle is exactly 1,
-    // but its rounding can come out a hair below 1 and give a few millimetres
-    // with an arbitrary course; they are taken as no distance, and so is one
-    // point written two ways.
+    // The east and north components of the great circle at position 1 and
+    // the cosine of the central angle. The angle is taken from all three:
+    // the arc cosine of the cosine alone loses half its digits on short
+    // hops (0.0324" of latitude, 0.00054 NM, came out as 0.0005400005).
+    const long double Ost = -cosl(phi2) * sinl(Delta);
+    const long double Nord = cosl(phi1) * sinl(phi2) - sinl(phi1) * cosl(phi2) * cosl(Delta);
+    const long double Kosinus = sinl(phi1) * sinl(phi2) + cosl(phi1) * cosl(phi2) * cosl(Delta);
+
+    // For identical positions the central angle is 0, but its rounding can
+    // come out a hair above and give a few millimetres with an arbitrary
+    // course; they are taken as no distance, and so is one point written
+    // two ways.
     const bool Identisch = DerselbePunkt(Breite1, Laenge1, Breite2, Laenge2);
-    const long double d =
-        Identisch ? 0.0L : acosl(Begrenzen(sinl(phi1) * sinl(phi2) + cosl(phi1) * cosl(phi2) * cosl(Delta)));
+    const long double d = Identisch ? 0.0L : atan2l(hypotl(Ost, Nord), Kosinus);
 
     long double Kurs = 0.0L;
     if (d == 0.0L || phi1 == -Pi / 2.0L) {
@@ -128,8 +135,6 @@ bool EntfernungKursKugel(long double Breite1, long double Laenge1, long double B
         // (sin phi2 - sin phi1 cos d) / (sin d cos phi1) loses half its digits
         // near north and south: a hop of 300 m due south came out as
         // 179.9997 degrees, one of 1 m as 0.14 degrees off north.
-        const long double Ost = -cosl(phi2) * sinl(Delta);
-        const long double Nord = cosl(phi1) * sinl(phi2) - sinl(phi1) * cosl(phi2) * cosl(Delta);
         Kurs = ArcTanVollkreis(Ost, Nord);
     }
 

@@ -5,6 +5,7 @@
 #include "calculation/GeodaesieWGS84Detail.h"
 #include "calculation/Koordinaten.h"
 #include "calculation/Winkel.h"
+#include "calculation/Zahlentexte.h"
 
 #include "Extremwerte.h"
 
@@ -630,6 +631,60 @@ INSTANTIATE_TEST_SUITE_P(Faelle, EntfernungKursKugelTest,
                                            KugelFall{90, 0, -90, 0, 10800, 180}, // pole to pole
                                            KugelFall{47.5L, 11.25L, 47.5L, 11.25L, 0, 0}, // identical
                                            KugelFall{0, 0, 0, 179, 10740, 90}));          // along the equator
+
+// Short hops on the sphere to the last of the ten decimals shown, in
+// nautical miles and in kilometres; positions as typed in degrees, minutes
+// and seconds.
+struct KurzeKugelFall {
+    long double Breite1, Laenge1, Breite2, Laenge2;
+    const char* Seemeilen;
+    const char* Kilometer;
+};
+
+void PrintTo(const KurzeKugelFall& f, std::ostream* Aus) {
+    *Aus << f.Seemeilen << " NM";
+}
+
+class KurzeStreckeKugelTest : public ::testing::TestWithParam<KurzeKugelFall> {
+protected:
+    void SetUp() override {
+        Vorher = Zahlenformat;
+        Zahlenformat = TZahlenformat{}; // "." and ","
+    }
+    void TearDown() override { Zahlenformat = Vorher; }
+
+private:
+    TZahlenformat Vorher;
+};
+
+TEST_P(KurzeStreckeKugelTest, ZehnNachkommastellenStimmen) {
+    const KurzeKugelFall& f = GetParam();
+    TEntfernungKurs e;
+    ASSERT_TRUE(EntfernungKursKugel(f.Breite1, f.Laenge1, f.Breite2, f.Laenge2, e));
+    EXPECT_EQ(ZahlMuster(NachkommaFormat(10), ZahlRunden(e.Entfernung, -10)), f.Seemeilen);
+    EXPECT_EQ(ZahlMuster(NachkommaFormat(10), ZahlRunden(e.Entfernung * KilometerJeSeemeile, -10)),
+              f.Kilometer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, KurzeStreckeKugelTest,
+    ::testing::Values(
+        // 0.0324" north of 52 30 N: 0.00054 NM exactly (the arc cosine gave 0.0005400005).
+        KurzeKugelFall{KoordinateBerechnen(52, 30, 0), KoordinateBerechnen(13, 20, 0),
+                       KoordinateBerechnen(52, 30, 0.0324L), KoordinateBerechnen(13, 20, 0), "0.0005400000",
+                       "0.0010000800"},
+        // 0.0324" east along the equator.
+        KurzeKugelFall{0, 0, 0, KoordinateBerechnen(0, 0, 0.0324L), "0.0005400000", "0.0010000800"},
+        // Half a second south and east of 33 54 S 151 12 E: 0.01082986890509 NM.
+        KurzeKugelFall{-KoordinateBerechnen(33, 54, 0), KoordinateBerechnen(151, 12, 0),
+                       -KoordinateBerechnen(33, 54, 0.5L), KoordinateBerechnen(151, 12, 0.5L), "0.0108298689",
+                       "0.0200569172"},
+        // A tenth of a second west along 60 N: 0.00083333333333333 NM.
+        KurzeKugelFall{60, -20, 60, -KoordinateBerechnen(20, 0, 0.1L), "0.0008333333", "0.0015433333"},
+        // The smallest step of a seconds field: 0.0001" of latitude.
+        KurzeKugelFall{KoordinateBerechnen(47, 15, 0), KoordinateBerechnen(8, 30, 0),
+                       KoordinateBerechnen(47, 15, 0.0001L), KoordinateBerechnen(8, 30, 0), "0.0000016667",
+                       "0.0000030867"}));
 
 // One point written two ways is no distance and course 0 on the sphere as
 // well: 180 E and 180 W at every whole minute of latitude, a pole with any

@@ -590,6 +590,26 @@ private slots:
         QVERIFY(Umgebung->Fehlerboxen.isEmpty());
     }
 
+    // A hop of 0.0324 seconds due north on the sphere is 0.00054 NM, or
+    // 0.00100008 km, to the last of the ten decimals shown.
+    void kurzeStreckeKugel_data() { startZustand_data(); }
+    void kurzeStreckeKugel() {
+        Oeffnen();
+        Klicken(Fenster->AdvOfficeRadioButtonSphericalCD);
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLatitudeP1CD, QStringLiteral("523000")));
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP1CD, QStringLiteral("0132000")));
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLatitudeP2CD, QStringLiteral("5230000324")));
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP2CD, QStringLiteral("0132000")));
+        QCOMPARE(Fenster->AdvMaskEditLatitudeP2CD->templateText(), BreiteText("52", "30", "00", "03240"));
+        const QString Trenner = Text(Zahlenformat.Dezimaltrenner);
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), Null());
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(),
+                 QStringLiteral("0") + Trenner + QStringLiteral("0005400000"));
+        Klicken(Fenster->AdvOfficeRadioButtonMetricCD);
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(),
+                 QStringLiteral("0") + Trenner + QStringLiteral("0010000800"));
+    }
+
     // 45N 10E and 45S 170W on the sphere: the error box once per change
     // into the antipodal state, then the sphere's antipodal distance (half a
     // great circle, 10800 NM) and an empty course, in black.
