@@ -814,6 +814,80 @@ private slots:
         QCOMPARE(double(Fenster->LongitudeP2CD.Winkel), double(Laenge));
     }
 
+    // A digit (or Ctrl+V) whose key is still down when Tab or Shift+Tab moves
+    // on, as a fast typist's often is: the X server sends the key's release
+    // to the next control, and the results follow what the field shows all
+    // the same, also once more positions are typed.
+    void tasteNochUnten_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Feldname");
+        QTest::addColumn<QString>("Vorher"); // typed before, key by key
+        QTest::addColumn<int>("Taste");
+        QTest::addColumn<bool>("Rueckwaerts");
+        struct TFall {
+            const char* Name;
+            const char* Feld;
+            const char* Vorher;
+            int Taste;
+            bool Rueckwaerts;
+        };
+        const TFall Faelle[] = {
+            {"Breite P1, Tab", "AdvMaskEditLatitudeP1CD", "", Qt::Key_5, false},
+            {"Laenge P1, Umschalt+Tab", "AdvMaskEditLongitudeP1CD", "00", Qt::Key_7, true},
+            {"Breite P2, Strg+V, Tab", "AdvMaskEditLatitudeP2CD", "", Qt::Key_V, false},
+        };
+        for (const auto& T : Trenner) {
+            for (const TFall& F : Faelle) {
+                QTest::newRow(
+                    qPrintable(QString::fromLatin1(T[0]) + QLatin1Char(' ') + QString::fromLatin1(F.Name)))
+                    << T[1] << T[2] << F.Feld << F.Vorher << F.Taste << F.Rueckwaerts;
+            }
+        }
+    }
+    void tasteNochUnten() {
+        QFETCH(QString, Feldname);
+        QFETCH(QString, Vorher);
+        QFETCH(int, Taste);
+        QFETCH(bool, Rueckwaerts);
+        Oeffnen();
+        QApplication::clipboard()->setText(QStringLiteral("12"));
+        TemplateEdit* Eingabe = Feld(Feldname);
+        QVERIFY(FeldTippen(Eingabe, Vorher));
+        const Qt::KeyboardModifiers Strg = Taste == Qt::Key_V ? Qt::ControlModifier : Qt::NoModifier;
+        QTest::keyPress(Eingabe, Qt::Key(Taste), Strg);
+        const Qt::Key Tab = Rueckwaerts ? Qt::Key_Backtab : Qt::Key_Tab;
+        const Qt::KeyboardModifiers Umschalt = Rueckwaerts ? Qt::ShiftModifier : Qt::NoModifier;
+        QTest::keyPress(Eingabe, Tab, Umschalt);
+        QWidget* Danach = QApplication::focusWidget();
+        QVERIFY(Danach != Eingabe);
+        QTest::keyRelease(Danach, Qt::Key(Taste));
+        QTest::keyRelease(Danach, Tab, Umschalt);
+
+        auto Gezeigt = [](TemplateEdit* F, bool Laenge) {
+            return KoordinateLesen(Laenge ? Laengengrad : Breitengrad, Text(F->templateText()), 1).Winkel;
+        };
+        auto Vergleichen = [&] {
+            const TErgebnis Erwartet = WGS84(Gezeigt(Fenster->AdvMaskEditLatitudeP1CD, false),
+                                             Gezeigt(Fenster->AdvMaskEditLongitudeP1CD, true),
+                                             Gezeigt(Fenster->AdvMaskEditLatitudeP2CD, false),
+                                             Gezeigt(Fenster->AdvMaskEditLongitudeP2CD, true));
+            QVERIFY(Erwartet.Entfernung != Null());
+            QCOMPARE(Fenster->AdvEditDistanceCD->text(), Erwartet.Entfernung);
+            QCOMPARE(Fenster->AdvEditCourseCD->text(), Erwartet.Kurs);
+        };
+        Vergleichen();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        // The next position typed computes with this one, not with the 0 before.
+        TemplateEdit* Weiter = Eingabe == Fenster->AdvMaskEditLongitudeP2CD
+                                   ? Fenster->AdvMaskEditLatitudeP1CD
+                                   : Fenster->AdvMaskEditLongitudeP2CD;
+        QVERIFY(FeldTippen(Weiter, QStringLiteral("03")));
+        Vergleichen();
+        QCOMPARE(Umgebung->Signaltoene, 0);
+    }
+
     void identischePositionen_data() {
         QTest::addColumn<QString>("Dezimal");
         QTest::addColumn<QString>("Tausender");

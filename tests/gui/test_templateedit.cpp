@@ -208,6 +208,8 @@ private slots:
     void templateTextChangedOncePerRealChange();
     void keyReleasedOnEveryKey_data();
     void keyReleasedOnEveryKey();
+    void keyReleasedWhenFocusLeavesWithTheKeyDown_data();
+    void keyReleasedWhenFocusLeavesWithTheKeyDown();
     void exitedWhenFocusMovesToAnotherControl();
     void noExitedWhenWindowLosesActivation();
     void noExitedForContextMenu();
@@ -1083,6 +1085,76 @@ void TestTemplateEdit::keyReleasedOnEveryKey() {
     QCOMPARE(released.count(), releases);
     QCOMPARE(exited.count(), leaves ? 1 : 0);
     QCOMPARE(m_other->hasFocus(), leaves);
+}
+
+void TestTemplateEdit::keyReleasedWhenFocusLeavesWithTheKeyDown_data() {
+    QTest::addColumn<int>("key"); // pressed in the field, released after the focus left
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("leave");
+    QTest::addColumn<QString>("typed"); // the degree digits once the key is down
+    QTest::addColumn<int>("releases");
+    const QString five = QStringLiteral("5");
+    const QString pasted = QStringLiteral("12");
+    const QString untouched;
+    QTest::newRow("digit, Tab") << int(Qt::Key_5) << 0 << "tab" << five << 1;
+    QTest::newRow("digit, Shift+Tab") << int(Qt::Key_5) << 0 << "backtab" << five << 1;
+    QTest::newRow("digit, click") << int(Qt::Key_5) << 0 << "click" << five << 1;
+    QTest::newRow("digit, other window") << int(Qt::Key_5) << 0 << "window" << five << 1;
+    QTest::newRow("Ctrl+V, Tab") << int(Qt::Key_V) << int(Qt::ControlModifier) << "tab" << pasted << 1;
+    // Nothing changed: nothing to report.
+    QTest::newRow("arrow, Tab") << int(Qt::Key_Right) << 0 << "tab" << untouched << 0;
+    QTest::newRow("letter, Tab") << int(Qt::Key_X) << 0 << "tab" << untouched << 0;
+}
+
+// A fast typist's digit is often still down when Tab moves on: the X server
+// sends its release to the control that has the focus by then.
+void TestTemplateEdit::keyReleasedWhenFocusLeavesWithTheKeyDown() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, leave);
+    QFETCH(QString, typed);
+    QFETCH(int, releases);
+    useTemplate(Latitude, QLatin1Char('.'));
+    typed = typed + m_edit->templateText().mid(typed.size());
+    QApplication::clipboard()->setText(QStringLiteral("12"));
+    QTest::keyClick(m_edit, Qt::Key_Home);
+    QSignalSpy released(m_edit, &TemplateEdit::keyReleased);
+    QSignalSpy exited(m_edit, &TemplateEdit::exited);
+    QStringList read;
+    connect(m_edit, &TemplateEdit::keyReleased, this, [&] {
+        read.append(m_edit->templateText());
+        QCOMPARE(exited.count(), 0); // read before the field is left
+    });
+
+    QTest::keyPress(m_edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(m_edit->templateText(), typed);
+    QCOMPARE(released.count(), 0);
+    QWidget second;
+    if (leave == QStringLiteral("tab")) {
+        QTest::keyPress(m_edit, Qt::Key_Tab);
+    } else if (leave == QStringLiteral("backtab")) {
+        QTest::keyPress(m_edit, Qt::Key_Backtab, Qt::ShiftModifier);
+    } else if (leave == QStringLiteral("click")) {
+        QTest::mouseClick(m_other, Qt::LeftButton);
+    } else {
+        second.resize(200, 50);
+        second.move(600, 0);
+        second.show();
+        second.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&second));
+    }
+    QTRY_VERIFY(!m_edit->hasFocus());
+    QWidget* now = QApplication::focusWidget() ? QApplication::focusWidget() : &second;
+    QTest::keyRelease(now, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(released.count(), releases);
+    QCOMPARE(read, releases > 0 ? QStringList{typed} : QStringList{});
+
+    // Once reported, a later move of the focus reports nothing again.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    m_edit->setFocus(Qt::TabFocusReason);
+    m_other->setFocus(Qt::TabFocusReason);
+    QCOMPARE(released.count(), releases);
 }
 
 void TestTemplateEdit::exitedWhenFocusMovesToAnotherControl() {

@@ -572,6 +572,8 @@ void TemplateEdit::commit(const QString& text, int anchor, int caret) {
         emit templateTextChanged(TemplateText);
         if (KeyDepth == 0 && !ProgramWrite) {
             emit changedWithoutKey();
+        } else if (KeyDepth > 0 && !ProgramWrite) {
+            KeyChangeUnreleased = true;
         }
     }
 }
@@ -720,6 +722,7 @@ void TemplateEdit::keyPress(QKeyEvent* event) {
 
 void TemplateEdit::keyReleaseEvent(QKeyEvent* event) {
     QLineEdit::keyReleaseEvent(event);
+    KeyChangeUnreleased = false;
     emit keyReleased();
 }
 
@@ -740,6 +743,13 @@ void TemplateEdit::focusOutEvent(QFocusEvent* event) {
     Editing = reason == Qt::PopupFocusReason;
     QLineEdit::focusOutEvent(event);
     render();
+    // A fast typist's digit is often still down when Tab (or a click, or a
+    // switch to another window) takes the focus away; its release goes
+    // elsewhere, and what the field shows would never be read.
+    if (KeyChangeUnreleased) {
+        KeyChangeUnreleased = false;
+        emit keyReleased();
+    }
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
         emit exited();
     }

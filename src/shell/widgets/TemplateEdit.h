@@ -97,7 +97,11 @@ public slots:
 signals:
     // On every real change of templateText, typed or set.
     void templateTextChanged(const QString& templateText);
-    // On every key release in the field.
+    // On every key release in the field, and when the focus leaves the
+    // field while a key that changed its text is still down: the key's
+    // release then goes to the control the focus went to (a digit typed and
+    // Tab pressed before the digit's key is up), and the change counts as
+    // released here.
     void keyReleased();
     // After a change the user made without a key: a paste from the context
     // menu or by the middle button, a cut or delete from the context menu,
@@ -185,9 +189,10 @@ private:
     bool LiteralsTyped = false; // a mask: the literal just passed may be typed
     QString TemplateText;
     QVector<int> InputPositions;
-    bool Editing = false;   // shows "_" at empty digit positions
-    bool Rendering = false; // our own write into the QLineEdit
-    int KeyDepth = 0;       // inside keyPressEvent: the key release follows
+    bool Editing = false;             // shows "_" at empty digit positions
+    bool Rendering = false;           // our own write into the QLineEdit
+    int KeyDepth = 0;                 // inside keyPressEvent: the key release follows
+    bool KeyChangeUnreleased = false; // a key changed the text, no release since
     bool ProgramWrite = false;
     QString Display; // what we last wrote into the QLineEdit
 };
