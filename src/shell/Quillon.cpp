@@ -280,6 +280,12 @@ void TFormBasis::FormCreate() {
     // Valid characters of the temperature and air pressure fields; the
     // position flags start valid and north/east.
     UmrechnungZeichensatzSetzen();
+    // Every number field reads the locale's decimal separator, which the
+    // number pad's decimal key types whatever the keyboard layout puts on it.
+    const QChar Dezimaltrenner = Text(Zahlenformat.Dezimaltrenner).at(0);
+    for (CharsetEdit* Feld : findChildren<CharsetEdit*>()) {
+        Feld->setDecimalKey(Dezimaltrenner);
+    }
     for (TKoordinatenfeld* Feld :
          {&LatitudeP1CD, &LongitudeP1CD, &LatitudeP2CD, &LongitudeP2CD, &LatitudeP1LL, &LongitudeP1LL}) {
         Feld->Gueltig = true;

@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -37,6 +38,8 @@ private slots:
     void keysBeyondPrintableCharactersFollowTheSet();
     void undoAndRedoKeepTheSet_data();
     void undoAndRedoKeepTheSet();
+    void padDecimalKeyTypesTheDecimalKey_data();
+    void padDecimalKeyTypesTheDecimalKey();
 
 private:
     QWidget* m_window = nullptr;
@@ -418,6 +421,65 @@ void TestCharsetEdit::undoAndRedoKeepTheSet() {
     trigger(QStringLiteral("Redo"));
     QCOMPARE(m_edit->text(), QStringLiteral("1"));
     QCOMPARE(reported, (QStringList{QStringLiteral("12"), QStringLiteral("1")}));
+}
+
+void TestCharsetEdit::padDecimalKeyTypesTheDecimalKey_data() {
+    QTest::addColumn<QString>("valid");
+    QTest::addColumn<QString>("decimalKey"); // empty: none given
+    QTest::addColumn<bool>("pad");           // the number pad's key, or the main row's
+    QTest::addColumn<QString>("layout");     // what the keyboard layout puts on the key
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("pad point, comma field") << "0123456789,"
+                                            << "," << true << "."
+                                            << "1,5";
+    QTest::newRow("pad comma, point field") << "0123456789."
+                                            << "." << true << ","
+                                            << "1.5";
+    QTest::newRow("pad comma, open field") << ""
+                                           << "." << true << ","
+                                           << "1.5";
+    QTest::newRow("pad point, open field") << ""
+                                           << "," << true << "."
+                                           << "1,5";
+    QTest::newRow("pad comma as the locale's") << "0123456789,"
+                                               << "," << true << ","
+                                               << "1,5";
+    QTest::newRow("no decimal key given") << ""
+                                          << "" << true << ","
+                                          << "1,5";
+    QTest::newRow("main row comma") << ""
+                                    << "." << false << ","
+                                    << "1,5";
+    QTest::newRow("main row point") << "0123456789,"
+                                    << "," << false << "."
+                                    << "15";
+}
+
+// The events as an X server with NumLock on delivers them: KP_Decimal (a
+// point) or, in layouts such as German, KP_Separator (a comma), on the
+// keypad's key, with the keypad flag.
+void TestCharsetEdit::padDecimalKeyTypesTheDecimalKey() {
+    QFETCH(QString, valid);
+    QFETCH(QString, decimalKey);
+    QFETCH(bool, pad);
+    QFETCH(QString, layout);
+    QFETCH(QString, expected);
+    m_edit->setValidCharacters(valid);
+    m_edit->setDecimalKey(decimalKey.isEmpty() ? QChar() : decimalKey.at(0));
+    const bool point = layout == QStringLiteral(".");
+    const int key = point ? Qt::Key_Period : Qt::Key_Comma;
+    const Qt::KeyboardModifiers modifiers = pad ? Qt::KeypadModifier : Qt::NoModifier;
+    const quint32 scanCode = pad ? 91 : (point ? 60 : 59);
+    const quint32 keySym = pad ? (point ? 0xffae : 0xffac) : layout.at(0).unicode();
+    const quint32 numLock = 0x10;
+
+    QTest::keyClick(m_edit, Qt::Key_1);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, scanCode, keySym, numLock, layout);
+    QApplication::sendEvent(m_edit, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, scanCode, keySym, numLock, layout);
+    QApplication::sendEvent(m_edit, &release);
+    QTest::keyClick(m_edit, Qt::Key_5);
+    QCOMPARE(m_edit->text(), expected);
 }
 
 QTEST_MAIN(TestCharsetEdit)

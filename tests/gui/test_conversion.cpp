@@ -180,6 +180,8 @@ private slots:
     void VerlassenPrueftNurDasFeld();
     void MinusTaste_data();
     void MinusTaste();
+    void Ziffernblock_data();
+    void Ziffernblock();
     void ZeileAusDerAblage_data();
     void ZeileAusDerAblage();
     void MinusVorMarkierung_data();
@@ -816,6 +818,56 @@ void TestConversion::MinusTaste() {
     }
     QCOMPARE(Umgebung.Signaltoene, 0);
     QVERIFY(!IstRot(Zeile));
+}
+
+void TestConversion::Ziffernblock_data() {
+    Trennerspalten();
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QString>("Tasten"); // on the number pad; "k" is its decimal key
+    QTest::addColumn<QString>("Layout"); // what the keyboard layout puts on that key
+    for (const auto& [Dezimal, Tausender] : {std::pair{".", ","}, std::pair{",", "."}}) {
+        for (const char* Layout : {".", ","}) {
+            for (const auto& [Name, Tasten] :
+                 {std::pair{"AdvEditConvKMperHour", "1k5"}, std::pair{"AdvEditConvKilometer", "12k25"},
+                  std::pair{"AdvEditConvCelsius", "-1k5"}, std::pair{"AdvEditConvinHG", "29k92"}}) {
+                QTest::addRow("%s %s, key %s", Name, Dezimal, Layout)
+                    << Dezimal << Tausender << Name << Tasten << Layout;
+            }
+        }
+    }
+}
+
+// The number pad's decimal key types the locale's decimal separator, whether
+// the layout puts a point (US, Swiss) or a comma (German) on it: the number
+// reads as the same keys on the main row with the locale's separator do.
+void TestConversion::Ziffernblock() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    QFETCH(QString, Name);
+    QFETCH(QString, Tasten);
+    QFETCH(QString, Layout);
+    Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
+    auto Form = FensterZeigen();
+    QLineEdit* Zeile = Feld(*Form, Name);
+    const QString Geschrieben = QString(Tasten).replace(QLatin1Char('k'), Dezimal);
+
+    Eingeben(Zeile, Geschrieben);
+    QVERIFY(Zeile->text().endsWith(Dezimal + Geschrieben.section(Dezimal, 1)));
+    QStringList Erwartet;
+    for (const QString& Anderes : GruppeVon(Name)) {
+        Erwartet.append(Inhalt(Feld(*Form, Anderes)));
+    }
+
+    Eingeben(Zeile, QStringLiteral("7"));
+    Leeren(Zeile);
+    ZiffernblockTippen(QString(Tasten).replace(QLatin1Char('k'), Layout));
+    QStringList Gelesen;
+    for (const QString& Anderes : GruppeVon(Name)) {
+        Gelesen.append(Inhalt(Feld(*Form, Anderes)));
+    }
+    QCOMPARE(Gelesen, Erwartet);
+    QVERIFY(!IstRot(Zeile));
+    QCOMPARE(Umgebung.Signaltoene, 0);
 }
 
 // ---------------------------------------------------------------------------

@@ -837,6 +837,49 @@ private slots:
         }
     }
 
+    // The number pad's decimal key types the locale's decimal separator,
+    // whether the layout puts a point or a comma on it: the layout's other
+    // mark would be read as a thousands separator, 1.5 as 15.
+    void ziffernblock_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Feldname");
+        QTest::addColumn<QString>("Layout"); // what the layout puts on the pad's decimal key
+        for (const auto& T : Trenner) {
+            for (const char* Layout : {".", ","}) {
+                for (const char* Name : {"AdvEditDRWindspeedLarge", "AdvEditDRWindspeedSmall", "AdvEditDRIAS",
+                                         "AdvEditDRDistance"}) {
+                    QTest::addRow("%s %s, key %s", Name, T[0], Layout) << T[1] << T[2] << Name << Layout;
+                }
+            }
+        }
+    }
+    void ziffernblock() {
+        QFETCH(QString, Feldname);
+        QFETCH(QString, Layout);
+        Oeffnen();
+        QLineEdit* Zeile = Feld(Feldname.toLatin1().constData());
+        QVERIFY(Ueberschreiben(Zeile, QStringLiteral("7")));
+        Leeren(Zeile);
+        ZiffernblockTippen(QStringLiteral("1") + Layout + QStringLiteral("5"));
+        QCOMPARE(Zeile->text(), Lokal(QStringLiteral("1|5")));
+        TDRDaten Erwartet;
+        DRDatenInitialisieren(Erwartet);
+        const TDRDaten& Gelesen = Fenster->DRDaten;
+        if (Zeile == Fenster->AdvEditDRWindspeedLarge) {
+            WindLargeEintragen(Erwartet, 1.5L);
+        } else if (Zeile == Fenster->AdvEditDRWindspeedSmall) {
+            WindSmallEintragen(Erwartet, 1.5L);
+        } else if (Zeile == Fenster->AdvEditDRIAS) {
+            IASEintragen(Erwartet, 1.5L);
+        } else {
+            DistanceEintragen(Erwartet, 1.5L);
+        }
+        QCOMPARE(double(Gelesen.WindSpeedLarge), double(Erwartet.WindSpeedLarge));
+        QCOMPARE(double(Gelesen.WindSpeedSmall), double(Erwartet.WindSpeedSmall));
+        QCOMPARE(double(Gelesen.IAS), double(Erwartet.IAS));
+        QCOMPARE(double(Gelesen.Distance), double(Erwartet.Distance));
+    }
+
     // What typing leaves in each input field: the angle and altitude fields
     // take digits only, the others any character; each stops at its length.
     void eingabeGrenzen_data() {

@@ -609,6 +609,37 @@ private slots:
         QVERIFY(ZeigtAn(Ziel(false, 0, 0, Fenster->EntfernungLL, 90)));
     }
 
+    // The number pad's decimal key types the locale's separator, whichever
+    // mark the layout puts on it: the other mark would be no number, and the
+    // field would fall back to "0" with the digits typed before it.
+    void ziffernblock_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Layout"); // what the layout puts on the pad's decimal key
+        QTest::addColumn<bool>("Kurs");      // the course field, or the distance field
+        for (const auto& T : Trenner) {
+            for (const char* Layout : {".", ","}) {
+                for (const bool Kurs : {true, false}) {
+                    QTest::addRow("%s %s, key %s", Kurs ? "Kurs" : "Entfernung", T[0], Layout)
+                        << T[1] << T[2] << Layout << Kurs;
+                }
+            }
+        }
+    }
+    void ziffernblock() {
+        QFETCH(QString, Layout);
+        QFETCH(bool, Kurs);
+        Oeffnen();
+        QVERIFY(Ueberschreiben(Fenster->AdvEditCourseLL, QStringLiteral("90")));
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDistanceLL, QStringLiteral("60")));
+        QLineEdit* Zeile = Kurs ? Fenster->AdvEditCourseLL : Fenster->AdvEditDistanceLL;
+        QVERIFY(FokusSetzen(Zeile));
+        Leeren(Zeile);
+        ZiffernblockTippen(QStringLiteral("12") + Layout + QStringLiteral("5"));
+        QCOMPARE(Zeile->text(), Lokal(QStringLiteral("12|5")));
+        QCOMPARE(double(Kurs ? Fenster->KursLL : Fenster->EntfernungLL), 12.5);
+        QVERIFY(ZeigtAn(Ziel(false, 0, 0, Fenster->EntfernungLL, Fenster->KursLL)));
+    }
+
     // A distance text that is not a number becomes "0": the start position.
     void entfernungKeineZahl_data() { rueckrechnung_data(); }
     void entfernungKeineZahl() {

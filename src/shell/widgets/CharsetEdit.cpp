@@ -193,7 +193,15 @@ void CharsetEdit::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool command =
         modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
-    const QString text = command ? QString() : event->text();
+    QString text = command ? QString() : event->text();
+    // The pad's decimal key comes as KP_Decimal (a point) or KP_Separator
+    // (a comma), as the layout has it.
+    const bool decimalKey = (event->modifiers() & Qt::KeypadModifier) &&
+                            (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
+    if (decimalKey && !DecimalKey.isNull() && text.size() == 1) {
+        text = QString(DecimalKey);
+    }
+    const QChar pressed = event->text().isEmpty() ? QChar() : event->text().at(0);
     if (text.size() == 1) {
         QChar key = text.at(0);
         if (keyPressHook) {
@@ -208,14 +216,14 @@ void CharsetEdit::keyPressEvent(QKeyEvent* event) {
                 event->accept(); // swallowed
                 return;
             }
-            if (key != text.at(0)) {
+            if (key != pressed) {
                 if (!isReadOnly()) {
                     QLineEdit::insert(QString(key));
                 }
                 event->accept();
                 return;
             }
-        } else if (key != text.at(0)) {
+        } else if (key != pressed) {
             QKeyEvent changed(event->type(), keyForControlCharacter(key), event->modifiers(), QString(key),
                               event->isAutoRepeat(), event->count());
             QLineEdit::keyPressEvent(&changed);

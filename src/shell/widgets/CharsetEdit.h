@@ -17,6 +17,11 @@
 // pasting or dropping; unlike QLineEdit's maxLength it never cuts a text the
 // program writes, and the user may still shorten such a text.
 //
+// The number pad's decimal key types what the keyboard layout puts on it,
+// a point or a comma, whatever the locale writes. Given a decimal key
+// character (setDecimalKey), the edit types that character for it instead,
+// so that the key enters the decimal separator the field reads.
+//
 // Undo and redo step only to texts made of characters the field may take or
 // has held: QLineEdit's history can, after word moves mixed with undo and
 // redo, step to a text that was never there (a NUL between digits). Such a
@@ -52,6 +57,11 @@ public:
     // (replacing the selection).
     QString fitted(const QString& text) const;
 
+    // The character the number pad's decimal key types (see above); a null
+    // character (the default) leaves the key as the layout has it.
+    void setDecimalKey(QChar c) { DecimalKey = c; }
+    QChar decimalKey() const { return DecimalKey; }
+
     std::function<void(QChar& key)> keyPressHook;
 
 public slots:
@@ -75,6 +85,7 @@ private:
 
     QString ValidCharacters;
     int TypingLimit = 0;
+    QChar DecimalKey;
     // Every character the field's text has held: Latin-1 ones (nearly all)
     // in a bit set, the others in a set.
     std::bitset<256> HeldLatin1;

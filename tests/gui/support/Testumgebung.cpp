@@ -14,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QImage>
 #include <QLineEdit>
@@ -86,6 +87,43 @@ void Tippen(const QString& Text) {
         return;
     }
     Tastenfolge(Ziel, Text);
+}
+
+void ZiffernblockTippen(const QString& Text) {
+    QWidget* Ziel = QApplication::focusWidget();
+    if (Ziel == nullptr) {
+        qWarning("ZiffernblockTippen: no widget has the focus");
+        return;
+    }
+    // Key code, X key code and keysym of each key; NumLock is modifier 2.
+    struct TTaste {
+        int Taste;
+        quint32 Tastencode;
+        quint32 Symbol;
+    };
+    static const quint32 Ziffercodes[10] = {90, 87, 88, 89, 83, 84, 85, 79, 80, 81};
+    constexpr quint32 NumLock = 0x10;
+    for (const QChar Zeichen : Text) {
+        TTaste T{};
+        if (Zeichen >= QLatin1Char('0') && Zeichen <= QLatin1Char('9')) {
+            const int Ziffer = Zeichen.unicode() - '0';
+            T = {Qt::Key_0 + Ziffer, Ziffercodes[Ziffer], 0xffb0u + static_cast<quint32>(Ziffer)};
+        } else if (Zeichen == QLatin1Char('.')) {
+            T = {Qt::Key_Period, 91, 0xffae};
+        } else if (Zeichen == QLatin1Char(',')) {
+            T = {Qt::Key_Comma, 91, 0xffac};
+        } else if (Zeichen == QLatin1Char('-')) {
+            T = {Qt::Key_Minus, 82, 0xffad};
+        } else {
+            qWarning("ZiffernblockTippen: no such key on the number pad");
+            return;
+        }
+        for (const QEvent::Type Art : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent Ereignis(Art, T.Taste, Qt::KeypadModifier, T.Tastencode, T.Symbol, NumLock,
+                               QString(Zeichen));
+            QApplication::sendEvent(Ziel, &Ereignis);
+        }
+    }
 }
 
 bool FeldTippen(TemplateEdit* Feld, const QString& Tasten) {

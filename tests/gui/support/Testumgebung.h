@@ -55,6 +55,11 @@ bool FokusSetzen(QWidget* Widget);
 // beyond ASCII as from a keyboard layout that has it).
 void Tippen(const QString& Text);
 
+// Types a text on the number pad with NumLock on, as an X server delivers
+// it: digits, "-", and "." or "," for the pad's decimal key as the keyboard
+// layout has it (KP_Decimal or KP_Separator), each with the keypad flag.
+void ZiffernblockTippen(const QString& Text);
+
 // Focuses a template field as a click would, puts the caret on the first
 // digit position and types the keys one by one.
 bool FeldTippen(TemplateEdit* Feld, const QString& Tasten);
