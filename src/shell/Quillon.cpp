@@ -134,6 +134,10 @@ void TFormBasis::FensterAufbauen() {
     for (QCheckBox* Knopf : findChildren<QCheckBox*>()) {
         clickOnToggleAction(Knopf);
     }
+    // A paste a template field refuses beeps, as a value out of range does.
+    for (TemplateEdit* Feld : findChildren<TemplateEdit*>()) {
+        connect(Feld, &TemplateEdit::pasteRefused, this, [] { Plattform::Signalton(); });
+    }
     StilkomponentenAufbauen();
     for (QAbstractButton* Knopf : GlowButtons()) {
         pressOnReturn(Knopf);

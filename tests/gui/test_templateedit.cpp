@@ -192,6 +192,10 @@ private slots:
     void pasteTakesOnlyDigits();
     void pasteKeepsGroups_data();
     void pasteKeepsGroups();
+    void pasteKeepsMeaning_data();
+    void pasteKeepsMeaning();
+    void pasteOfAnotherShapeIsRefused_data();
+    void pasteOfAnotherShapeIsRefused();
     void copyAndCutUseTemplateText();
     void selectionClipboardGetsTemplateText_data();
     void selectionClipboardGetsTemplateText();
@@ -655,6 +659,118 @@ void TestTemplateEdit::pasteKeepsGroups() {
     if (!mask) {
         VERIFY_TEMPLATE(*m_edit);
     }
+}
+
+// Coordinates as they are written elsewhere land with the value written:
+// the look-alikes of the signs count as the signs, and digit by digit a
+// decimal mark is taken where the template has its own.
+void TestTemplateEdit::pasteKeepsMeaning_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("caret");
+    struct Row {
+        const char* name;
+        Kind kind;
+        const char* clipboard;
+        const char* expected;
+        int caret;
+    };
+    const Row rows[] = {
+        {"prime and double prime", Latitude, "5°3′7.25″", " 5°    3'    7 S 25   \"", 22},
+        {"typographic quotes into longitude", Longitude, "52°21’48”N", " 52°   21'   48 S      \"", 18},
+        {"ordinal for the degree sign", Longitude, "52º21'48\"", " 52°   21'   48 S      \"", 18},
+        {"seconds with a point, digit by digit", Latitude, "522148.50N", "52°   21'   48 S 50   \"", 19},
+        {"seconds with a comma, digit by digit", Latitude, "522148,50N", "52°   21'   48 S 50   \"", 19},
+        {"blanks between groups", Latitude, "52 21 48.5", "52°   21'   48 S 5    \"", 18},
+        {"decimal minutes, digit by digit", DegreesDecimalMinutes, "052 21.800", "052°   21 S 800  '", 15},
+    };
+    for (QChar separator : Separators) {
+        for (const Row& row : rows) {
+            QTest::addRow("%s, %s", row.name, separator == QLatin1Char('.') ? "point" : "comma")
+                << row.kind << separator << QString::fromUtf8(row.clipboard)
+                << withSeparator(QString::fromUtf8(row.expected), separator) << row.caret;
+        }
+    }
+}
+
+void TestTemplateEdit::pasteKeepsMeaning() {
+    QFETCH(Kind, kind);
+    QFETCH(QChar, separator);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, expected);
+    QFETCH(int, caret);
+    useTemplate(kind, separator);
+    QSignalSpy refused(m_edit, &TemplateEdit::pasteRefused);
+    QApplication::clipboard()->setText(clipboard);
+    QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_edit->templateText(), expected);
+    QCOMPARE(m_edit->cursorPosition(), caret);
+    QCOMPARE(refused.count(), 0);
+    VERIFY_TEMPLATE(*m_edit);
+}
+
+// A text of another shape than a template with a fraction would land in the
+// wrong digits and read as a value the user did not mean (the comment of
+// each row); the paste is refused as a whole and the field keeps its text.
+void TestTemplateEdit::pasteOfAnotherShapeIsRefused_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("clipboard");
+    struct Row {
+        const char* name;
+        Kind kind;
+        const char* clipboard;
+    };
+    const Row rows[] = {
+        {"decimal degrees", Latitude, "52.3657"},                               // 52° 36' 57"
+        {"decimal degrees, decimal comma", Latitude, "52,3657"},                // 52° 36' 57"
+        {"decimal degrees into longitude", Longitude, "13.4"},                  // 134°
+        {"decimal degrees, degree sign", Longitude, "4.9°"},                    // 49°
+        {"decimal minutes", Latitude, "52°21.8'N"},                             // 52° 21' 8"
+        {"decimal minutes, decimal comma", Latitude, "52°21,8'"},               // 52° 21' 8"
+        {"fraction of the minutes", Latitude, "52°3.5'"},                       // 52° 35'
+        {"degrees and decimal minutes", Latitude, "N52 21.4"},                  // 52° 21' 40"
+        {"pair", Latitude, "52°21'N 4°54'E"},                                   // 52° 21' 45.4"
+        {"pair with seconds", Latitude, "52°21'48\"N 4°54'12\"E"},              // 52° 21' 48.45412"
+        {"pair into longitude", Longitude, "52°21'48.5\" 4°54'12.5\""},         // 52° 21' 48.5"
+        {"seconds into decimal minutes", DegreesDecimalMinutes, "52°21'48\""},  // 522° 14.8'
+        {"decimal degrees into decimal minutes", DegreesDecimalMinutes, "4.9"}, // 49°
+    };
+    for (QChar separator : Separators) {
+        for (const Row& row : rows) {
+            for (const char* script : {"H", "ALL"}) {
+                QTest::addRow("%s, %s, %s", row.name, separator == QLatin1Char('.') ? "point" : "comma",
+                              script)
+                    << row.kind << separator << QString::fromLatin1(script)
+                    << QString::fromUtf8(row.clipboard);
+            }
+        }
+    }
+}
+
+void TestTemplateEdit::pasteOfAnotherShapeIsRefused() {
+    QFETCH(Kind, kind);
+    QFETCH(QChar, separator);
+    QFETCH(QString, script);
+    QFETCH(QString, clipboard);
+    useTemplate(kind, separator);
+    const QString full =
+        kind == Latitude    ? withSeparator(QStringLiteral("10°   20'   30 S 40000\""), separator)
+        : kind == Longitude ? withSeparator(QStringLiteral("010°   20'   30 S 40000\""), separator)
+                            : withSeparator(QStringLiteral("010°   20 S 50000'"), separator);
+    m_edit->setTemplateText(full);
+    play(m_edit, script);
+    QSignalSpy changed(m_edit, &TemplateEdit::templateTextChanged);
+    QSignalSpy refused(m_edit, &TemplateEdit::pasteRefused);
+    QApplication::clipboard()->setText(clipboard);
+    QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_edit->templateText(), full);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(refused.count(), 1);
+    VERIFY_TEMPLATE(*m_edit);
 }
 
 void TestTemplateEdit::copyAndCutUseTemplateText() {

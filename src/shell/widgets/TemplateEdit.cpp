@@ -29,11 +29,21 @@ bool isAsciiDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+bool isDecimalMark(QChar c) {
+    return c == QLatin1Char('.') || c == QLatin1Char(',');
+}
+
 // A point and a comma both mark decimals: a text written in the other
 // locale ("12,5" where the template has "12.5") is placed the same way.
 bool bothDecimalMarks(QChar a, QChar b) {
-    const auto decimalMark = [](QChar c) { return c == QLatin1Char('.') || c == QLatin1Char(','); };
-    return decimalMark(a) && decimalMark(b);
+    return isDecimalMark(a) && isDecimalMark(b);
+}
+
+// A point or comma with a digit on either side is the decimal mark of a
+// number; one before a blank or after a letter separates list items.
+bool decimalMarkAt(const QString& text, qsizetype k) {
+    return isDecimalMark(text.at(k)) && k > 0 && isAsciiDigit(text.at(k - 1)) && k + 1 < text.size() &&
+           isAsciiDigit(text.at(k + 1));
 }
 
 QString withShortcut(const QString& text, QKeySequence::StandardKey key) {
@@ -367,9 +377,12 @@ void TemplateEdit::deleteForward() {
 // positions drops the leading zero, "5" leaves a blank in front); after a
 // decimal separator the digits fill it from the left ("12.5" gives 5____,
 // surplus zeros at the end dropped). A stretch with no character for its
-// group leaves the group alone. Returns false, changing nothing, when the
-// text has none of the separators or a stretch does not fit its group.
-bool TemplateEdit::placeGroups(const QString& characters, int from, QString& text, int& caret) const {
+// group leaves the group alone. Returns NotGrouped, changing nothing, when
+// the text has none of the separators or a stretch does not fit its group
+// (the text is then placed digit by digit), and Refused when it is of another
+// shape than a template with a fraction (see TemplateEdit.h).
+TemplateEdit::Placing TemplateEdit::placeGroups(const QString& characters, int from, QString& text,
+                                                int& caret) const {
     struct Group {
         int first;
         int width;
@@ -403,7 +416,8 @@ bool TemplateEdit::placeGroups(const QString& characters, int from, QString& tex
     QStringList parts;
     QString part;
     bool separated = false;
-    for (int k = 0; k < characters.size() && g + parts.size() < groups.size(); ++k) {
+    qsizetype k = 0;
+    for (; k < characters.size() && g + parts.size() < groups.size(); ++k) {
         const QString& after = groups.at(g + parts.size()).after;
         const QString trimmed = after.trimmed();
         const QChar separator = trimmed.isEmpty() ? (after.isEmpty() ? QChar() : Blank) : trimmed.at(0);
@@ -431,10 +445,40 @@ bool TemplateEdit::placeGroups(const QString& characters, int from, QString& tex
         separated = true;
     }
     if (!separated) {
-        return false;
+        return Placing::NotGrouped;
     }
-    if (g + parts.size() < groups.size()) {
+    const bool filled = g + parts.size() == groups.size();
+    if (!filled) {
         parts.append(part);
+    }
+    if (hasFractionGroup()) {
+        // Where the template has a fraction, a number of another shape would
+        // land in the wrong digits: a fraction in a group that has none
+        // ("52°21.8'", "4.9°"), digits after a sign of the template within
+        // one stretch or beyond its last group (a second coordinate).
+        QString signs;
+        for (const Group& group : groups) {
+            const QString trimmed = group.after.trimmed();
+            if (!trimmed.isEmpty()) {
+                signs.append(trimmed.at(0));
+            }
+        }
+        for (qsizetype p = 0; p < parts.size(); ++p) {
+            const QString& stretch = parts.at(p);
+            bool afterSign = false;
+            for (qsizetype i = 0; i < stretch.size(); ++i) {
+                if ((!groups.at(g + p).fraction && decimalMarkAt(stretch, i)) ||
+                    (afterSign && isAsciiDigit(stretch.at(i)))) {
+                    return Placing::Refused;
+                }
+                afterSign = afterSign || signs.contains(stretch.at(i));
+            }
+        }
+        for (; filled && k < characters.size(); ++k) {
+            if (isAsciiDigit(characters.at(k))) {
+                return Placing::Refused;
+            }
+        }
     }
     QString placed = text;
     int end = -1;
@@ -462,7 +506,7 @@ bool TemplateEdit::placeGroups(const QString& characters, int from, QString& tex
             }
         }
         if (taken.size() > group.width) {
-            return false;
+            return Placing::NotGrouped;
         }
         const bool fromRight = !group.fraction && Classes.at(group.first) == Position::Digit;
         const int offset = fromRight ? group.width - static_cast<int>(taken.size()) : 0;
@@ -471,38 +515,109 @@ bool TemplateEdit::placeGroups(const QString& characters, int from, QString& tex
             const int index = i - offset;
             const QChar c = index >= 0 && index < taken.size() ? taken.at(index) : Blank;
             if (c != Blank && !takes(position, c)) {
-                return false;
+                return Placing::NotGrouped;
             }
             placed[position] = c == Blank ? Blank : stored(position, c);
         }
         end = group.first + group.width;
     }
     if (end < 0) {
-        return false;
+        return Placing::NotGrouped;
     }
     text = placed;
     caret = stopAtOrAfter(end);
-    return true;
+    return Placing::Placed;
 }
 
-void TemplateEdit::insertCharacters(const QString& characters) {
+bool TemplateEdit::startsFraction(int position) const {
+    if (!isInputPosition(position)) {
+        return false;
+    }
+    for (int i = position - 1; i >= 0 && !isInputPosition(i); --i) {
+        if (isDecimalMark(Literals.at(i))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TemplateEdit::hasFractionGroup() const {
+    for (int position : InputPositions) {
+        if (startsFraction(position)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Prime and double prime as typeset (52°21′48″), the typographic quotes a
+// word processor puts in their place and the ordinal º of some keyboards
+// stand for the template's minute, second and degree signs.
+QString TemplateEdit::withTemplateSigns(const QString& text) const {
+    QString signs = text;
+    for (QChar& c : signs) {
+        QChar sign;
+        switch (c.unicode()) {
+        case 0x2032: // prime
+        case 0x02B9: // modifier letter prime
+        case 0x2019: // right single quotation mark
+        case 0x2018:
+        case 0x00B4: // acute accent
+            sign = QLatin1Char('\'');
+            break;
+        case 0x2033: // double prime
+        case 0x02BA:
+        case 0x201D: // right double quotation mark
+        case 0x201C:
+            sign = QLatin1Char('"');
+            break;
+        case 0x00BA: // masculine ordinal
+        case 0x02DA: // ring above
+            sign = QChar(0x00B0);
+            break;
+        default:
+            continue;
+        }
+        if (Literals.contains(sign)) {
+            c = sign;
+        }
+    }
+    return signs;
+}
+
+void TemplateEdit::insertCharacters(const QString& pasted) {
     if (isReadOnly()) {
         return;
     }
+    const QString characters = withTemplateSigns(pasted);
     QString text = TemplateText;
     int start = 0;
     int end = 0;
     selectionBounds(start, end);
     clearRange(text, start, end);
     int caret = start;
-    if (placeGroups(characters, stopAtOrAfter(start), text, caret)) {
+    switch (placeGroups(characters, stopAtOrAfter(start), text, caret)) {
+    case Placing::Placed:
         commit(text, caret);
         return;
+    case Placing::Refused:
+        emit pasteRefused();
+        return;
+    case Placing::NotGrouped:
+        break;
     }
-    for (QChar c : characters) {
+    // Digit by digit, a decimal mark must meet the template's own: "52.3667"
+    // would otherwise read as 52° 36' 67", "13.4" in a longitude as 134°.
+    const bool fractions = hasFractionGroup();
+    for (qsizetype k = 0; k < characters.size(); ++k) {
+        const QChar c = characters.at(k);
         caret = stopAtOrAfter(caret);
         if (!isInputPosition(caret)) {
             break;
+        }
+        if (fractions && decimalMarkAt(characters, k) && !startsFraction(caret)) {
+            emit pasteRefused();
+            return;
         }
         if (!takes(caret, c)) {
             continue;

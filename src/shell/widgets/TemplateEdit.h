@@ -28,6 +28,14 @@
 // While the field has the focus an empty input position shows "_", without
 // the focus it shows a space; QLineEdit::text() is this display text.
 //
+// A pasted text that would give a template with a decimal separator (a
+// fraction group) a value other than the one written is refused as a whole
+// and reported by pasteRefused(): a decimal mark between digits that does not
+// stand where the template has its own ("52.3667" or "52 21.8" into degrees,
+// minutes and seconds), a fraction in a group that has none ("52°21.8'"), or
+// numbers beyond the template's last group or after a sign the template
+// places earlier (a second coordinate, "52°21'N 4°54'E").
+//
 // The field keeps the positions itself (QLineEdit's input mask strips blanks
 // from text() and shifts characters on setText). All editing goes through
 // the key, mouse, clipboard and context menu handlers below, so the template
@@ -75,7 +83,10 @@ public:
     // Writes the characters of text that the positions take into successive
     // input positions from the caret (a selection is cleared first); others,
     // blanks included, are skipped. A text that carries the template's
-    // separators is placed group by group instead (placeGroups).
+    // separators is placed group by group instead (placeGroups). The look-alikes
+    // of the template's signs (prime and double prime, typographic quotes, the
+    // ordinal º) count as those signs. A text the rules above refuse changes
+    // nothing and raises pasteRefused().
     void insertCharacters(const QString& text);
 
     // The input positions (0-based character indices) of the template; for
@@ -113,6 +124,8 @@ signals:
     // When the focus moves from the field to another control of the window
     // (not when the window as a whole loses activation).
     void exited();
+    // When insertCharacters refused a text and left the field as it was.
+    void pasteRefused();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -154,7 +167,14 @@ private:
     int stopAtOrBefore(int caret) const;
     // Places a text written with the template's separators group by group
     // from the group of the stop from on, into text (see the .cpp).
-    bool placeGroups(const QString& characters, int from, QString& text, int& caret) const;
+    enum class Placing : unsigned char { Placed, NotGrouped, Refused };
+    Placing placeGroups(const QString& characters, int from, QString& text, int& caret) const;
+    // Whether the template has a group after a decimal separator, and whether
+    // position is the first of such a group.
+    bool hasFractionGroup() const;
+    bool startsFraction(int position) const;
+    // The text with the template's signs in place of their look-alikes.
+    QString withTemplateSigns(const QString& text) const;
     // A short text brought to the template's length as the mask aligns it.
     QString aligned(const QString& text) const;
 
