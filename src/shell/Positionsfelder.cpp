@@ -30,6 +30,44 @@ void NormaleTextfarben(QWidget* Steuerelement) {
     Steuerelement->setPalette(Farben);
 }
 
+// Whether the hemisphere a pasted text names, if any, is the one of the
+// field and its button (see HemisphaereBeimEinfuegenPruefen).
+bool HemisphaereStimmt(const QString& Text, bool Laengenfeld, bool NordOderOst) {
+    bool Positiv = false;
+    bool Negativ = false;
+    bool AndereAchse = false;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const QChar Zeichen = Text.at(i);
+        const bool Davor = i > 0 && Text.at(i - 1).isLetterOrNumber();
+        if (Zeichen == QLatin1Char('-') || Zeichen == QChar(0x2212)) {
+            // A sign, not a dash between numbers ("52-21-48").
+            Negativ = Negativ || (!Davor && i + 1 < Text.size() && Text.at(i + 1).isDigit());
+            continue;
+        }
+        if (!Zeichen.isLetter() || (i > 0 && Text.at(i - 1).isLetter()) ||
+            (i + 1 < Text.size() && Text.at(i + 1).isLetter())) {
+            continue;
+        }
+        switch (Zeichen.toUpper().unicode()) {
+        case 'N':
+            (Laengenfeld ? AndereAchse : Positiv) = true;
+            break;
+        case 'S':
+            (Laengenfeld ? AndereAchse : Negativ) = true;
+            break;
+        case 'E':
+            (Laengenfeld ? Positiv : AndereAchse) = true;
+            break;
+        case 'W':
+            (Laengenfeld ? Negativ : AndereAchse) = true;
+            break;
+        default:
+            break;
+        }
+    }
+    return !AndereAchse && !(Positiv && !NordOderOst) && !(Negativ && NordOderOst);
+}
+
 QLabel* Beschriften(QWidget* Feld, const char* Beschriftung, int Marge) {
     QLabel* Label = attachLabel(Feld, QString::fromUtf8(Beschriftung), Marge);
     NormaleTextfarben(Label);
@@ -79,6 +117,13 @@ QPushButton* HemisphaerenknopfAufbauen(QGroupBox* Gruppe, const char* Name, cons
     Knopf->setAutoDefault(false);
     NormaleTextfarben(Knopf);
     return Knopf;
+}
+
+void HemisphaereBeimEinfuegenPruefen(TemplateEdit* Feld, QPushButton* Knopf, bool Laengenfeld) {
+    Feld->setPasteCheck([Knopf, Laengenfeld](const QString& Text) {
+        const bool NordOderOst = Knopf->text() == (Laengenfeld ? QStringLiteral("E") : QStringLiteral("N"));
+        return HemisphaereStimmt(Text, Laengenfeld, NordOderOst);
+    });
 }
 
 QRadioButton* AuswahlknopfAufbauen(QGroupBox* Gruppe, const char* Name, const char* Beschriftung, int Oben) {

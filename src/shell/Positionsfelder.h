@@ -41,6 +41,14 @@ TemplateEdit* KoordinatenfeldAufbauen(QGroupBox* Gruppe, const char* Name, const
 // The hemisphere button beside a coordinate field ("N"/"S" or "E"/"W").
 QPushButton* HemisphaerenknopfAufbauen(QGroupBox* Gruppe, const char* Name, const char* Beschriftung, int Links,
                                        int Oben, int Breite);
+// The field takes a pasted coordinate that names its hemisphere, by a letter
+// on its own ("52°21'48\"S", "n52 21 48") or a minus sign before its digits,
+// only while the button shows that hemisphere: the field holds the magnitude
+// and the button the sign, so a hemisphere the paste dropped would silently
+// be the other one. A letter of the other axis (E or W in a latitude, N or S
+// in a longitude) marks a coordinate meant for the other field, or a pair;
+// both are refused with the beep.
+void HemisphaereBeimEinfuegenPruefen(TemplateEdit* Feld, QPushButton* Knopf, bool Laengenfeld);
 // A radio button of an earth-model or unit box; the two of a box exclude
 // each other.
 QRadioButton* AuswahlknopfAufbauen(QGroupBox* Gruppe, const char* Name, const char* Beschriftung, int Oben);

@@ -73,6 +73,11 @@ void TFormBasis::PanelCourseDistanceAufbauen() {
     AdvGlowButtonLongitudeP2CD =
         HemisphaerenknopfAufbauen(AdvGroupBoxP2CD, "AdvGlowButtonLongitudeP2CD", "E", 217, 54, 39);
 
+    HemisphaereBeimEinfuegenPruefen(AdvMaskEditLatitudeP1CD, AdvGlowButtonLatitudeP1CD, false);
+    HemisphaereBeimEinfuegenPruefen(AdvMaskEditLongitudeP1CD, AdvGlowButtonLongitudeP1CD, true);
+    HemisphaereBeimEinfuegenPruefen(AdvMaskEditLatitudeP2CD, AdvGlowButtonLatitudeP2CD, false);
+    HemisphaereBeimEinfuegenPruefen(AdvMaskEditLongitudeP2CD, AdvGlowButtonLongitudeP2CD, true);
+
     AdvGroupBoxEarthModelCD =
         PositionsgruppeAufbauen(Panel, "AdvGroupBoxEarthModelCD", "Earth Model", 359, 105, 134, 91);
     AdvOfficeRadioButtonWGS84CD =

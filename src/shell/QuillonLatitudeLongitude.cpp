@@ -60,6 +60,8 @@ void TFormBasis::PanelLatitudeLongitudeAufbauen() {
         KoordinatenfeldAufbauen(AdvGroupBoxP1LL, "AdvMaskEditLongitudeP1LL", "Longitude", 76, 55, 135);
     AdvGlowButtonLongitudeP1LL =
         HemisphaerenknopfAufbauen(AdvGroupBoxP1LL, "AdvGlowButtonLongitudeP1LL", "E", 217, 55, 39);
+    HemisphaereBeimEinfuegenPruefen(AdvMaskEditLatitudeP1LL, AdvGlowButtonLatitudeP1LL, false);
+    HemisphaereBeimEinfuegenPruefen(AdvMaskEditLongitudeP1LL, AdvGlowButtonLongitudeP1LL, true);
 
     AdvGroupBoxEathModelLL =
         PositionsgruppeAufbauen(Panel, "AdvGroupBoxEathModelLL", "Earth Model", 359, 105, 134, 91);

@@ -546,6 +546,84 @@ private slots:
         QVERIFY(Status().isEmpty());
     }
 
+    // A pasted coordinate goes in only as written: one that names the other
+    // hemisphere than its button shows (by letter or minus sign) or the
+    // other axis, a pair and decimal degrees would each compute from a
+    // position the user did not mean, and are refused with the beep.
+    void eingefuegteHemisphaere_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Feldname");
+        QTest::addColumn<bool>("Wechseln"); // the hemisphere button clicked first (S or W)
+        QTest::addColumn<QString>("Eingabe");
+        QTest::addColumn<bool>("Genommen");
+        QTest::addColumn<QList<int>>("Gruppen"); // degrees, minutes, seconds taken
+        struct TFall {
+            const char* Name;
+            const char* Feld;
+            bool Wechseln;
+            const char* Eingabe;
+            bool Genommen;
+            QList<int> Gruppen;
+        };
+        const char* const Breite = "AdvMaskEditLatitudeP1CD";
+        const char* const Laenge = "AdvMaskEditLongitudeP2CD";
+        const TFall Faelle[] = {
+            {"S bei N", Breite, false, "33°56'46\"S", false, {}},
+            {"S bei S", Breite, true, "33°56'46\"S", true, {33, 56, 46}},
+            {"Minus bei N", Breite, false, "-33°56'46\"", false, {}},
+            {"Minus bei S", Breite, true, "-33°56'46\"", true, {33, 56, 46}},
+            {"n bei N", Breite, false, "n52 21 48", true, {52, 21, 48}},
+            {"N bei S", Breite, true, "N52°21'48\"", false, {}},
+            {"Laenge in Breite", Breite, false, "0045412E", false, {}},
+            {"Paar", Breite, false, "52°21'48\"N 4°54'12\"E", false, {}},
+            {"Dezimalgrad", Breite, false, "52.3657", false, {}},
+            {"Breite in Laenge", Laenge, false, "52°21'48\"N", false, {}},
+            {"W bei E", Laenge, false, "004°54'12\"W", false, {}},
+            {"W bei W", Laenge, true, "W 004°54'12\"", true, {4, 54, 12}},
+            {"Strich zwischen Zahlen", Laenge, false, "004-54-12E", true, {4, 54, 12}},
+        };
+        for (const auto& T : Trenner) {
+            for (const auto& F : Faelle) {
+                QTest::addRow("%s %s", T[0], F.Name)
+                    << T[1] << T[2] << QString::fromLatin1(F.Feld) << F.Wechseln
+                    << QString::fromUtf8(F.Eingabe) << F.Genommen << F.Gruppen;
+            }
+        }
+    }
+    void eingefuegteHemisphaere() {
+        QFETCH(QString, Feldname);
+        QFETCH(bool, Wechseln);
+        QFETCH(QString, Eingabe);
+        QFETCH(bool, Genommen);
+        QFETCH(QList<int>, Gruppen);
+        Oeffnen();
+        TemplateEdit* Ziel = Feld(Feldname);
+        QVERIFY(Ziel);
+        const bool Breite = Ziel == Fenster->AdvMaskEditLatitudeP1CD;
+        if (Wechseln) {
+            Klicken(Breite ? Fenster->AdvGlowButtonLatitudeP1CD : Fenster->AdvGlowButtonLongitudeP2CD);
+        }
+        const QString Vorher = Ziel->templateText();
+        const int Toene = Umgebung->Signaltoene;
+        QVERIFY(Einfuegen(Ziel, Eingabe));
+        const TKoordinatenfeld& Zustand = Breite ? Fenster->LatitudeP1CD : Fenster->LongitudeP2CD;
+        if (!Genommen) {
+            QCOMPARE(Ziel->templateText(), Vorher);
+            QCOMPARE(double(Zustand.Winkel), 0.0);
+            QCOMPARE(Umgebung->Signaltoene, Toene + 1);
+            QCOMPARE(Fenster->AdvEditDistanceCD->text(), Null());
+            return;
+        }
+        const long double Betrag = KoordinateBerechnen(Gruppen.at(0), Gruppen.at(1), Gruppen.at(2));
+        const long double Winkel = Wechseln ? -Betrag : Betrag;
+        QCOMPARE(double(Zustand.Winkel), double(Winkel));
+        QVERIFY(Zustand.Gueltig);
+        QCOMPARE(Umgebung->Signaltoene, Toene);
+        const TErgebnis Ergebnis = Breite ? WGS84(Winkel, 0, 0, 0) : WGS84(0, 0, 0, Winkel);
+        QCOMPARE(Fenster->AdvEditCourseCD->text(), Ergebnis.Kurs);
+        QCOMPARE(Fenster->AdvEditDistanceCD->text(), Ergebnis.Entfernung);
+    }
+
     // The unit buttons do not recompute: a red zero result stays red with
     // its message; only the label and the distance text follow the unit.
     void einheitRechnetNichtNeu_data() { startZustand_data(); }

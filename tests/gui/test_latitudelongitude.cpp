@@ -766,6 +766,31 @@ private slots:
         QCOMPARE(Umgebung->Signaltoene, 0);
     }
 
+    // A pasted start position that names its hemisphere goes in only while
+    // the button shows that hemisphere; otherwise the paste is refused with
+    // the beep and the position reached stays as it was.
+    void eingefuegteHemisphaere_data() { rueckrechnung_data(); }
+    void eingefuegteHemisphaere() {
+        Oeffnen();
+        QVERIFY(Ueberschreiben(Fenster->AdvEditCourseLL, QStringLiteral("30")));
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDistanceLL, QStringLiteral("60")));
+        const TAnzeige Start = Ziel(false, 0, 0, 60, 30);
+        QVERIFY(ZeigtAn(Start));
+
+        QVERIFY(Einfuegen(Fenster->AdvMaskEditLatitudeP1LL, QStringLiteral("33°56'46\"S")));
+        QVERIFY(Einfuegen(Fenster->AdvMaskEditLongitudeP1LL, QStringLiteral("18°25'24\"W")));
+        QCOMPARE(Umgebung->Signaltoene, 2);
+        QVERIFY(ZeigtAn(Start));
+
+        Klicken(Fenster->AdvGlowButtonLatitudeP1LL);
+        Klicken(Fenster->AdvGlowButtonLongitudeP1LL);
+        QVERIFY(Einfuegen(Fenster->AdvMaskEditLatitudeP1LL, QStringLiteral("33°56'46\"S")));
+        QVERIFY(Einfuegen(Fenster->AdvMaskEditLongitudeP1LL, QStringLiteral("18°25'24\"W")));
+        QCOMPARE(Umgebung->Signaltoene, 2);
+        QVERIFY(
+            ZeigtAn(Ziel(false, -KoordinateBerechnen(33, 56, 46), -KoordinateBerechnen(18, 25, 24), 60, 30)));
+    }
+
     // Leaving a coordinate field fills in its text and recomputes nothing.
     void verlassen_data() { rueckrechnung_data(); }
     void verlassen() {

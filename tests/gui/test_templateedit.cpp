@@ -196,6 +196,7 @@ private slots:
     void pasteKeepsMeaning();
     void pasteOfAnotherShapeIsRefused_data();
     void pasteOfAnotherShapeIsRefused();
+    void pasteCheckRefuses();
     void copyAndCutUseTemplateText();
     void selectionClipboardGetsTemplateText_data();
     void selectionClipboardGetsTemplateText();
@@ -771,6 +772,24 @@ void TestTemplateEdit::pasteOfAnotherShapeIsRefused() {
     QCOMPARE(changed.count(), 0);
     QCOMPARE(refused.count(), 1);
     VERIFY_TEMPLATE(*m_edit);
+}
+
+// The paste check sees the text with the template's signs and may refuse it.
+void TestTemplateEdit::pasteCheckRefuses() {
+    useTemplate(Latitude, QLatin1Char('.'));
+    QStringList seen;
+    m_edit->setPasteCheck([&seen](const QString& text) {
+        seen << text;
+        return !text.contains(QLatin1Char('S'));
+    });
+    QSignalSpy refused(m_edit, &TemplateEdit::pasteRefused);
+    m_edit->insert(QStringLiteral("33°56′46″S"));
+    QCOMPARE(m_edit->templateText(), QStringLiteral("  °     '      .      \""));
+    QCOMPARE(refused.count(), 1);
+    m_edit->insert(QStringLiteral("33°56′46″N"));
+    QCOMPARE(m_edit->templateText(), QStringLiteral("33°   56'   46 .      \""));
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(seen, QStringList({QStringLiteral("33°56'46\"S"), QStringLiteral("33°56'46\"N")}));
 }
 
 void TestTemplateEdit::copyAndCutUseTemplateText() {

@@ -590,6 +590,10 @@ void TemplateEdit::insertCharacters(const QString& pasted) {
         return;
     }
     const QString characters = withTemplateSigns(pasted);
+    if (Check && !Check(characters)) {
+        emit pasteRefused();
+        return;
+    }
     QString text = TemplateText;
     int start = 0;
     int end = 0;

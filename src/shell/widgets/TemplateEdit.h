@@ -46,6 +46,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class TemplateEdit : public QLineEdit {
     Q_OBJECT
 
@@ -85,9 +87,15 @@ public:
     // blanks included, are skipped. A text that carries the template's
     // separators is placed group by group instead (placeGroups). The look-alikes
     // of the template's signs (prime and double prime, typographic quotes, the
-    // ordinal º) count as those signs. A text the rules above refuse changes
-    // nothing and raises pasteRefused().
+    // ordinal º) count as those signs. A text the paste check or the rules
+    // above refuse changes nothing and raises pasteRefused().
     void insertCharacters(const QString& text);
+
+    // A further check of every text insertCharacters places, given the text
+    // with the template's signs in place of their look-alikes: false refuses
+    // it. None by default.
+    using PasteCheck = std::function<bool(const QString&)>;
+    void setPasteCheck(PasteCheck check) { Check = std::move(check); }
 
     // The input positions (0-based character indices) of the template; for
     // a template of setTemplate these are its digit positions.
@@ -215,4 +223,5 @@ private:
     bool KeyChangeUnreleased = false; // a key changed the text, no release since
     bool ProgramWrite = false;
     QString Display; // what we last wrote into the QLineEdit
+    PasteCheck Check;
 };
