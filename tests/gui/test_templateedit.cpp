@@ -197,6 +197,7 @@ private slots:
     void pasteOfAnotherShapeIsRefused_data();
     void pasteOfAnotherShapeIsRefused();
     void pasteCheckRefuses();
+    void megabytePaste();
     void copyAndCutUseTemplateText();
     void selectionClipboardGetsTemplateText_data();
     void selectionClipboardGetsTemplateText();
@@ -790,6 +791,25 @@ void TestTemplateEdit::pasteCheckRefuses() {
     QCOMPARE(m_edit->templateText(), QStringLiteral("33°   56'   46 .      \""));
     QCOMPARE(refused.count(), 1);
     QCOMPARE(seen, QStringList({QStringLiteral("33°56'46\"S"), QStringLiteral("33°56'46\"N")}));
+}
+
+// A paste of megabytes is read in one pass: the lookup of the template's
+// decimal separator further on, which decides whether a comma separates
+// the fraction, once took the rest of the text for every comma in it.
+void TestTemplateEdit::megabytePaste() {
+    useTemplate(Latitude, QLatin1Char('.'));
+    const QString full = QStringLiteral("10°   20'   30 . 40000\"");
+    m_edit->setTemplateText(full);
+    QString text = QStringLiteral("52°30'");
+    for (int i = 0; i < 1500000; ++i) {
+        text += QStringLiteral("1,");
+    }
+    text += QStringLiteral("1.5\"");
+    QSignalSpy refused(m_edit, &TemplateEdit::pasteRefused);
+    m_edit->insert(text);
+    // The comma between digits is a fraction the seconds do not have.
+    QCOMPARE(m_edit->templateText(), full);
+    QCOMPARE(refused.count(), 1);
 }
 
 void TestTemplateEdit::copyAndCutUseTemplateText() {

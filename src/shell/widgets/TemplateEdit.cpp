@@ -416,6 +416,9 @@ TemplateEdit::Placing TemplateEdit::placeGroups(const QString& characters, int f
     QStringList parts;
     QString part;
     bool separated = false;
+    // Where each group's separator last occurs in the text, looked up once:
+    // asking for every character would take a long paste quadratic time.
+    QVector<qsizetype> lastSeparator(groups.size(), -2);
     qsizetype k = 0;
     for (; k < characters.size() && g + parts.size() < groups.size(); ++k) {
         const QString& after = groups.at(g + parts.size()).after;
@@ -427,10 +430,16 @@ TemplateEdit::Placing TemplateEdit::placeGroups(const QString& characters, int f
         // ("2,5", ",5") and the template's own mark does not come later: not
         // the comma after a sign ("52°, 30', 12.5", "30'N, 13°24'E") or one
         // before the point ("52°,30',12.5").
+        const auto separatorLater = [&] {
+            qsizetype& last = lastSeparator[g + parts.size()];
+            if (last == -2) {
+                last = characters.lastIndexOf(separator);
+            }
+            return last > k;
+        };
         const bool otherMark = c != separator && bothDecimalMarks(c, separator) &&
                                k + 1 < characters.size() && isAsciiDigit(characters.at(k + 1)) &&
-                               (part.isEmpty() || isAsciiDigit(part.back())) &&
-                               !characters.mid(k + 1).contains(separator);
+                               (part.isEmpty() || isAsciiDigit(part.back())) && !separatorLater();
         if (separator.isNull() || !(c == separator || otherMark)) {
             part.append(c);
             continue;
