@@ -49,6 +49,13 @@ std::string Windgruppe(const TMetarDaten& Daten, const std::string& Richtung) {
 }
 
 std::string Wolkenschicht(const std::string& Code, const std::string& Basis, const std::string& Typ) {
+    // The amount makes the layer: a base or type without it ("025", "CB")
+    // is no group a reader knows, and the parser would take it for the
+    // temperature. A base typed before its code, or left when the code is
+    // taken back, waits in its field.
+    if (Code.empty()) {
+        return {};
+    }
     const std::string Getrimmt = TextTrimmen(Basis);
     if (Getrimmt.empty()) {
         return Code + Typ;

@@ -21,7 +21,8 @@ inline constexpr const char* METARVerweigert = "Error!";
 // (DDHHMMZ), wind (direction or VRB, speed "#00", optional G and gusts "#00",
 // KT), the sector (fffVttt) when it reaches 60 degrees or more to one side of
 // the main direction, visibility "0000" unless the first cloud code is
-// CAVOK, the cloud layers (code, base in hundreds of feet "000", type),
+// CAVOK, the cloud layers (code, base in hundreds of feet "000", type; a
+// layer without a code writes nothing),
 // temperature/dew point (M for minus), Qpppp in whole hectopascal or Appdd in
 // hundredths of inches of mercury without separator (both rounded ties to
 // even), the trend as stored, and the weather codes last. Speeds in knots,

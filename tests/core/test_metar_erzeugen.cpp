@@ -168,8 +168,23 @@ const TErzeugFall ErzeugFaelle[] = {
          D.CloudType2 = "CB";
      },
      "EDDF  151230Z  27010KT  9999  FEW030  BKN100CB  15/10  Q1013  NOSIG"},
-    {"base without code still writes its digits", [](TMetarDaten& D) { D.CloudBase1 = "2550"; },
-     "EDDF  151230Z  27010KT  9999  025  15/10  Q1013  NOSIG"},
+    {"base without code writes no layer", [](TMetarDaten& D) { D.CloudBase1 = "2550"; }, Grundzeile},
+    {"type without code writes no layer", [](TMetarDaten& D) { D.CloudType1 = "CB"; }, Grundzeile},
+    {"second layer without code leaves the first alone",
+     [](TMetarDaten& D) {
+         D.CloudCode1 = "BKN";
+         D.CloudBase1 = "1200";
+         D.CloudBase2 = "3000";
+         D.CloudType2 = "TCU";
+     },
+     "EDDF  151230Z  27010KT  9999  BKN012  15/10  Q1013  NOSIG"},
+    {"first layer without code leaves the second alone",
+     [](TMetarDaten& D) {
+         D.CloudBase1 = "1200";
+         D.CloudCode2 = "OVC";
+         D.CloudBase2 = "3000";
+     },
+     "EDDF  151230Z  27010KT  9999  OVC030  15/10  Q1013  NOSIG"},
     {"base below 100 ft",
      [](TMetarDaten& D) {
          D.CloudCode1 = "OVC";

@@ -278,9 +278,9 @@ private slots:
             {"Sicht leer", "AdvMaskEditVisibilityGround", " ", 16, "1500",
              "____  ##1200Z  00000KT  1500  00/00  Q1013  NOSIG"},
             {"Wolkenbasis 60000", "AdvMaskEditCloudBase1", "60000", 11, "50000",
-             "____  ##1200Z  00000KT  9999  500  00/00  Q1013  NOSIG"},
+             "____  ##1200Z  00000KT  9999  00/00  Q1013  NOSIG"},
             {"Wolkenbasis 2 50001", "AdvMaskEditCloudBase2", "50001", 11, "1200",
-             "____  ##1200Z  00000KT  9999  012  00/00  Q1013  NOSIG"},
+             "____  ##1200Z  00000KT  9999  00/00  Q1013  NOSIG"},
             {"Temperatur x5", "AdvMaskEditTemerature", "x5", 12, "-99",
              "____  ##1200Z  00000KT  9999  M99/00  Q1013  NOSIG"},
             {"Taupunkt Minus allein", "AdvMaskEditDewPoint", "-", 12, "m7",
@@ -711,8 +711,10 @@ private slots:
         QCOMPARE(F.AdvMaskEditAirPressure->templateText(), QStringLiteral("1013"));
     }
 
-    // The empty first row of a cloud-code combo takes the code out of the
-    // line; chosen with the Home key or with the mouse in the open list.
+    // The empty first row of a cloud-code combo takes the layer out of the
+    // line, base and type with it, so that no bare group the import would
+    // refuse is left; chosen with the Home key or with the mouse in the open
+    // list. The base and type wait in their fields for the code to come back.
     void leereZeileEntferntCode_data() {
         Trennerspalten();
         QTest::addColumn<bool>("Maus");
@@ -728,9 +730,10 @@ private slots:
         ColumnComboBox* Combo = F.ColumnComboBoxMetarCloudCode2;
         QVERIFY(ComboTippen(Combo, QStringLiteral("B")));
         QCOMPARE(Combo->code(), QStringLiteral("BKN"));
+        QVERIFY(Ueberschreiben(F.AdvMaskEditCloudBase2, QStringLiteral("3000")));
         QVERIFY(ComboTippen(F.ColumnComboBoxMetarCloudType2, QStringLiteral("T")));
         QCOMPARE(Zeile(),
-                 Erwartet(QStringLiteral("____  ##1200Z  00000KT  9999  BKNTCU  00/00  Q1013  NOSIG")));
+                 Erwartet(QStringLiteral("____  ##1200Z  00000KT  9999  BKN030TCU  00/00  Q1013  NOSIG")));
         if (Maus) {
             QTest::keyClick(Combo, Qt::Key_F4);
             QTreeView* Liste = Combo->listView();
@@ -743,7 +746,19 @@ private slots:
         }
         QCOMPARE(Combo->currentIndex(), 0);
         QVERIFY(F.METARDaten.CloudCode2.empty());
-        QCOMPARE(Zeile(), Erwartet(QStringLiteral("____  ##1200Z  00000KT  9999  TCU  00/00  Q1013  NOSIG")));
+        const QString OhneSchicht = Erwartet(QStringLiteral("____  ##1200Z  00000KT  9999  00/00  Q1013  NOSIG"));
+        QCOMPARE(Zeile(), OhneSchicht);
+        QVERIFY(Status().isEmpty());
+        NichtsRot();
+        // Base and type wait in their fields; the code brings them back.
+        QCOMPARE(F.AdvMaskEditCloudBase2->templateText(), QStringLiteral("3000 "));
+        QVERIFY(Ueberschreiben(F.AdvMaskEditCloudBase2, QStringLiteral("3500")));
+        QCOMPARE(Zeile(), OhneSchicht);
+        QVERIFY(FokusSetzen(Combo));
+        QTest::keyClick(Combo, Qt::Key_End);
+        QCOMPARE(Combo->code(), QStringLiteral("OVC"));
+        QCOMPARE(Zeile(),
+                 Erwartet(QStringLiteral("____  ##1200Z  00000KT  9999  OVC035TCU  00/00  Q1013  NOSIG")));
     }
 
     // "moderate" is the intensity without a code: chosen after "heavy", it
