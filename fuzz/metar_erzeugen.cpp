@@ -253,7 +253,15 @@ void FeldPruefen(const TMetarDaten& D, const TFeldregel& Regel, const std::strin
                              Zeigen(Eingabe) + ")\n" + Satz(D);
     if (P.Gueltig) {
         FUZZ_PRUEFEN(P.Meldung == TMeldung::METARFehler && P.Meldungstext.empty(), Fall + ": valid with a message");
-        FUZZ_PRUEFEN(!(P.Daten.*Regel.Flagge), Fall + ": valid but its flag stays set");
+        // The cloud bases share their flag: it stays while the other base
+        // is flagged and out of range.
+        bool Bleibt = false;
+        if (Regel.Feld == TMetarFeld::CloudBase1 || Regel.Feld == TMetarFeld::CloudBase2) {
+            std::string Andere = Regel.Feld == TMetarFeld::CloudBase1 ? D.CloudBase2 : D.CloudBase1;
+            Bleibt = D.ErrorCloudBase && !WolkenbasisPruefen(Andere);
+        }
+        FUZZ_PRUEFEN(P.Daten.*Regel.Flagge == Bleibt, Fall + ": valid but its flag is " +
+                                                          (Bleibt ? "cleared" : "still set"));
     } else {
         FUZZ_PRUEFEN(P.Meldung == Regel.Meldungen[0] || P.Meldung == Regel.Meldungen[1],
                      Fall + ": message entry " + std::to_string(static_cast<int>(P.Meldung)));

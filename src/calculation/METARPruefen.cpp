@@ -80,6 +80,22 @@ TMetarFeldPruefung TextfeldAendern(TMetarDaten Daten, std::string TMetarDaten::*
     return {std::move(Daten), true, TMeldung::METARFehler, {}};
 }
 
+// A cloud base: its own check, and the shared flag. A sound base must not
+// clear the flag of the other one while that is still out of range (60000
+// ft), or the other's leftovers would make a line.
+TMetarFeldPruefung WolkenbasisAendern(const TMetarDaten& Daten, std::string TMetarDaten::*Feld,
+                                      std::string TMetarDaten::*Andere, const std::string& Eingabe,
+                                      int SprachID) {
+    TMetarFeldPruefung Ergebnis =
+        TextfeldAendern(Daten, Feld, {&TMetarDaten::ErrorCloudBase, TMeldung::Wolkenbasis},
+                        WolkenbasisPruefen, Eingabe, SprachID);
+    if (Ergebnis.Gueltig && Daten.ErrorCloudBase) {
+        std::string Basis = Daten.*Andere;
+        Ergebnis.Daten.ErrorCloudBase = !WolkenbasisPruefen(Basis);
+    }
+    return Ergebnis;
+}
+
 // The pressure text in the record's unit, converted to hectopascal; false
 // when it is no number.
 bool LuftdruckUebernehmen(TMetarDaten& Daten, const std::string& Eingabe) {
@@ -209,6 +225,13 @@ bool WolkenbasisPruefen(std::string& Basis) {
     return GanzzahlBereichPruefen(Basis, 0, 50000);
 }
 
+bool METARFelderGueltig(const TMetarDaten& Daten) {
+    return !(Daten.ErrorObserved || Daten.ErrorVisiGround || Daten.ErrorWindDir || Daten.ErrorWindVarFrom ||
+             Daten.ErrorWindVarTo || Daten.ErrorWindVarRange || Daten.ErrorWindSpeed ||
+             Daten.ErrorStrongWind || Daten.ErrorAirPressure || Daten.ErrorTemperature ||
+             Daten.ErrorDewPoint || Daten.ErrorCloudBase);
+}
+
 bool SichtweitePruefen(const std::string& Sichtweite) {
     const TGanzzahl Wert = GanzzahlLesen(TextTrimmen(Sichtweite));
     return Wert.Gelesen && Wert.Wert >= 0 && Wert.Wert <= 9999;
@@ -251,11 +274,9 @@ TMetarFeldPruefung METARFeldAendern(const TMetarDaten& Daten, TMetarFeld Feld, c
             Daten, &D::VisibilityGround, {&D::ErrorVisiGround, TMeldung::Sichtweite},
             [](std::string& Text) { return SichtweitePruefen(Text); }, Eingabe, SprachID);
     case TMetarFeld::CloudBase1:
-        return TextfeldAendern(Daten, &D::CloudBase1, {&D::ErrorCloudBase, TMeldung::Wolkenbasis},
-                               WolkenbasisPruefen, Eingabe, SprachID);
+        return WolkenbasisAendern(Daten, &D::CloudBase1, &D::CloudBase2, Eingabe, SprachID);
     case TMetarFeld::CloudBase2:
-        return TextfeldAendern(Daten, &D::CloudBase2, {&D::ErrorCloudBase, TMeldung::Wolkenbasis},
-                               WolkenbasisPruefen, Eingabe, SprachID);
+        return WolkenbasisAendern(Daten, &D::CloudBase2, &D::CloudBase1, Eingabe, SprachID);
     case TMetarFeld::Temperature:
         return TextfeldAendern(Daten, &D::Temperature, {&D::ErrorTemperature, TMeldung::METARTemperatur},
                                TemperaturPruefen, Eingabe, SprachID);

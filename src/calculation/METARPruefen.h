@@ -84,6 +84,11 @@ bool WolkenbasisPruefen(std::string& Basis);
 // 9999. The text itself is not changed.
 bool SichtweitePruefen(const std::string& Sichtweite);
 
+// Whether no field of the record is flagged invalid: none of the twelve
+// error flags is set. The editor shows a line only then; the composer itself
+// stops at six of them.
+bool METARFelderGueltig(const TMetarDaten& Daten);
+
 // The pressure as the editor shows it in the record's unit: hectopascal
 // rounded to whole numbers, inches of mercury (AirPressure times 0.02953)
 // rounded to hundredths, exact halves to the even neighbour.
@@ -129,7 +134,9 @@ struct TMetarFeldPruefung {
 //   DewPoint          temperature (12)                ErrorDewPoint
 //   AirPressure       number (7), 800-1200 hPa (7)    ErrorAirPressure
 // A failing check sets its flag; a passing own check clears the field's own
-// flag, and passing all checks clears the sector flag as well. For the
+// flag, and passing all checks clears the sector flag as well. The two cloud
+// bases share their flag: a valid base clears it only when the other base
+// passes its check too, so that a base still red keeps the record flagged. For the
 // pressure Eingabe is the number in the record's unit with the locale's
 // decimal separator (inches of mercury are divided by 0.02953); a text that is
 // no number leaves AirPressure as it was. SprachID selects the message

@@ -210,8 +210,13 @@ std::string Eingabe(const TMetarTextfeld& Zeile, const TemplateEdit* Feld) {
     return Text(Inhalt);
 }
 
+// While any field is invalid the result shows the refusal, not a line made
+// of that field's leftovers (a cleared visibility as 0000, a temperature
+// "x5" as 00, a cloud base of 60000 ft as 600, 700 hPa, a direction outside
+// its sector), however many other fields are corrected meanwhile.
 void METARAnzeigen(QLineEdit* Feld, const TMetarDaten& Daten) {
-    Feld->setText(Text(METARStringErzeugen(Daten)));
+    Feld->setText(
+        Text(METARFelderGueltig(Daten) ? METARStringErzeugen(Daten) : std::string(METARVerweigert)));
 }
 
 // The pressure group is locked while the program writes the pressure field

@@ -10,6 +10,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -437,14 +438,72 @@ TEST_F(METARPruefenTest, FailingOwnCheckKeepsTheSectorFlag) {
     EXPECT_TRUE(Pruefung.Daten.ErrorWindVarRange);
 }
 
-TEST_F(METARPruefenTest, EitherCloudBaseClearsTheSharedFlag) {
-    TMetarDaten Daten = Grunddaten();
-    Daten = METARFeldAendern(Daten, TMetarFeld::CloudBase2, "60000", 1).Daten;
-    EXPECT_TRUE(Daten.ErrorCloudBase);
-    Daten = METARFeldAendern(Daten, TMetarFeld::CloudBase1, "3000", 1).Daten;
-    EXPECT_FALSE(Daten.ErrorCloudBase);
-    EXPECT_EQ(Daten.CloudBase2, "60000");
+// The two bases share one flag: a sound base clears it only once the other
+// is sound as well, so the record stays flagged while either is red.
+TEST_F(METARPruefenTest, SharedCloudBaseFlagStaysWhileTheOtherBaseIsWrong) {
+    for (const auto& [Falsch, Richtig] : {std::pair{TMetarFeld::CloudBase2, TMetarFeld::CloudBase1},
+                                          std::pair{TMetarFeld::CloudBase1, TMetarFeld::CloudBase2}}) {
+        TMetarDaten Daten = Grunddaten();
+        Daten = METARFeldAendern(Daten, Falsch, "60000", 1).Daten;
+        EXPECT_TRUE(Daten.ErrorCloudBase);
+        const TMetarFeldPruefung Andere = METARFeldAendern(Daten, Richtig, "3000", 1);
+        EXPECT_TRUE(Andere.Gueltig);
+        EXPECT_EQ(Andere.Meldungstext, "");
+        EXPECT_TRUE(Andere.Daten.ErrorCloudBase);
+        EXPECT_FALSE(METARFelderGueltig(Andere.Daten));
+
+        Daten = METARFeldAendern(Andere.Daten, Falsch, "5000", 1).Daten;
+        EXPECT_FALSE(Daten.ErrorCloudBase);
+        EXPECT_TRUE(METARFelderGueltig(Daten));
+    }
 }
+
+// A base the import wrote unchecked (60000 ft, no flag) is not flagged by a
+// sound entry in the other base.
+TEST_F(METARPruefenTest, SoundBaseRaisesNoFlagForAnUncheckedOne) {
+    TMetarDaten Daten = Grunddaten();
+    Daten.CloudBase1 = "60000";
+    const TMetarFeldPruefung Pruefung = METARFeldAendern(Daten, TMetarFeld::CloudBase2, "3000", 1);
+    EXPECT_TRUE(Pruefung.Gueltig);
+    EXPECT_FALSE(Pruefung.Daten.ErrorCloudBase);
+}
+
+struct TGueltigFall {
+    const char* Name;
+    bool TMetarDaten::*Flagge;
+};
+
+void PrintTo(const TGueltigFall& Fall, std::ostream* Aus) {
+    *Aus << Fall.Name;
+}
+
+// Every flag stops the line the editor shows, the six the composer ignores
+// too.
+const TGueltigFall GueltigFaelle[] = {
+    {"ErrorObserved", &TMetarDaten::ErrorObserved},
+    {"ErrorVisiGround", &TMetarDaten::ErrorVisiGround},
+    {"ErrorWindDir", &TMetarDaten::ErrorWindDir},
+    {"ErrorWindVarFrom", &TMetarDaten::ErrorWindVarFrom},
+    {"ErrorWindVarTo", &TMetarDaten::ErrorWindVarTo},
+    {"ErrorWindVarRange", &TMetarDaten::ErrorWindVarRange},
+    {"ErrorWindSpeed", &TMetarDaten::ErrorWindSpeed},
+    {"ErrorStrongWind", &TMetarDaten::ErrorStrongWind},
+    {"ErrorAirPressure", &TMetarDaten::ErrorAirPressure},
+    {"ErrorTemperature", &TMetarDaten::ErrorTemperature},
+    {"ErrorDewPoint", &TMetarDaten::ErrorDewPoint},
+    {"ErrorCloudBase", &TMetarDaten::ErrorCloudBase},
+};
+
+class METARFelderGueltigTest : public METARPruefenTest, public ::testing::WithParamInterface<TGueltigFall> {};
+
+TEST_P(METARFelderGueltigTest, AnyFlagStopsTheLine) {
+    TMetarDaten Daten = Grunddaten();
+    EXPECT_TRUE(METARFelderGueltig(Daten));
+    Daten.*GetParam().Flagge = true;
+    EXPECT_FALSE(METARFelderGueltig(Daten));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flaggen, METARFelderGueltigTest, ::testing::ValuesIn(GueltigFaelle));
 
 // ---------------------------------------------------------------------------
 // Leaving a field

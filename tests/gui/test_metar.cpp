@@ -55,6 +55,7 @@ QString Erwartet(QString Zeile) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(TSchritt)
 Q_DECLARE_METATYPE(QList<TSchritt>)
 
 class TestMetar : public TPanelTest {
@@ -410,22 +411,83 @@ private slots:
         QCOMPARE(Zeile(), QStringLiteral("Error"));
     }
 
-    // While a refusing flag stays set, a change elsewhere composes the
-    // composer's own "Error!"; a non-refusing one composes the stored value.
-    void verweigerung_data() { startZustand_data(); }
+    // While any field is red, a valid change elsewhere shows the refusal
+    // "Error!", not a line made of the red field's leftovers (0000 for a
+    // cleared visibility, 00 for "x5", OVC600, Q1300, a direction outside
+    // its sector); the red field keeps its colour. Corrected, the field
+    // brings the whole line back. The two cloud bases share a flag: the
+    // second one typed sound leaves the first one's error standing.
+    void verweigerung_data() {
+        Trennerspalten();
+        QTest::addColumn<QList<TSchritt>>("Vorher");
+        QTest::addColumn<QString>("Feldname");
+        QTest::addColumn<QString>("Falsch");
+        QTest::addColumn<TSchritt>("Anderes");
+        QTest::addColumn<QString>("Richtig");
+        QTest::addColumn<QString>("Ergebnis");
+        struct TFall {
+            const char* Name;
+            QList<TSchritt> Vorher;
+            const char* Feld;
+            const char* Falsch;
+            TSchritt Anderes;
+            const char* Richtig;
+            const char* Ergebnis;
+        };
+        const TFall Faelle[] = {
+            {"Geschwindigkeit", {}, "AdvMaskEditWindSpeed", "1 2", {"AdvMaskEditTemerature", "15"}, "12",
+             "____  ##1200Z  00012KT  9999  15/00  Q1013  NOSIG"},
+            {"Luftdruck 1300", {}, "AdvMaskEditAirPressure", "1300", {"AdvMaskEditDewPoint", "5"}, "1010",
+             "____  ##1200Z  00000KT  9999  00/05  Q1010  NOSIG"},
+            {"Sicht geleert", {}, "AdvMaskEditVisibilityGround", " ", {"AdvMaskEditTemerature", "15"}, "0800",
+             "____  ##1200Z  00000KT  0800  15/00  Q1013  NOSIG"},
+            {"Temperatur x5", {}, "AdvMaskEditTemerature", "x5", {"AdvMaskEditAirPressure", "1010"}, "5",
+             "____  ##1200Z  00000KT  9999  05/00  Q1010  NOSIG"},
+            {"Taupunkt Minus allein", {}, "AdvMaskEditDewPoint", "M", {"ColumnComboBoxMetarTrend", "T"}, "M3",
+             "____  ##1200Z  00000KT  9999  00/M03  Q1013  TEMPO"},
+            {"Wolkenbasis neben zweiter Basis",
+             {{"ColumnComboBoxMetarCloudCode1", "OVC"}, {"ColumnComboBoxMetarCloudCode2", "BKN"}},
+             "AdvMaskEditCloudBase1", "60000", {"AdvMaskEditCloudBase2", "1200"}, "800",
+             "____  ##1200Z  00000KT  9999  OVC008  BKN012  00/00  Q1013  NOSIG"},
+            {"Richtung ausserhalb des Sektors",
+             {{"AdvMaskEditWindDirection", "270"}, {"AdvMaskEditWindVariationTo", "300"}},
+             "AdvMaskEditWindVariationFrom", "280", {"AdvMaskEditWindSpeed", "10"}, "200",
+             "____  ##1200Z  27010KT  200V300  9999  00/00  Q1013  NOSIG"},
+        };
+        for (const auto& T : Trenner) {
+            for (const TFall& Fall : Faelle) {
+                QTest::addRow("%s %s", T[0], Fall.Name) << T[1] << T[2] << Fall.Vorher << Fall.Feld << Fall.Falsch
+                                                        << Fall.Anderes << Fall.Richtig << Fall.Ergebnis;
+            }
+        }
+    }
     void verweigerung() {
+        QFETCH(QList<TSchritt>, Vorher);
+        QFETCH(QString, Feldname);
+        QFETCH(QString, Falsch);
+        QFETCH(TSchritt, Anderes);
+        QFETCH(QString, Richtig);
+        QFETCH(QString, Ergebnis);
         Oeffnen();
-        QVERIFY(Ueberschreiben(Fenster->AdvMaskEditWindSpeed, QStringLiteral("1 2")));
-        QVERIFY(Ueberschreiben(Fenster->AdvMaskEditTemerature, QStringLiteral("15")));
-        QCOMPARE(Zeile(), QStringLiteral("Error!"));
-        QVERIFY(Ueberschreiben(Fenster->AdvMaskEditWindSpeed, QStringLiteral("12")));
-        QCOMPARE(Zeile(), Erwartet(QStringLiteral("____  ##1200Z  00012KT  9999  15/00  Q1013  NOSIG")));
-
-        QVERIFY(Ueberschreiben(Fenster->AdvMaskEditAirPressure, QStringLiteral("1300")));
+        Schritte(Vorher);
+        auto* Feld = Suchen<TemplateEdit>(Feldname);
+        QVERIFY(Feld != nullptr);
+        QVERIFY(Ueberschreiben(Feld, Falsch));
         QCOMPARE(Zeile(), QStringLiteral("Error"));
-        QVERIFY(Ueberschreiben(Fenster->AdvMaskEditDewPoint, QStringLiteral("5")));
-        QCOMPARE(Zeile(), Erwartet(QStringLiteral("____  ##1200Z  00012KT  9999  15/05  Q1300  NOSIG")));
-        QVERIFY(IstRot(Fenster->AdvMaskEditAirPressure));
+        QVERIFY(IstRot(Feld));
+        Weitertabben();
+
+        Schritt(QString::fromLatin1(Anderes.Steuerelement), QString::fromUtf8(Anderes.Tasten));
+        QCOMPARE(Zeile(), QStringLiteral("Error!"));
+        QVERIFY(IstRot(Feld));
+        Weitertabben();
+        QCOMPARE(Zeile(), QStringLiteral("Error!"));
+        QVERIFY(IstRot(Feld));
+
+        QVERIFY(Ueberschreiben(Feld, Richtig));
+        QCOMPARE(Zeile(), Erwartet(Ergebnis));
+        QVERIFY(Status().isEmpty());
+        NichtsRot();
     }
 
     // The three wind-direction fields check each other: a sector that does

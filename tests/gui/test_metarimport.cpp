@@ -443,7 +443,7 @@ private slots:
     // before a single integer digit and without trailing zero decimals (A2990
     // shows 29.9), both after the import and after a unit switch there and
     // back; leaving the field reads the same pressure back and keeps the line
-    // as imported.
+    // as imported, until a unit switch finds it below 800 hPa.
     void kleinerLuftdruckInHg_data() {
         Trennerspalten();
         QTest::addColumn<QString>("Gruppe");
@@ -493,11 +493,18 @@ private slots:
         QCOMPARE(IstRot(F.AdvMaskEditAirPressure), Zoll < 800 * InHgJeHektopascal);
         QCOMPARE(Zeile(), Erwartete);
 
+        // A unit switch checks the pressure it shows: below 800 hPa the
+        // field is red, and a red field shows no line.
         Klicken(F.AdvOfficeRadioButtonAPhPa);
         Klicken(F.AdvOfficeRadioButtonAPinHG);
         QCOMPARE(F.AdvMaskEditAirPressure->templateText(), Erwartet(Feldtext));
         QCOMPARE(FeldZoll(), Zoll);
-        QVERIFY(Zeile().contains(QStringLiteral("  %1  ").arg(Gruppe)));
+        if (Zoll < 800 * InHgJeHektopascal) {
+            QVERIFY(IstRot(F.AdvMaskEditAirPressure));
+            QCOMPARE(Zeile(), QStringLiteral("Error!"));
+        } else {
+            QVERIFY(Zeile().contains(QStringLiteral("  %1  ").arg(Gruppe)));
+        }
     }
 
     // The unit an import chooses is where Tab enters the unit box, so that
