@@ -278,6 +278,14 @@ void ComboGeaendert(TFormBasis& Form, ColumnComboBox* TFormBasis::*Feld) {
         return;
     }
     Form.METARDaten.*Combo(Feld).Datenfeld = Text((Form.*Feld)->code());
+    // Without CAVOK the line needs the visibility, which an imported CAVOK
+    // left empty: it is checked as if typed, so that it turns red and names
+    // itself instead of going into the line as 0000.
+    if (Feld == &F::ColumnComboBoxMetarCloudCode1 && Form.METARDaten.CloudCode1 != "CAVOK" &&
+        !SichtweitePruefen(Form.METARDaten.VisibilityGround)) {
+        FeldGeaendert(Form, &F::AdvMaskEditVisibilityGround);
+        return;
+    }
     METARAnzeigen(Form.AdvMaskEditMetar, Form.METARDaten);
 }
 

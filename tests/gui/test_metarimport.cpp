@@ -244,6 +244,58 @@ private slots:
         QCOMPARE(Umgebung->Signaltoene, 0);
     }
 
+    // An imported CAVOK leaves the visibility empty. Another first cloud
+    // code needs it back: the field turns red with its message and the
+    // result shows "Error", not a visibility of 0000, until one is typed.
+    void cavokZurueckgenommen_data() {
+        Trennerspalten();
+        QTest::addColumn<int>("Taste");
+        QTest::addColumn<QString>("Ergebnis");
+        // A key on the closed list: the first letter of a code, or Home for
+        // the empty row.
+        const struct {
+            const char* Name;
+            Qt::Key Taste;
+            const char* Ergebnis;
+        } Faelle[] = {
+            {"FEW", Qt::Key_F, "EDDF  151220Z  24008KT  0800  FEW  21/09  Q1019  NOSIG"},
+            {"NSC", Qt::Key_N, "EDDF  151220Z  24008KT  0800  NSC  21/09  Q1019  NOSIG"},
+            {"leere Zeile", Qt::Key_Home, "EDDF  151220Z  24008KT  0800  21/09  Q1019  NOSIG"},
+        };
+        for (const auto& T : Trenner) {
+            for (const auto& Fall : Faelle) {
+                QTest::addRow("%s %s", T[0], Fall.Name) << T[1] << T[2] << int(Fall.Taste) << Fall.Ergebnis;
+            }
+        }
+    }
+    void cavokZurueckgenommen() {
+        QFETCH(int, Taste);
+        QFETCH(QString, Ergebnis);
+        Oeffnen();
+        TFormBasis& F = *Fenster;
+        ZeileImportieren(QStringLiteral("EDDF 151220Z 24008KT CAVOK 21/09 Q1019 NOSIG"));
+        QCOMPARE(Zeile(), QStringLiteral("EDDF  151220Z  24008KT  CAVOK  21/09  Q1019  NOSIG"));
+        QVERIFY(!IstRot(F.AdvMaskEditVisibilityGround));
+
+        QVERIFY(FokusSetzen(F.ColumnComboBoxMetarCloudCode1));
+        QTest::keyClick(F.ColumnComboBoxMetarCloudCode1, static_cast<Qt::Key>(Taste));
+        QVERIFY(F.METARDaten.CloudCode1 != "CAVOK");
+        QCOMPARE(Zeile(), QStringLiteral("Error"));
+        QVERIFY(IstRot(F.AdvMaskEditVisibilityGround));
+        QCOMPARE(Status(), Meldung(16));
+        // Going on through the fields does not bring a line back.
+        Weitertabben();
+        QVERIFY(Ueberschreiben(F.AdvMaskEditTemerature, QStringLiteral("22")));
+        QCOMPARE(Zeile(), QStringLiteral("Error!"));
+        QVERIFY(IstRot(F.AdvMaskEditVisibilityGround));
+
+        QVERIFY(Ueberschreiben(F.AdvMaskEditTemerature, QStringLiteral("21")));
+        QVERIFY(Ueberschreiben(F.AdvMaskEditVisibilityGround, QStringLiteral("0800")));
+        QVERIFY(!IstRot(F.AdvMaskEditVisibilityGround));
+        QVERIFY(Status().isEmpty());
+        QCOMPARE(Zeile(), Ergebnis);
+    }
+
     // A line that cannot be read to its end: the parser's message, the
     // groups read before in the fields, the defaults behind them.
     void fehlerhafteZeile_data() {
