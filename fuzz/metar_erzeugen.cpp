@@ -77,11 +77,11 @@ TMetarDaten GueltigerSatz(TFuzzDaten& Eingabe) {
                  ":" + GanzzahlMuster(Eingabe.Ganzzahl(0, 59), 2) + " (UTC)";
     D.RotationWind = Eingabe.Ganzzahl(0, 5) == 0;
     D.WindDirection = Ganzzahltext(Eingabe, Eingabe.Ganzzahl(0, 360), 3);
-    D.WindSpeed = Ganzzahltext(Eingabe, Eingabe.Ganzzahl(0, 99), 3);
+    D.WindSpeed = Ganzzahltext(Eingabe, Eingabe.Ganzzahl(0, 999), 3);
     switch (Eingabe.Ganzzahl(0, 3)) {
     case 0: D.StrongWind.clear(); break;
     case 1: D.StrongWind = "000"; break;
-    default: D.StrongWind = Ganzzahltext(Eingabe, Eingabe.Ganzzahl(0, 99), 3); break;
+    default: D.StrongWind = Ganzzahltext(Eingabe, Eingabe.Ganzzahl(0, 999), 3); break;
     }
     if (Eingabe.Bool()) {
         D.WindVariationFrom = Ganzzahltext(Eingabe, Eingabe.Ganzzahl(1, 360), 3);

@@ -127,7 +127,62 @@ bool ZeitgruppeLesen(const std::string& Wort, int SprachID, TMetarDaten& Daten, 
     return true;
 }
 
-bool WindgruppeLesen(const std::string& Wort, int SprachID, TMetarDaten& Daten, std::string& Meldung) {
+namespace {
+
+bool IstZiffer(char Zeichen) {
+    return Zeichen >= '0' && Zeichen <= '9';
+}
+
+// How many digits follow one another from Von on.
+std::size_t Ziffernlauf(const std::string& Wort, std::size_t Von) {
+    std::size_t Bis = Von;
+    while (Bis < Wort.size() && IstZiffer(Wort[Bis])) {
+        ++Bis;
+    }
+    return Bis - Von;
+}
+
+// dddsssKT, dddssGgggKT, dddsssGgggKT: the composer writes a speed or gusts
+// of 100 kt and more with three digits, which the fixed character places of
+// the two-digit group cannot hold. Direction three digits or VRB; speed and
+// gusts two or three digits each; unit KT.
+bool DreistelligeWindgruppeLesen(const std::string& Wort, TMetarDaten& Daten) {
+    const std::string Gross = Grossbuchstaben(Wort);
+    if (Gross.size() < 3) {
+        return false;
+    }
+    const std::string Richtung = Gross.substr(0, 3);
+    const bool Drehend = Richtung == "VRB";
+    if (!Drehend && Ziffernlauf(Gross, 0) < 3) {
+        return false;
+    }
+    const std::size_t Geschwindigkeit = Ziffernlauf(Gross, 3);
+    if (Geschwindigkeit < 2 || Geschwindigkeit > 3) {
+        return false;
+    }
+    std::size_t Stelle = 3 + Geschwindigkeit;
+    std::string Boeen = "0";
+    if (Stelle < Gross.size() && Gross[Stelle] == 'G') {
+        const std::size_t Ziffern = Ziffernlauf(Gross, Stelle + 1);
+        if (Ziffern < 2 || Ziffern > 3) {
+            return false;
+        }
+        Boeen = std::to_string(GanzzahlLesen(Gross.substr(Stelle + 1, Ziffern)).Wert);
+        Stelle += 1 + Ziffern;
+    }
+    if (Gross.substr(Stelle) != "KT") {
+        return false;
+    }
+    Daten.WindSpeed = Gross.substr(3, Geschwindigkeit);
+    Daten.StrongWind = Boeen;
+    Daten.RotationWind = Drehend;
+    Daten.WindDirection = Drehend ? std::string("000") : Richtung;
+    return true;
+}
+
+// The group at its fixed character places (dddssKT, dddssGggKT).
+bool ZweistelligeWindgruppeLesen(const std::string& Wort, int SprachID, TMetarDaten& Daten,
+                                 std::string& Meldung) {
     const std::size_t Laenge = Zeichenanzahl(Wort);
     if (Laenge != 7 && (Laenge < 9 || Laenge > 11)) {
         Meldung = Fehlermeldung(SprachID, TMeldung::WindgruppeLaenge);
@@ -163,6 +218,22 @@ bool WindgruppeLesen(const std::string& Wort, int SprachID, TMetarDaten& Daten, 
     Daten.RotationWind = Drehend;
     Daten.WindDirection = Drehend ? std::string("000") : Richtung;
     return true;
+}
+
+} // namespace
+
+// A group the fixed places refuse is read once more with three-digit speed
+// or gusts; the message of the fixed places stands when that fails too.
+bool WindgruppeLesen(const std::string& Wort, int SprachID, TMetarDaten& Daten, std::string& Meldung) {
+    const std::string Vorher = Meldung;
+    if (ZweistelligeWindgruppeLesen(Wort, SprachID, Daten, Meldung)) {
+        return true;
+    }
+    if (DreistelligeWindgruppeLesen(Wort, Daten)) {
+        Meldung = Vorher;
+        return true;
+    }
+    return false;
 }
 
 bool VariationsgruppeLesen(const std::string& Wort, TMetarDaten& Daten) {

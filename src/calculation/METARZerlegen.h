@@ -64,8 +64,11 @@ bool ZeitgruppeLesen(const std::string& Wort, int SprachID, TMetarDaten& Daten, 
 
 // dddssKT (7 characters) or dddssGggKT (9 to 11; an 11th is not examined):
 // direction VRB or a whole number, two-digit speed and gusts in knots, unit
-// exactly KT. Sets WindSpeed (as found), StrongWind (the gust value, "0"
-// without gusts), RotationWind and WindDirection ("000" for VRB).
+// exactly KT. A group these places refuse is read once more with a speed
+// and gusts of two or three digits each (270100KT, 280100G120KT, as the
+// composer writes 100 kt and more); when that fails too, the message of the
+// fixed places stands. Sets WindSpeed (as found), StrongWind (the gust value,
+// "0" without gusts), RotationWind and WindDirection ("000" for VRB).
 bool WindgruppeLesen(const std::string& Wort, int SprachID, TMetarDaten& Daten, std::string& Meldung);
 
 // fffVttt: both bounds whole numbers (degrees), stored with three digits;

@@ -101,10 +101,41 @@ const TZerlegFall ZerlegFaelle[] = {
          D.ICAO = "ABCD";
          D.Observed = "15 12:20 (UTC)";
      }},
-    {"three-digit speed makes eight characters", "ABCD 151220Z 270100KT 9999",
-     "The length of wind direction, speed and unit has to be 7 digits or max 11 digits if gusts are "
-     "included!",
-     false,
+    {"three-digit speed", "ABCD 151220Z 270100KT 9999 FEW030 15/10 Q1013 NOSIG", "", true,
+     [](TMetarDaten& D) {
+         Ganz(D);
+         D.WindSpeed = "100";
+     }},
+    {"three-digit gusts", "ABCD 151220Z 27010G105KT 9999 FEW030 15/10 Q1013 NOSIG", "", true,
+     [](TMetarDaten& D) {
+         Ganz(D);
+         D.StrongWind = "105";
+     }},
+    {"three-digit speed and gusts, lower case", "ABCD 151220Z 280100g120kt 9999 FEW030 15/10 Q1013 NOSIG", "",
+     true,
+     [](TMetarDaten& D) {
+         Ganz(D);
+         D.WindDirection = "280";
+         D.WindSpeed = "100";
+         D.StrongWind = "120";
+     }},
+    {"rotating with three-digit speed and two-digit gusts",
+     "ABCD 151220Z VRB100G99KT 9999 FEW030 15/10 Q1013 NOSIG", "", true,
+     [](TMetarDaten& D) {
+         Ganz(D);
+         D.WindDirection = "000";
+         D.RotationWind = true;
+         D.WindSpeed = "100";
+         D.StrongWind = "99";
+     }},
+    {"four-digit speed keeps the message of the fixed places", "ABCD 151220Z 2701000KT 9999",
+     "The gusts format is not correct!", false,
+     [](TMetarDaten& D) {
+         D.ICAO = "ABCD";
+         D.Observed = "15 12:20 (UTC)";
+     }},
+    {"three-digit speed in another unit keeps the message of the fixed places", "ABCD 151220Z 270100MPS 9999",
+     "The gusts format is not correct!", false,
      [](TMetarDaten& D) {
          D.ICAO = "ABCD";
          D.Observed = "15 12:20 (UTC)";

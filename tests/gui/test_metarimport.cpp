@@ -244,6 +244,81 @@ private slots:
         QCOMPARE(Umgebung->Signaltoene, 0);
     }
 
+    // A report typed into the panel, its line imported again through the
+    // dialog: the same line, no message, the same speeds in the fields.
+    // Speeds and gusts of 100 kt and more go into the line with three
+    // digits, and the import reads them so.
+    void getippteZeileZurueck_data() {
+        Trennerspalten();
+        QTest::addColumn<QStringList>("Schritte");
+        QTest::addColumn<QString>("Ergebnis");
+        const struct {
+            const char* Name;
+            const char* Schritte; // control=keys, separated by ";"
+            const char* Ergebnis;
+        } Faelle[] = {
+            {"Schauer mit Boeen",
+             "AdvMaskEditICAO=EGLL;AdvMaskEditObserved=030950;AdvMaskEditWindDirection=240;"
+             "AdvMaskEditWindSpeed=15;AdvMaskEditGusts=28;ColumnComboBoxMetarCloudCode1=F;"
+             "AdvMaskEditCloudBase1=2000;AdvMaskEditTemerature=12;AdvMaskEditDewPoint=8",
+             "EGLL  030950Z  24015G28KT  9999  FEW020  12/08  Q1013  NOSIG"},
+            {"Orkan",
+             "AdvMaskEditICAO=RJTT;AdvMaskEditObserved=150300;AdvMaskEditWindDirection=280;"
+             "AdvMaskEditWindSpeed=100;AdvMaskEditGusts=120;AdvMaskEditVisibilityGround=800;"
+             "AdvMaskEditTemerature=24;AdvMaskEditDewPoint=23",
+             "RJTT  150300Z  280100G120KT  0800  24/23  Q1013  NOSIG"},
+            {"Boeen ueber 100",
+             "AdvMaskEditICAO=KDEN;AdvMaskEditObserved=152353;AdvMaskEditWindDirection=270;"
+             "AdvMaskEditWindSpeed=65;AdvMaskEditGusts=105;AdvMaskEditTemerature=M10;AdvMaskEditDewPoint=M15",
+             "KDEN  152353Z  27065G105KT  9999  M10/M15  Q1013  NOSIG"},
+            {"drehend, 100 kt",
+             "AdvMaskEditICAO=VHHH;AdvMaskEditObserved=010000;AdvMaskEditWindSpeed=100;"
+             "AdvOfficeCheckBoxRotatingWind=",
+             "VHHH  010000Z  VRB100KT  9999  00/00  Q1013  NOSIG"},
+        };
+        for (const auto& T : Trenner) {
+            for (const auto& Fall : Faelle) {
+                QTest::addRow("%s %s", T[0], Fall.Name)
+                    << T[1] << T[2] << QString::fromLatin1(Fall.Schritte).split(QLatin1Char(';'))
+                    << QString::fromLatin1(Fall.Ergebnis);
+            }
+        }
+    }
+    void getippteZeileZurueck() {
+        QFETCH(QStringList, Schritte);
+        QFETCH(QString, Ergebnis);
+        Oeffnen();
+        for (const QString& Schritt : Schritte) {
+            const QString Name = Schritt.section(QLatin1Char('='), 0, 0);
+            const QString Tasten = Schritt.section(QLatin1Char('='), 1);
+            QWidget* Ziel = Fenster->findChild<QWidget*>(Name);
+            QVERIFY2(Ziel != nullptr, qPrintable(Name));
+            if (auto* Feld = qobject_cast<TemplateEdit*>(Ziel)) {
+                QVERIFY(Ueberschreiben(Feld, Tasten));
+                Weitertabben();
+            } else if (auto* Combo = qobject_cast<QComboBox*>(Ziel)) {
+                QVERIFY(ComboTippen(Combo, Tasten));
+            } else {
+                Klicken(Ziel);
+            }
+        }
+        QCOMPARE(Zeile(), Ergebnis);
+        // The speeds as numbers: the import writes "10" where "010" was typed.
+        auto Knoten = [this] {
+            return QPair<int, int>(Fenster->AdvMaskEditWindSpeed->templateText().trimmed().toInt(),
+                                   Fenster->AdvMaskEditGusts->templateText().trimmed().toInt());
+        };
+        const QPair<int, int> Getippt = Knoten();
+
+        ZeileImportieren(Ergebnis);
+        QVERIFY(Status().isEmpty());
+        QCOMPARE(Zeile(), Ergebnis);
+        QCOMPARE(Knoten(), Getippt);
+        for (TemplateEdit* Feld : Fenster->AdvOfficePagerMetarGeneral->findChildren<TemplateEdit*>()) {
+            QVERIFY2(!IstRot(Feld), qPrintable(Feld->objectName()));
+        }
+    }
+
     // An imported CAVOK leaves the visibility empty. Another first cloud
     // code needs it back: the field turns red with its message and the
     // result shows "Error", not a visibility of 0000, until one is typed.
