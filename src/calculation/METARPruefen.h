@@ -136,8 +136,8 @@ struct TMetarFeldPruefung {
 // A failing check sets its flag; a passing own check clears the field's own
 // flag, and passing all checks clears the sector flag as well. The two cloud
 // bases share their flag: a valid base clears it only when the other base
-// passes its check too, so that a base still red keeps the record flagged. For the
-// pressure Eingabe is the number in the record's unit with the locale's
+// passes its check too, so that a base still red keeps the record flagged.
+// For the pressure Eingabe is the number in the record's unit with the locale's
 // decimal separator (inches of mercury are divided by 0.02953); a text that is
 // no number leaves AirPressure as it was. SprachID selects the message
 // language (1 English).
