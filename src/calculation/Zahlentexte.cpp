@@ -133,7 +133,21 @@ long double ZahlRunden(long double Wert, int Stelle) {
             std::ldexp(Faktor, std::ilogb(Wert) - (std::numeric_limits<long double>::digits - 1)) > 1.0L) {
             return Wert;
         }
-        return std::nearbyint(Wert * Faktor) / Faktor;
+        // Just below that spacing the product needs more digits than a long
+        // double has; its rounding can cross a half and move the result by a
+        // whole step of the last decimal (46778000.06946940465059 to ten
+        // decimals came out as 46778000.0694694046). The product's exact
+        // error, which fmal gives, decides a half that the rounding made.
+        const long double Produkt = Wert * Faktor;
+        const long double Fehler = std::fmal(Wert, Faktor, -Produkt);
+        long double Ganz = std::nearbyint(Produkt);
+        const long double Abstand = Produkt - Ganz;
+        if (Abstand == 0.5L && Fehler > 0) {
+            Ganz += 1.0L;
+        } else if (Abstand == -0.5L && Fehler < 0) {
+            Ganz -= 1.0L;
+        }
+        return Ganz / Faktor;
     }
     if (Stelle > 0) {
         const long double Faktor = Zehnerpotenzen[Stelle];

@@ -11,6 +11,7 @@
 #include <limits>
 #include <ostream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <tuple>
 
@@ -84,6 +85,54 @@ TEST(ZahlRunden, GroberAlsDieStellenBleibtDerWert) {
                 std::ldexp(static_cast<long double>(Mantisse(Zufall)), Exponent(Zufall) - 63);
             EXPECT_EQ(ZahlRunden(Wert, B.Stelle), Wert) << static_cast<double>(Wert) << " @ " << B.Stelle;
             EXPECT_EQ(ZahlRunden(-Wert, B.Stelle), -Wert) << static_cast<double>(Wert) << " @ " << B.Stelle;
+        }
+    }
+}
+
+std::string Hexadezimal(long double Wert) {
+    std::ostringstream Text;
+    Text << std::hexfloat << Wert;
+    return Text.str();
+}
+
+// Just below that spacing the value scaled to whole steps of 10^Stelle has
+// more digits than a long double holds. The result must still be the long
+// double nearest to the decimal rounding of Wert, halves to even: here it
+// is worked out in 128-bit integers from the exact binary value.
+TEST(ZahlRunden, KnappUnterDemAbstandDerNachbarnStimmtDieLetzteStelle) {
+    std::mt19937 Zufall(20261213u);
+    std::uniform_int_distribution<unsigned long long> Mantisse(1ULL << 63, ~0ULL);
+    std::uniform_int_distribution<int> Unterhalb(0, 16);
+    for (const int Stelle : {-2, -5, -6, -10, -12, -15}) {
+        unsigned __int128 Zehnerpotenz = 1;
+        for (int i = 0; i < -Stelle; ++i) {
+            Zehnerpotenz *= 10;
+        }
+        const long double Faktor = static_cast<long double>(static_cast<unsigned long long>(Zehnerpotenz));
+        // The largest exponent at which long doubles lie at most 10^Stelle apart.
+        int Grenze = 0;
+        while (std::ldexp(Faktor, Grenze + 1 - 63) <= 1.0L) {
+            ++Grenze;
+        }
+        while (std::ldexp(Faktor, Grenze - 63) > 1.0L) {
+            --Grenze;
+        }
+        for (int i = 0; i < 4000; ++i) {
+            const unsigned long long M = Mantisse(Zufall);
+            const int Verschiebung = 63 - (Grenze - Unterhalb(Zufall)); // Wert = M / 2^Verschiebung
+            ASSERT_GT(Verschiebung, 0);
+            const long double Wert = std::ldexp(static_cast<long double>(M), -Verschiebung);
+            const unsigned __int128 Skaliert = static_cast<unsigned __int128>(M) * Zehnerpotenz;
+            unsigned __int128 Schritte = Skaliert >> Verschiebung;
+            const unsigned __int128 Rest = Skaliert - (Schritte << Verschiebung);
+            const unsigned __int128 Haelfte = static_cast<unsigned __int128>(1) << (Verschiebung - 1);
+            if (Rest > Haelfte || (Rest == Haelfte && (Schritte & 1) != 0)) {
+                ++Schritte;
+            }
+            ASSERT_LE(Schritte, static_cast<unsigned __int128>(1) << 64);
+            const long double Erwartet = static_cast<long double>(Schritte) / Faktor;
+            EXPECT_EQ(ZahlRunden(Wert, Stelle), Erwartet) << Hexadezimal(Wert) << " @ " << Stelle;
+            EXPECT_EQ(ZahlRunden(-Wert, Stelle), -Erwartet) << Hexadezimal(Wert) << " @ " << Stelle;
         }
     }
 }
