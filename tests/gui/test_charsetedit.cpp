@@ -40,6 +40,9 @@ private slots:
     void undoAndRedoKeepTheSet();
     void padDecimalKeyTypesTheDecimalKey_data();
     void padDecimalKeyTypesTheDecimalKey();
+    void padKeysWithModifiers_data();
+    void padKeysWithModifiers();
+    void padCommandsStillWork();
 
 private:
     QWidget* m_window = nullptr;
@@ -480,6 +483,66 @@ void TestCharsetEdit::padDecimalKeyTypesTheDecimalKey() {
     QApplication::sendEvent(m_edit, &release);
     QTest::keyClick(m_edit, Qt::Key_5);
     QCOMPARE(m_edit->text(), expected);
+}
+
+void TestCharsetEdit::padKeysWithModifiers_data() {
+    QTest::addColumn<QString>("valid");
+    QTest::addColumn<Qt::KeyboardModifiers>("held");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("layout"); // what the keyboard layout puts on the key
+    QTest::addColumn<QString>("expected");
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const Qt::KeyboardModifiers alt = Qt::AltModifier;
+    // Ctrl combinations are commands, on the pad as on the main row: the
+    // key's character is typed neither as it is nor as the decimal key.
+    QTest::newRow("Ctrl, pad point, comma field") << "0123456789," << ctrl << int(Qt::Key_Period) << "." << "1";
+    QTest::newRow("Ctrl, pad comma, comma field") << "0123456789," << ctrl << int(Qt::Key_Comma) << "," << "1";
+    QTest::newRow("Ctrl, pad point, open field") << "" << ctrl << int(Qt::Key_Period) << "." << "1";
+    QTest::newRow("Ctrl+Shift, pad point, open field") << "" << ctrlShift << int(Qt::Key_Period) << "." << "1";
+    QTest::newRow("Ctrl, pad digit") << "0123456789," << ctrl << int(Qt::Key_5) << "5" << "1";
+    // Alt and AltGr type as the plain key does.
+    QTest::newRow("Alt, pad point, comma field") << "0123456789," << alt << int(Qt::Key_Period) << "." << "1,";
+    QTest::newRow("AltGr, pad point, comma field")
+        << "0123456789," << (Qt::ControlModifier | Qt::AltModifier) << int(Qt::Key_Period) << "." << "1,";
+}
+
+// The pad's keys held with Ctrl, Alt or both, as an X server with NumLock on
+// delivers them (the text of the key with the keypad flag).
+void TestCharsetEdit::padKeysWithModifiers() {
+    QFETCH(QString, valid);
+    QFETCH(Qt::KeyboardModifiers, held);
+    QFETCH(int, key);
+    QFETCH(QString, layout);
+    QFETCH(QString, expected);
+    m_edit->setValidCharacters(valid);
+    m_edit->setDecimalKey(QLatin1Char(','));
+    QTest::keyClick(m_edit, Qt::Key_1);
+    const quint32 keySym = key == Qt::Key_Period ? 0xffae : key == Qt::Key_Comma ? 0xffac : 0xffb5;
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, held | Qt::KeypadModifier, 91, keySym, 0x10, layout);
+        QApplication::sendEvent(m_edit, &event);
+    }
+    QCOMPARE(m_edit->text(), expected);
+}
+
+// Ctrl with a pad key (NumLock off) is still the command it stands for.
+void TestCharsetEdit::padCommandsStillWork() {
+    m_edit->setText(QStringLiteral("12,5"));
+    m_edit->selectAll();
+    QApplication::clipboard()->clear();
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, Qt::Key_Insert, Qt::ControlModifier | Qt::KeypadModifier, 90, 0xff9e, 0x4, QString());
+        QApplication::sendEvent(m_edit, &event);
+    }
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("12,5"));
+    m_edit->setCursorPosition(0);
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, Qt::Key_Right, Qt::ControlModifier | Qt::KeypadModifier, 85, 0xff98, 0x4, QString());
+        QApplication::sendEvent(m_edit, &event);
+    }
+    QVERIFY(m_edit->cursorPosition() > 0);
+    QCOMPARE(m_edit->text(), QStringLiteral("12,5"));
 }
 
 QTEST_MAIN(TestCharsetEdit)

@@ -252,6 +252,17 @@ void CharsetEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (command && (event->modifiers() & Qt::KeypadModifier)) {
+        // QLineEdit types the text of a Ctrl combination that carries the
+        // keypad flag (Ctrl+KP_Decimal typed its "." past the set and the
+        // decimal key); without the flag it is the command it is elsewhere.
+        QKeyEvent plain(event->type(), event->key(), modifiers, event->nativeScanCode(),
+                        event->nativeVirtualKey(), event->nativeModifiers(), event->text(),
+                        event->isAutoRepeat(), event->count());
+        QLineEdit::keyPressEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 
