@@ -636,6 +636,17 @@ void TestTemplateEdit::pasteKeepsGroups_data() {
     QTest::newRow("comma after each group, written tight")
         << latitude << false << blank << "H" << QStringLiteral("52°,30',12.5\"")
         << QStringLiteral("52°   30'   12 . 5    \"") << 22;
+    // As the fields write it, among blanks: a coordinate copied in the other
+    // notation keeps its groups also where the degrees are of another width.
+    QTest::newRow("latitude written with a comma into longitude")
+        << longitude << false << QString() << "ALL" << QStringLiteral("52°   21'   48 , 50000\"")
+        << QStringLiteral(" 52°   21'   48 . 50000\"") << 23;
+    QTest::newRow("longitude written with a point into comma latitude")
+        << patternOf(Latitude, QLatin1Char(',')) << false << QString() << "ALL"
+        << QStringLiteral("004°   54'   06 . 04800\"") << QStringLiteral("04°   54'   06 , 04800\"") << 22;
+    QTest::newRow("comma after each group, whole seconds")
+        << latitude << false << blank << "H" << QStringLiteral("52°, 30', 12\"")
+        << QStringLiteral("52°   30'   12 .      \"") << 17;
     QTest::newRow("decimal comma without whole seconds")
         << latitude << false << blank << "H" << QStringLiteral("52°30',5\"")
         << QStringLiteral("52°   30'      . 5    \"") << 22;

@@ -415,6 +415,7 @@ TemplateEdit::Placing TemplateEdit::placeGroups(const QString& characters, int f
     // The stretch of text for each group from g on.
     QStringList parts;
     QString part;
+    QChar partEnd; // the last character of part other than a blank
     bool separated = false;
     // Where each group's separator last occurs in the text, looked up once:
     // asking for every character would take a long paste quadratic time.
@@ -429,7 +430,9 @@ TemplateEdit::Placing TemplateEdit::placeGroups(const QString& characters, int f
         // follows it, a digit or nothing of its stretch comes before it
         // ("2,5", ",5") and the template's own mark does not come later: not
         // the comma after a sign ("52°, 30', 12.5", "30'N, 13°24'E") or one
-        // before the point ("52°,30',12.5").
+        // before the point ("52°,30',12.5"). Between digits it may stand
+        // among blanks, as the fields write it ("48 , 50000" copied where
+        // the template has a point).
         const auto separatorLater = [&] {
             qsizetype& last = lastSeparator[g + parts.size()];
             if (last == -2) {
@@ -437,11 +440,27 @@ TemplateEdit::Placing TemplateEdit::placeGroups(const QString& characters, int f
             }
             return last > k;
         };
-        const bool otherMark = c != separator && bothDecimalMarks(c, separator) &&
-                               k + 1 < characters.size() && isAsciiDigit(characters.at(k + 1)) &&
-                               (part.isEmpty() || isAsciiDigit(part.back())) && !separatorLater();
+        const auto betweenDigits = [&] {
+            if (k + 1 < characters.size() && isAsciiDigit(characters.at(k + 1)) &&
+                (part.isEmpty() || isAsciiDigit(part.back()))) {
+                return true;
+            }
+            if (!isAsciiDigit(partEnd)) {
+                return false;
+            }
+            qsizetype next = k + 1;
+            while (next < characters.size() && characters.at(next) == Blank) {
+                ++next;
+            }
+            return next < characters.size() && isAsciiDigit(characters.at(next));
+        };
+        const bool otherMark =
+            c != separator && bothDecimalMarks(c, separator) && betweenDigits() && !separatorLater();
         if (separator.isNull() || !(c == separator || otherMark)) {
             part.append(c);
+            if (c != Blank) {
+                partEnd = c;
+            }
             continue;
         }
         // The rest of the literals as written belongs to no group.
@@ -451,6 +470,7 @@ TemplateEdit::Placing TemplateEdit::placeGroups(const QString& characters, int f
         }
         parts.append(part);
         part.clear();
+        partEnd = QChar();
         separated = true;
     }
     if (!separated) {
