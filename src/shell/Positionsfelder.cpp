@@ -36,9 +36,22 @@ bool HemisphaereStimmt(const QString& Text, bool Laengenfeld, bool NordOderOst) 
     bool Positiv = false;
     bool Negativ = false;
     bool AndereAchse = false;
+    // A text that writes its units as letters after the numbers ("52d 21m
+    // 48s") ends the seconds with an s that is no hemisphere.
+    const auto Einheit = [&Text](qsizetype i, QChar Buchstabe) {
+        return Text.at(i) == Buchstabe && i > 0 && Text.at(i - 1).isDigit() &&
+               (i + 1 == Text.size() || !Text.at(i + 1).isLetter());
+    };
+    bool Minutenzeichen = false;
+    for (qsizetype i = 0; i < Text.size() && !Minutenzeichen; ++i) {
+        Minutenzeichen = Einheit(i, QLatin1Char('m'));
+    }
     for (qsizetype i = 0; i < Text.size(); ++i) {
         const QChar Zeichen = Text.at(i);
         const bool Davor = i > 0 && Text.at(i - 1).isLetterOrNumber();
+        if (Minutenzeichen && Einheit(i, QLatin1Char('s'))) {
+            continue;
+        }
         if (Zeichen == QLatin1Char('-') || Zeichen == QChar(0x2212)) {
             // A sign, not a dash between numbers ("52-21-48").
             Negativ = Negativ || (!Davor && i + 1 < Text.size() && Text.at(i + 1).isDigit());

@@ -581,6 +581,12 @@ private slots:
             {"W bei E", Laenge, false, "004°54'12\"W", false, {}},
             {"W bei W", Laenge, true, "W 004°54'12\"", true, {4, 54, 12}},
             {"Strich zwischen Zahlen", Laenge, false, "004-54-12E", true, {4, 54, 12}},
+            // Units written as letters: the s of the seconds names no hemisphere.
+            {"Einheiten bei N", Breite, false, "52d 21m 48s", true, {52, 21, 48}},
+            {"Einheiten und N bei N", Breite, false, "52d21m48s N", true, {52, 21, 48}},
+            {"Einheiten und S bei N", Breite, false, "52d 21m 48s S", false, {}},
+            {"Einheiten in Laenge", Laenge, false, "004d 54m 12s", true, {4, 54, 12}},
+            {"S ohne Minuteneinheit bei N", Breite, false, "52 21 48s", false, {}},
         };
         for (const auto& T : Trenner) {
             for (const auto& F : Faelle) {
