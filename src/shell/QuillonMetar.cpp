@@ -252,6 +252,17 @@ void FeldGeaendert(TFormBasis& Form, TemplateEdit* TFormBasis::*Feldzeiger) {
     }
     SchriftfarbeSetzen(Feld, false);
     Form.MeldungStatusZeile(QString());
+    // The cloud bases share their flag, which a sound base leaves standing
+    // while the other base is out of range. That base may never have been
+    // red (an imported 60000 ft): it is marked and named now, or the line
+    // would stay refused with nothing to show why.
+    if ((Zeile.Pruefung == TMetarFeld::CloudBase1 || Zeile.Pruefung == TMetarFeld::CloudBase2) &&
+        Form.METARDaten.ErrorCloudBase) {
+        SchriftfarbeSetzen(Zeile.Pruefung == TMetarFeld::CloudBase1 ? Form.AdvMaskEditCloudBase2
+                                                                    : Form.AdvMaskEditCloudBase1,
+                           true);
+        Form.MeldungStatusZeile(Text(Fehlermeldung(Form.IniDaten.SprachID, TMeldung::Wolkenbasis)));
+    }
     METARAnzeigen(Form.AdvMaskEditMetar, Form.METARDaten);
     // The three wind-direction fields check each other: a valid one clears
     // the red of the others unless they are wrong in themselves.

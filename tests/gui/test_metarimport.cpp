@@ -371,6 +371,67 @@ private slots:
         QCOMPARE(Zeile(), Ergebnis);
     }
 
+    // An imported cloud base above 50000 ft is shown as it came. Once the
+    // other base has been red and is typed sound again, the shared flag
+    // stays for the imported one: that base turns red with its message
+    // rather than leaving "Error!" with nothing marked, and corrected, it
+    // brings the line back.
+    void wolkenbasisNebenImportierter_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Metar");
+        QTest::addColumn<QString>("Importiert");
+        QTest::addColumn<QString>("Getippt");
+        QTest::addColumn<QString>("Ergebnis");
+        const struct {
+            const char* Name;
+            const char* Metar;
+            const char* Importiert; // the base out of range
+            const char* Getippt;    // the base typed 60000, then 2500
+            const char* Ergebnis;   // after the imported one is typed 6000
+        } Faelle[] = {
+            {"erste Schicht", "EDDF 151220Z 24008KT 9999 BKN600 21/09 Q1019 NOSIG", "AdvMaskEditCloudBase1",
+             "AdvMaskEditCloudBase2", "EDDF  151220Z  24008KT  9999  BKN060  21/09  Q1019  NOSIG"},
+            {"zweite Schicht", "EDDF 151220Z 24008KT 9999 FEW020 OVC700 21/09 Q1019 NOSIG",
+             "AdvMaskEditCloudBase2", "AdvMaskEditCloudBase1",
+             "EDDF  151220Z  24008KT  9999  FEW025  OVC060  21/09  Q1019  NOSIG"},
+        };
+        for (const auto& T : Trenner) {
+            for (const auto& Fall : Faelle) {
+                QTest::addRow("%s %s", T[0], Fall.Name) << T[1] << T[2] << Fall.Metar << Fall.Importiert
+                                                        << Fall.Getippt << Fall.Ergebnis;
+            }
+        }
+    }
+    void wolkenbasisNebenImportierter() {
+        QFETCH(QString, Metar);
+        QFETCH(QString, Importiert);
+        QFETCH(QString, Getippt);
+        QFETCH(QString, Ergebnis);
+        Oeffnen();
+        auto* Hoch = Fenster->findChild<TemplateEdit*>(Importiert);
+        auto* Anderes = Fenster->findChild<TemplateEdit*>(Getippt);
+        QVERIFY(Hoch != nullptr && Anderes != nullptr);
+        ZeileImportieren(Metar);
+        QVERIFY(Status().isEmpty());
+        QVERIFY(!IstRot(Hoch));
+
+        QVERIFY(Ueberschreiben(Anderes, QStringLiteral("60000")));
+        QCOMPARE(Zeile(), QStringLiteral("Error"));
+        QVERIFY(IstRot(Anderes));
+        QVERIFY(Ueberschreiben(Anderes, QStringLiteral("2500")));
+        QVERIFY(!IstRot(Anderes));
+        QCOMPARE(Zeile(), QStringLiteral("Error!"));
+        QVERIFY(IstRot(Hoch));
+        QCOMPARE(Status(), Meldung(11));
+
+        QVERIFY(Ueberschreiben(Hoch, QStringLiteral("6000")));
+        QVERIFY(Status().isEmpty());
+        QCOMPARE(Zeile(), Ergebnis);
+        for (TemplateEdit* Feld : Fenster->AdvOfficePagerMetarGeneral->findChildren<TemplateEdit*>()) {
+            QVERIFY2(!IstRot(Feld), qPrintable(Feld->objectName()));
+        }
+    }
+
     // A line that cannot be read to its end: the parser's message, the
     // groups read before in the fields, the defaults behind them.
     void fehlerhafteZeile_data() {
