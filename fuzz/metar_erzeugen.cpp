@@ -62,8 +62,9 @@ void Schicht(TFuzzDaten& Eingabe, std::string& Code_, std::string& Basis, std::s
     Code_ = Code(Eingabe, MetarCloudCode, 1);
     if (Eingabe.Bool()) {
         Basis = std::to_string(Eingabe.Ganzzahl(0, 99999));
-        Typ = Code(Eingabe, MetarCloudType);
     }
+    // A type comes back with or without its base (FEWCB).
+    Typ = Code(Eingabe, MetarCloudType);
 }
 
 TMetarDaten GueltigerSatz(TFuzzDaten& Eingabe) {

@@ -279,6 +279,14 @@ bool WolkengruppeLesen(const std::string& Wort, std::string& Code, std::string& 
         Typ.clear();
         return true;
     }
+    // A type straight after the code is a layer without base, as the
+    // composer writes one (FEWCB): no base of 000 ft, and the type kept.
+    const std::string Rest = Zeichenteil(Wort, CodeLaenge + 1, Wort.size());
+    if (VokabularZeile(MetarCloudType, Rest, 1) >= 0) {
+        Basis.clear();
+        Typ = Rest;
+        return true;
+    }
     Basis = std::to_string(GanzzahlLesen(Basistext).Wert * 100);
     // The first occurrence may lie inside the code (BKNBKN gives type BKN).
     const std::size_t Fund = Wort.find(Basistext);

@@ -83,7 +83,8 @@ bool SichtgruppeLesen(const std::string& Wort, TMetarDaten& Daten);
 // order) that occurs anywhere in the word, taken as that many characters
 // from the word's start; the up to 3 characters after it as the base in
 // hundreds of feet (Basis in feet, empty without base characters); the rest
-// after the base characters as the type. A word holding "/" is no layer.
+// after the base characters as the type. A type code right after the code
+// (FEWCB) is a layer without base. A word holding "/" is no layer.
 bool WolkengruppeLesen(const std::string& Wort, std::string& Code, std::string& Basis, std::string& Typ);
 
 // tt/dd with M or m for minus: Temperature and DewPoint (whole degrees

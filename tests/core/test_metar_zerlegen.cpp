@@ -274,6 +274,15 @@ const TZerlegFall ZerlegFaelle[] = {
          D.CloudCode1 = "NSC";
          D.CloudBase1.clear();
      }},
+    {"layers with a type and no base, as composed",
+     "ABCD 151220Z 27010KT 9999 FEWCB SCTTCU 15/10 Q1013 NOSIG", "", true,
+     [](TMetarDaten& D) {
+         Ganz(D);
+         D.CloudBase1.clear();
+         D.CloudType1 = "CB";
+         D.CloudCode2 = "SCT";
+         D.CloudType2 = "TCU";
+     }},
     {"layer with a short base", "ABCD 151220Z 27010KT 9999 OVC5 15/10 Q1013 NOSIG", "", true,
      [](TMetarDaten& D) {
          Ganz(D);
@@ -568,6 +577,10 @@ const TWolkenFall WolkenFaelle[] = {
     {"code inside the word counts from its start", "XFEW030", true, "XFE", "0", "0"},
     {"codes in table order", "FEWCAVOK", true, "FEWCA", "0", ""},
     {"base text found inside the code", "BKNBKN", true, "BKN", "0", "BKN"},
+    {"type without base", "FEWCB", true, "FEW", "", "CB"},
+    {"towering cumulus without base", "SCTTCU", true, "SCT", "", "TCU"},
+    {"lower-case type is no type", "FEWcb", true, "FEW", "0", ""},
+    {"type and more is no type", "FEWCBX", true, "FEW", "0", ""},
     {"multi-byte characters", "\xC3\x84OVC1\xC3\xA4", true, "\xC3\x84OV", "0", ""},
     {"multi-byte type", "SCT040\xC3\x84", true, "SCT", "4000", "\xC3\x84"},
 };

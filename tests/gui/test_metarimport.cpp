@@ -271,6 +271,10 @@ private slots:
              "AdvMaskEditICAO=KDEN;AdvMaskEditObserved=152353;AdvMaskEditWindDirection=270;"
              "AdvMaskEditWindSpeed=65;AdvMaskEditGusts=105;AdvMaskEditTemerature=M10;AdvMaskEditDewPoint=M15",
              "KDEN  152353Z  27065G105KT  9999  M10/M15  Q1013  NOSIG"},
+            {"Typ ohne Basis",
+             "AdvMaskEditICAO=EDDM;AdvMaskEditObserved=121420;ColumnComboBoxMetarCloudCode1=F;"
+             "ColumnComboBoxMetarCloudType1=T",
+             "EDDM  121420Z  00000KT  9999  FEWTCU  00/00  Q1013  NOSIG"},
             {"drehend, 100 kt",
              "AdvMaskEditICAO=VHHH;AdvMaskEditObserved=010000;AdvMaskEditWindSpeed=100;"
              "AdvOfficeCheckBoxRotatingWind=",
