@@ -298,18 +298,18 @@ TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long do
     long double cos2Alpha = 0.0L;
     long double cos2SigmaM = 0.0L;
 
-    for (;;) {
-        const TSinCos SinCosLambda = SinCos(lambda);
+    // One pass: the quantities of the line for lambda, and the next lambda.
+    // False when sin sigma comes out 0 (or not a number): coincident points.
+    long double lambdaNeu = 0.0L;
+    const auto Durchlauf = [&](long double Lambda) {
+        const TSinCos SinCosLambda = SinCos(Lambda);
         sinLambda = SinCosLambda.s;
         cosLambda = SinCosLambda.c;
         const long double t1 = cosU2 * sinLambda;
         const long double t2 = cosU1 * sinU2 - sinU1 * cosU2 * cosLambda;
         sinSigma = sqrtl(t1 * t1 + t2 * t2);
-        if (sinSigma == 0.0L || std::isnan(sinSigma)) {
-            Ausgabe.Durchlaeufe = k + 1;
-            Ausgabe.Ausgang = TVincentyAusgang::Zusammenfallend;
-            return Ausgabe;
-        }
+        if (sinSigma == 0.0L || std::isnan(sinSigma))
+            return false;
         cosSigma = sinU1 * sinU2 + cosU1 * cosU2 * cosLambda;
         sigma = ArcTanVollkreis(sinSigma, cosSigma);
         const long double sinAlpha = cosU1 * cosU2 * sinLambda / sinSigma;
@@ -321,10 +321,19 @@ TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long do
         if (std::isnan(cos2SigmaM))
             cos2SigmaM = 0.0L;
         const long double C = f / 16.0L * cos2Alpha * (4.0L + f * (4.0L - 3.0L * cos2Alpha));
-        const long double lambdaNeu =
+        lambdaNeu =
             L + (1.0L - C) * f * sinAlpha *
                     (sigma +
                      C * sinSigma * (cos2SigmaM + C * cosSigma * (2.0L * cos2SigmaM * cos2SigmaM - 1.0L)));
+        return true;
+    };
+
+    for (;;) {
+        if (!Durchlauf(lambda)) {
+            Ausgabe.Durchlaeufe = k + 1;
+            Ausgabe.Ausgang = TVincentyAusgang::Zusammenfallend;
+            return Ausgabe;
+        }
         ++k;
         if (fabsl(lambdaNeu - lambda) < 1e-12L) {
             Konvergiert = k < 100;
@@ -338,6 +347,29 @@ TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long do
             Vorige[i] = Vorige[i - 1];
         Vorige[0] = lambda;
         lambda = lambdaNeu;
+    }
+
+    // The test bounds the step of lambda, not the course it gives: on a line
+    // of a few metres, sigma a millionth of a radian, a lambda 1e-12 short
+    // of where the passes settle turns the course by a thousandth of a
+    // degree (a hop of one second showed 0.0003 degrees off). Each pass
+    // shrinks the step some three hundred times, so a few more passes bring
+    // lambda to where extended precision stops moving it; the course and
+    // distance are taken there.
+    if (Konvergiert) {
+        long double Schritt = fabsl(lambdaNeu - lambda);
+        for (int Nachlauf = 0; Nachlauf < 6 && Schritt != 0.0L; ++Nachlauf) {
+            const long double Weiter = lambdaNeu;
+            if (!Durchlauf(Weiter)) {
+                Durchlauf(lambda); // the pass that met the test stands
+                break;
+            }
+            const long double NeuerSchritt = fabsl(lambdaNeu - Weiter);
+            lambda = Weiter;
+            if (!(NeuerSchritt < Schritt))
+                break; // only rounding moves lambda now
+            Schritt = NeuerSchritt;
+        }
     }
 
     Ausgabe.Durchlaeufe = k;

@@ -23,7 +23,8 @@ enum class TVincentyAusgang {
 struct TVincentyInvers {
     TEntfernungKurs Ergebnis; // 0 and 0 unless the iteration converged
     TVincentyAusgang Ausgang = TVincentyAusgang::Zusammenfallend;
-    int Durchlaeufe = 0; // lambda passes made (up to 100)
+    int Durchlaeufe = 0; // lambda passes up to the test (up to 100); the few after it
+                         // that let lambda settle are not counted
 };
 
 // Vincenty's inverse solution alone, without the fallback for points where it

@@ -320,6 +320,40 @@ TEST(EntfernungKursWGS84, ZufallspaareStimmenMitGeographicLibUeberein) {
     RecordProperty("MaxPositionBogensekunden", std::to_string(static_cast<double>(MaxPosition)));
 }
 
+// Lines of a few metres to a few dozen: sigma is some millionths of a
+// radian, and a lambda the iteration leaves a hair short turns the course by
+// far more than on a long line. The course and distance still agree with
+// GeographicLib as on long routes.
+struct KurzeStrecke {
+    const char* Name;
+    long double Breite1, Laenge1, Breite2, Laenge2;
+};
+
+long double Sekunden(int Grad, int Minuten, long double Sek) {
+    return (Grad + Minuten / 60.0L) + Sek / 3600.0L;
+}
+
+TEST(EntfernungKursWGS84, KurzeStreckenWieGeographicLib) {
+    const KurzeStrecke Faelle[] = {
+        {"a second north-east at 50 N", Sekunden(50, 2, 0), Sekunden(8, 34, 14), Sekunden(50, 2, 1),
+         Sekunden(8, 34, 15)},
+        {"across the equator", -Sekunden(0, 0, 1), 10, Sekunden(0, 0, 1), Sekunden(10, 0, 1)},
+        {"across 180 degrees", 10, Sekunden(179, 59, 59), Sekunden(10, 0, 1), -Sekunden(179, 59, 59)},
+        {"south-west at 34 S", -Sekunden(33, 56, 46), Sekunden(151, 10, 38), -Sekunden(33, 56, 47),
+         Sekunden(151, 10, 37)},
+        {"a ten-thousandth of a second west", Sekunden(40, 38, 23.28L), -Sekunden(73, 46, 44.04L),
+         Sekunden(40, 38, 23.28L), -Sekunden(73, 46, 44.0401L)},
+    };
+    for (const KurzeStrecke& f : Faelle) {
+        const TEntfernungKurs e = EntfernungKursWGS84(f.Breite1, f.Laenge1, f.Breite2, f.Laenge2);
+        double s12 = 0, azi1 = 0, azi2 = 0;
+        Referenz().Inverse(static_cast<double>(f.Breite1), static_cast<double>(f.Laenge1),
+                           static_cast<double>(f.Breite2), static_cast<double>(f.Laenge2), s12, azi1, azi2);
+        EXPECT_LT(WinkelAbstand(e.Kurs, azi1), 1e-8L) << f.Name;
+        EXPECT_NEAR(static_cast<double>(e.Entfernung), s12 / 1852.0, 1e-11) << f.Name;
+    }
+}
+
 // Vincenty's steps as designed, each in extended precision with the library's
 // plain sine, cosine, tangent and arc tangent, and the ellipsoid as stored:
 // a = 6378137 m, b = 6356752.3142 m, f = 0.00335281066474748072, a nautical
@@ -368,9 +402,9 @@ Invers Inverse(long double Breite1, long double Laenge1, long double Breite2, lo
     const long double L = (Laenge2 - Laenge1) * pi / 180;
     long double lambda = L;
     long double sinLambda = 0, cosLambda = 0, sinSigma = 0, cosSigma = 0, sigma = 0, cos2Alpha = 0, cos2SigmaM = 0;
-    for (;;) {
-        sinLambda = sinl(lambda);
-        cosLambda = cosl(lambda);
+    const auto Durchlauf = [&](long double Lambda) {
+        sinLambda = sinl(Lambda);
+        cosLambda = cosl(Lambda);
         sinSigma = sqrtl((cosU2 * sinLambda) * (cosU2 * sinLambda) +
                          (cosU1 * sinU2 - sinU1 * cosU2 * cosLambda) * (cosU1 * sinU2 - sinU1 * cosU2 * cosLambda));
         cosSigma = sinU1 * sinU2 + cosU1 * cosU2 * cosLambda;
@@ -379,13 +413,27 @@ Invers Inverse(long double Breite1, long double Laenge1, long double Breite2, lo
         cos2Alpha = 1 - sinAlpha * sinAlpha;
         cos2SigmaM = cos2Alpha != 0 ? cosSigma - 2 * sinU1 * sinU2 / cos2Alpha : 0;
         const long double C = f / 16 * cos2Alpha * (4 + f * (4 - 3 * cos2Alpha));
-        const long double lambdaNeu =
-            L + (1 - C) * f * sinAlpha *
-                    (sigma + C * sinSigma * (cos2SigmaM + C * cosSigma * (2 * cos2SigmaM * cos2SigmaM - 1)));
+        return L +
+               (1 - C) * f * sinAlpha *
+                   (sigma + C * sinSigma * (cos2SigmaM + C * cosSigma * (2 * cos2SigmaM * cos2SigmaM - 1)));
+    };
+    long double lambdaNeu = 0;
+    for (;;) {
+        lambdaNeu = Durchlauf(lambda);
         ++Ergebnis.Durchlaeufe;
         if (fabsl(lambdaNeu - lambda) < 1e-12L || Ergebnis.Durchlaeufe == 100)
             break;
         lambda = lambdaNeu;
+    }
+    // Past the test the passes go on while lambda still settles, at most six.
+    for (int Nachlauf = 0; Nachlauf < 6 && Ergebnis.Durchlaeufe < 100; ++Nachlauf) {
+        const long double Schritt = fabsl(lambdaNeu - lambda);
+        if (Schritt == 0)
+            break;
+        lambda = lambdaNeu;
+        lambdaNeu = Durchlauf(lambda);
+        if (!(fabsl(lambdaNeu - lambda) < Schritt))
+            break;
     }
     const long double u2 = cos2Alpha * (a * a - b * b) / (b * b);
     const long double A = 1 + u2 / 16384 * (4096 + u2 * (-768 + u2 * (320 - 175 * u2)));

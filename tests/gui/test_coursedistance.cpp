@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <GeographicLib/Geodesic.hpp>
+
 #include <cmath>
 
 namespace {
@@ -60,6 +62,25 @@ TErgebnis Kugel(long double B1, long double L1, long double B2, long double L2) 
         qWarning("unexpected antipodal points");
     }
     return {Zehn(E.Kurs), Zehn(E.Entfernung)};
+}
+
+long double Zahl(const QString& Text) {
+    long double Wert = 0;
+    if (!ZahlLesen(Text.toStdString(), Wert)) {
+        qWarning("not a number: %s", qPrintable(Text));
+    }
+    return Wert;
+}
+
+// The signed angle of typed digits: degrees, minutes, whole seconds and
+// four fraction digits of the second, as a field reads them.
+long double Gradzahl(const QString& Ziffern, int Gradstellen, bool Negativ) {
+    const long double Grad = Ziffern.left(Gradstellen).toInt();
+    const long double Minuten = Ziffern.mid(Gradstellen, 2).toInt();
+    const long double Sekunden =
+        Ziffern.mid(Gradstellen + 2, 2).toInt() + Ziffern.mid(Gradstellen + 4, 4).toInt() / 10000.0L;
+    const long double Winkel = (Grad + Minuten / 60) + Sekunden / 3600;
+    return Negativ ? -Winkel : Winkel;
 }
 
 } // namespace
@@ -1099,6 +1120,82 @@ private slots:
 
         QCOMPARE(Fenster->AdvEditCourseCD->text(), Null());
         QCOMPARE(Fenster->AdvEditDistanceCD->text(), Zehn(Ergebnis.Entfernung));
+        QVERIFY(Status().isEmpty());
+    }
+    // Hops of a second or so, as between two points of one airfield: the
+    // course shown is GeographicLib's to 1e-8 degrees and the distance to
+    // 1e-10 nautical miles, as on long routes. The hemispheres are clicked
+    // after the digits are typed.
+    void kurzerSprungWieGeographicLib_data() {
+        QTest::addColumn<QString>("Dezimal");
+        QTest::addColumn<QString>("Tausender");
+        QTest::addColumn<QString>("Breite1");
+        QTest::addColumn<bool>("Sued1");
+        QTest::addColumn<QString>("Laenge1");
+        QTest::addColumn<bool>("West1");
+        QTest::addColumn<QString>("Breite2");
+        QTest::addColumn<bool>("Sued2");
+        QTest::addColumn<QString>("Laenge2");
+        QTest::addColumn<bool>("West2");
+        for (const auto& T : Trenner) {
+            const QString Notation = QString::fromLatin1(T[0]);
+            QTest::newRow(qPrintable(Notation + QStringLiteral(" EDDF, a second north-east")))
+                << T[1] << T[2] << QStringLiteral("50020000000") << false << QStringLiteral("008341400000")
+                << false << QStringLiteral("50020100000") << false << QStringLiteral("008341500000") << false;
+            QTest::newRow(qPrintable(Notation + QStringLiteral(" across the equator")))
+                << T[1] << T[2] << QStringLiteral("00000100000") << true << QStringLiteral("010000000000")
+                << false << QStringLiteral("00000100000") << false << QStringLiteral("010000100000") << false;
+            QTest::newRow(qPrintable(Notation + QStringLiteral(" across 180 degrees")))
+                << T[1] << T[2] << QStringLiteral("10000000000") << false << QStringLiteral("179595900000")
+                << false << QStringLiteral("10000100000") << false << QStringLiteral("179595900000") << true;
+            QTest::newRow(qPrintable(Notation + QStringLiteral(" YSSY, south-west")))
+                << T[1] << T[2] << QStringLiteral("33564600000") << true << QStringLiteral("151103800000")
+                << false << QStringLiteral("33564700000") << true << QStringLiteral("151103700000") << false;
+            QTest::newRow(qPrintable(Notation + QStringLiteral(" KJFK, half a second west")))
+                << T[1] << T[2] << QStringLiteral("40382328000") << false << QStringLiteral("073464404000")
+                << true << QStringLiteral("40382328000") << false << QStringLiteral("073464454000") << true;
+        }
+    }
+    void kurzerSprungWieGeographicLib() {
+        QFETCH(QString, Breite1);
+        QFETCH(bool, Sued1);
+        QFETCH(QString, Laenge1);
+        QFETCH(bool, West1);
+        QFETCH(QString, Breite2);
+        QFETCH(bool, Sued2);
+        QFETCH(QString, Laenge2);
+        QFETCH(bool, West2);
+        Oeffnen();
+        const std::pair<TemplateEdit*, QPushButton*> Felder[] = {
+            {Fenster->AdvMaskEditLatitudeP1CD, Fenster->AdvGlowButtonLatitudeP1CD},
+            {Fenster->AdvMaskEditLongitudeP1CD, Fenster->AdvGlowButtonLongitudeP1CD},
+            {Fenster->AdvMaskEditLatitudeP2CD, Fenster->AdvGlowButtonLatitudeP2CD},
+            {Fenster->AdvMaskEditLongitudeP2CD, Fenster->AdvGlowButtonLongitudeP2CD}};
+        const QString Ziffern[] = {Breite1, Laenge1, Breite2, Laenge2};
+        const bool Negativ[] = {Sued1, West1, Sued2, West2};
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(FeldTippen(Felder[i].first, Ziffern[i]));
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (Negativ[i]) {
+                Klicken(Felder[i].second);
+            }
+        }
+
+        double s12 = 0, azi1 = 0, azi2 = 0;
+        GeographicLib::Geodesic::WGS84().Inverse(
+            double(Gradzahl(Breite1, 2, Sued1)), double(Gradzahl(Laenge1, 3, West1)),
+            double(Gradzahl(Breite2, 2, Sued2)), double(Gradzahl(Laenge2, 3, West2)), s12, azi1, azi2);
+        const long double Kurs = Zahl(Fenster->AdvEditCourseCD->text());
+        const long double Entfernung = Zahl(Fenster->AdvEditDistanceCD->text());
+        long double Abweichung = fabsl(Kurs - (azi1 < 0 ? azi1 + 360 : azi1));
+        Abweichung = std::min(Abweichung, 360 - Abweichung);
+        QVERIFY2(Abweichung < 1e-8L,
+                 qPrintable(Fenster->AdvEditCourseCD->text() + QStringLiteral(" against ") +
+                            QString::number(azi1, 'f', 12)));
+        QVERIFY2(fabsl(Entfernung - s12 / 1852) < 1e-10L,
+                 qPrintable(Fenster->AdvEditDistanceCD->text() + QStringLiteral(" against ") +
+                            QString::number(s12 / 1852, 'f', 12)));
         QVERIFY(Status().isEmpty());
     }
 };
