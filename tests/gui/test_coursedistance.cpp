@@ -1198,6 +1198,134 @@ private slots:
                             QString::number(s12 / 1852, 'f', 12)));
         QVERIFY(Status().isEmpty());
     }
+    // A route entered with the keyboard alone, as a user corrects and
+    // changes it: after every step the course and distance are those of the
+    // positions, hemispheres, model and unit shown at that moment.
+    void tastaturWeg_data() { startZustand_data(); }
+    void tastaturWeg() {
+        Oeffnen();
+        TFormBasis& F = *Fenster;
+        const auto Folgt = [&F, this](const char* Schritt) {
+            const TemplateEdit* Felder[] = {F.AdvMaskEditLatitudeP1CD, F.AdvMaskEditLongitudeP1CD,
+                                            F.AdvMaskEditLatitudeP2CD, F.AdvMaskEditLongitudeP2CD};
+            const QPushButton* Knoepfe[] = {F.AdvGlowButtonLatitudeP1CD, F.AdvGlowButtonLongitudeP1CD,
+                                            F.AdvGlowButtonLatitudeP2CD, F.AdvGlowButtonLongitudeP2CD};
+            long double Winkel[4];
+            for (int i = 0; i < 4; ++i) {
+                const TKoordinateGelesen G =
+                    KoordinateLesen(i % 2 ? Laengengrad : Breitengrad, Text(Felder[i]->templateText()), 0);
+                if (!G.Gueltig) {
+                    return QStringLiteral("%1: field %2 out of range").arg(QLatin1String(Schritt)).arg(i);
+                }
+                const bool Negativ =
+                    Knoepfe[i]->text() == (i % 2 ? QStringLiteral("W") : QStringLiteral("S"));
+                Winkel[i] = Negativ ? -G.Winkel : G.Winkel;
+            }
+            long double Kurs = 0;
+            long double Entfernung = 0;
+            if (F.AdvOfficeRadioButtonSphericalCD->isChecked()) {
+                TEntfernungKurs E;
+                EntfernungKursKugel(Winkel[0], Winkel[1], Winkel[2], Winkel[3], E);
+                Kurs = E.Kurs;
+                Entfernung = E.Entfernung;
+            } else {
+                double s12 = 0, azi1 = 0, azi2 = 0;
+                GeographicLib::Geodesic::WGS84().Inverse(double(Winkel[0]), double(Winkel[1]),
+                                                         double(Winkel[2]), double(Winkel[3]), s12, azi1,
+                                                         azi2);
+                Kurs = azi1 < 0 ? azi1 + 360 : azi1;
+                Entfernung = s12 / 1852;
+            }
+            if (F.AdvOfficeRadioButtonMetricCD->isChecked()) {
+                Entfernung *= 1.852L;
+            }
+            long double Abweichung = fabsl(Zahl(F.AdvEditCourseCD->text()) - Kurs);
+            Abweichung = std::min(Abweichung, 360 - Abweichung);
+            // Vincenty's series leave the distance within some 50 micrometres
+            // of GeographicLib's on long routes: 1e-7 nautical miles.
+            const long double Streckentoleranz = F.AdvOfficeRadioButtonMetricCD->isChecked() ? 2e-7L : 1e-7L;
+            if (Abweichung > 1e-8L ||
+                fabsl(Zahl(F.AdvEditDistanceCD->text()) - Entfernung) > Streckentoleranz) {
+                return QStringLiteral("%1: shown %2, %3 against %4, %5")
+                    .arg(QLatin1String(Schritt), F.AdvEditCourseCD->text(), F.AdvEditDistanceCD->text())
+                    .arg(double(Kurs), 0, 'f', 10)
+                    .arg(double(Entfernung), 0, 'f', 10);
+            }
+            if (IstRot(F.AdvEditCourseCD) || !Status().isEmpty()) {
+                return QStringLiteral("%1: red or a message").arg(QLatin1String(Schritt));
+            }
+            return QString();
+        };
+#define FOLGT(Schritt)                                                                                       \
+    do {                                                                                                     \
+        const QString Fehler = Folgt(Schritt);                                                               \
+        QVERIFY2(Fehler.isEmpty(), qPrintable(Fehler));                                                      \
+    } while (false)
+
+        // Sydney to Auckland. A wrong digit taken back, the hemisphere by Space.
+        QVERIFY(FeldTippen(F.AdvMaskEditLatitudeP1CD, QStringLiteral("335")));
+        FOLGT("degrees and a minute digit");
+        Tippen(QStringLiteral("7"));
+        FOLGT("a wrong digit");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        FOLGT("taken back");
+        Tippen(QStringLiteral("64600000"));
+        QCOMPARE(Weitertabben(), static_cast<QWidget*>(F.AdvGlowButtonLatitudeP1CD));
+        QTest::keyClick(F.AdvGlowButtonLatitudeP1CD, Qt::Key_Space);
+        QCOMPARE(F.AdvGlowButtonLatitudeP1CD->text(), QStringLiteral("S"));
+        FOLGT("south by Space");
+        // Tab selects the whole field; the digits typed fill it from the start.
+        QCOMPARE(Weitertabben(), static_cast<QWidget*>(F.AdvMaskEditLongitudeP1CD));
+        Tippen(QStringLiteral("151103800000"));
+        QCOMPARE(F.AdvMaskEditLongitudeP1CD->templateText(), LaengeText("151", "10", "38", "00000"));
+        FOLGT("longitude 1");
+        QCOMPARE(Weitertabben(), static_cast<QWidget*>(F.AdvGlowButtonLongitudeP1CD));
+        QCOMPARE(Weitertabben(), static_cast<QWidget*>(F.AdvMaskEditLatitudeP2CD));
+        Tippen(QStringLiteral("37002952000"));
+        FOLGT("latitude 2 before its hemisphere");
+        QCOMPARE(Weitertabben(), static_cast<QWidget*>(F.AdvGlowButtonLatitudeP2CD));
+        QTest::keyClick(F.AdvGlowButtonLatitudeP2CD, Qt::Key_Return);
+        QCOMPARE(F.AdvGlowButtonLatitudeP2CD->text(), QStringLiteral("S"));
+        FOLGT("south by Enter");
+        QCOMPARE(Weitertabben(), static_cast<QWidget*>(F.AdvMaskEditLongitudeP2CD));
+        Tippen(QStringLiteral("174470600000"));
+        FOLGT("longitude 2");
+
+        // The model and the unit by the arrow keys.
+        QCOMPARE(Weitertabben(), static_cast<QWidget*>(F.AdvGlowButtonLongitudeP2CD));
+        QCOMPARE(Weitertabben(), static_cast<QWidget*>(F.AdvOfficeRadioButtonWGS84CD));
+        QTest::keyClick(F.AdvOfficeRadioButtonWGS84CD, Qt::Key_Down);
+        QVERIFY(F.AdvOfficeRadioButtonSphericalCD->isChecked());
+        FOLGT("sphere");
+        QCOMPARE(Weitertabben(), static_cast<QWidget*>(F.AdvOfficeRadioButtonImperialCD));
+        QTest::keyClick(F.AdvOfficeRadioButtonImperialCD, Qt::Key_Down);
+        QVERIFY(F.AdvOfficeRadioButtonMetricCD->isChecked());
+        FOLGT("kilometres");
+
+        // Back to the second longitude: cleared, then a new one to the east
+        // of 180 degrees; then the first latitude to the north again.
+        for (int i = 0; i < 3; ++i) {
+            Weitertabben(true);
+        }
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(F.AdvMaskEditLongitudeP2CD));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        FOLGT("longitude 2 cleared");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        Tippen(QStringLiteral("17959"));
+        Weitertabben();
+        QTest::keyClick(F.AdvGlowButtonLongitudeP2CD, Qt::Key_Space);
+        QCOMPARE(F.AdvGlowButtonLongitudeP2CD->text(), QStringLiteral("W"));
+        FOLGT("west of 180");
+        for (int i = 0; i < 6; ++i) {
+            Weitertabben(true);
+        }
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(F.AdvGlowButtonLatitudeP1CD));
+        QTest::keyClick(F.AdvGlowButtonLatitudeP1CD, Qt::Key_Space);
+        FOLGT("north again");
+        QCOMPARE(Umgebung->Signaltoene, 0);
+#undef FOLGT
+    }
 };
 
 QTEST_MAIN(TestCourseDistance)

@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <GeographicLib/Geodesic.hpp>
+
 #include <cmath>
 #include <limits>
 
@@ -813,6 +815,103 @@ private slots:
         QCOMPARE(Schriftfarbe(Fenster->AdvMaskEditLatitudeP1LL), FarbeFehler);
         QCOMPARE(Schriftfarbe(Fenster->AdvEditLatitudeLL), FarbeFehler);
         QCOMPARE(Status(), Meldung(38));
+    }
+    // A route worked through with the keyboard alone: the course and
+    // distance typed key by key with a correction, the unit, the hemisphere
+    // and the model changed on the way. After every step the position shown
+    // is the one reached from the start, course and distance shown (on
+    // WGS84 GeographicLib's, to the shown digits).
+    void tastaturWeg_data() { Trennerzeilen(); }
+    void tastaturWeg() {
+        Oeffnen();
+        TFormBasis& F = *Fenster;
+        const auto Folgt = [&F, this](const QString& Schritt) {
+            const TKoordinateGelesen B =
+                KoordinateLesen(Breitengrad, Text(F.AdvMaskEditLatitudeP1LL->templateText()), 0);
+            const TKoordinateGelesen L =
+                KoordinateLesen(Laengengrad, Text(F.AdvMaskEditLongitudeP1LL->templateText()), 0);
+            const long double Breite =
+                F.AdvGlowButtonLatitudeP1LL->text() == QStringLiteral("S") ? -B.Winkel : B.Winkel;
+            const long double Laenge =
+                F.AdvGlowButtonLongitudeP1LL->text() == QStringLiteral("W") ? -L.Winkel : L.Winkel;
+            long double Kurs = 0;
+            long double Entfernung = 0;
+            ZahlLesen(Text(F.AdvEditCourseLL->text()), Kurs);
+            ZahlLesen(Text(F.AdvEditDistanceLL->text()), Entfernung);
+            if (F.AdvOfficeRadioButtonMetricLL->isChecked()) {
+                Entfernung /= 1.852L;
+            }
+            TAnzeige Erwartet;
+            if (F.AdvOfficeRadioButtonSphericalLL->isChecked()) {
+                Erwartet = Ziel(true, Breite, Laenge, Entfernung, Kurs);
+            } else {
+                double Breite2 = 0, Laenge2 = 0;
+                GeographicLib::Geodesic::WGS84().Direct(double(Breite), double(Laenge), double(Kurs),
+                                                        double(Entfernung * 1852), Breite2, Laenge2);
+                Erwartet = Anzeige(Breite2, Laenge2);
+            }
+            const bool Gleich = ZeigtAn(Erwartet);
+            return Gleich && !IstRot(F.AdvEditLatitudeLL) && Status().isEmpty() ? QString() : Schritt;
+        };
+        const QString Sep = Text(Zahlenformat.Dezimaltrenner);
+
+        // Frankfurt to New York.
+        QVERIFY(FeldTippen(F.AdvMaskEditLatitudeP1LL, QStringLiteral("50020000000")));
+        QCOMPARE(Folgt(QStringLiteral("latitude")), QString());
+        QCOMPARE(Weitertabben(), static_cast<QWidget*>(F.AdvGlowButtonLatitudeP1LL));
+        QCOMPARE(Weitertabben(), static_cast<QWidget*>(F.AdvMaskEditLongitudeP1LL));
+        Tippen(QStringLiteral("008341400000"));
+        QCOMPARE(Folgt(QStringLiteral("longitude")), QString());
+        for (QWidget* Naechstes :
+             std::initializer_list<QWidget*>{F.AdvGlowButtonLongitudeP1LL, F.AdvOfficeRadioButtonWGS84LL,
+                                             F.AdvOfficeRadioButtonImperialLL, F.AdvEditCourseLL}) {
+            QCOMPARE(Weitertabben(), Naechstes);
+        }
+        // Tab selected the course; each key of the new one recomputes.
+        for (const QChar Zeichen : QStringLiteral("294|4204055403").replace(QLatin1Char('|'), Sep)) {
+            Tippen(QString(Zeichen));
+            QCOMPARE(Folgt(QStringLiteral("course ") + F.AdvEditCourseLL->text()), QString());
+        }
+        QCOMPARE(Weitertabben(), static_cast<QWidget*>(F.AdvEditDistanceLL));
+        for (const QString& Taste : {QStringLiteral("33"), QStringLiteral("6"), QString(),
+                                     QStringLiteral("51"), Sep + QStringLiteral("0623929155")}) {
+            if (Taste.isEmpty()) {
+                QTest::keyClick(F.AdvEditDistanceLL, Qt::Key_Backspace);
+            } else {
+                Tippen(Taste);
+            }
+            QCOMPARE(Folgt(QStringLiteral("distance ") + F.AdvEditDistanceLL->text()), QString());
+        }
+        QCOMPARE(F.AdvEditDistanceLL->text(), QStringLiteral("3351") + Sep + QStringLiteral("0623929155"));
+
+        // Kilometres by the arrow key: the distance is rewritten, the
+        // position stays.
+        const TAnzeige InSeemeilen = Angezeigt();
+        Weitertabben(true);
+        Weitertabben(true);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(F.AdvOfficeRadioButtonImperialLL));
+        QTest::keyClick(F.AdvOfficeRadioButtonImperialLL, Qt::Key_Down);
+        QVERIFY(F.AdvOfficeRadioButtonMetricLL->isChecked());
+        QCOMPARE(attachedLabel(F.AdvEditDistanceLL)->text(), QStringLiteral("Distance [km]"));
+        QCOMPARE(Folgt(QStringLiteral("kilometres")), QString());
+        QVERIFY(ZeigtAn(InSeemeilen));
+
+        // The sphere, then the start moved south by Space and back.
+        Weitertabben(true);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(F.AdvOfficeRadioButtonWGS84LL));
+        QTest::keyClick(F.AdvOfficeRadioButtonWGS84LL, Qt::Key_Down);
+        QVERIFY(F.AdvOfficeRadioButtonSphericalLL->isChecked());
+        QCOMPARE(Folgt(QStringLiteral("sphere")), QString());
+        for (int i = 0; i < 3; ++i) {
+            Weitertabben(true);
+        }
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(F.AdvGlowButtonLatitudeP1LL));
+        QTest::keyClick(F.AdvGlowButtonLatitudeP1LL, Qt::Key_Space);
+        QCOMPARE(F.AdvGlowButtonLatitudeP1LL->text(), QStringLiteral("S"));
+        QCOMPARE(Folgt(QStringLiteral("south")), QString());
+        QTest::keyClick(F.AdvGlowButtonLatitudeP1LL, Qt::Key_Space);
+        QCOMPARE(Folgt(QStringLiteral("north again")), QString());
+        QCOMPARE(Umgebung->Signaltoene, 0);
     }
 };
 
