@@ -10,6 +10,7 @@
 #include "calculation/Winddreieck.h"
 #include "calculation/Zahlentexte.h"
 #include "shell/Feldfarben.h"
+#include "shell/GUIStyle.h"
 #include "shell/Quillon.h"
 #include "shell/Textumwandlung.h"
 #include "shell/widgets/AttachedLabel.h"
@@ -18,9 +19,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -56,6 +59,170 @@ private:
         QVERIFY(Ueberschreiben(Fenster->AdvEditDRWindspeedLarge, QString::fromLatin1(Wind)));
         QVERIFY(Ueberschreiben(Fenster->AdvEditDRTrueCourse, QString::fromLatin1(Kurs)));
         QVERIFY(Ueberschreiben(Fenster->AdvEditDRTAS, QString::fromLatin1(TAS)));
+    }
+
+
+    // The panel's fields by the short names of the leg tables.
+    QLineEdit* Kurzfeld(const QString& Kurz) const {
+        const std::map<QString, QLineEdit*> Felder = {
+            {"WD", Fenster->AdvEditDRWinddirection}, {"WSs", Fenster->AdvEditDRWindspeedSmall},
+            {"WSl", Fenster->AdvEditDRWindspeedLarge}, {"TC", Fenster->AdvEditDRTrueCourse},
+            {"Alt", Fenster->AdvEditDRAltitude},     {"IAS", Fenster->AdvEditDRIAS},
+            {"TAS", Fenster->AdvEditDRTAS},          {"Dist", Fenster->AdvEditDRDistance},
+            {"WCA", Fenster->AdvEditDRWCA},          {"GS", Fenster->AdvEditDRGS},
+            {"HWC", Fenster->AdvEditDRHWC},          {"XWC", Fenster->AdvEditDRXWC},
+        };
+        const auto Gefunden = Felder.find(Kurz);
+        return Gefunden == Felder.end() ? nullptr : Gefunden->second;
+    }
+
+    // One step of a leg as a user takes it: "IAS=95" types over the field
+    // ("IAS=" empties it), "IAS+5" types a key at its end, "IAS<" deletes
+    // its last character, "TAS<GS" pastes the text of GS over TAS, "Metric"
+    // and "Imperial" click a unit, "Panel" goes to another panel and back,
+    // "Stil" chooses the next visual style.
+    bool Schritt(const QString& Befehl) {
+        TFormBasis& F = *Fenster;
+        if (Befehl == QStringLiteral("Metric") || Befehl == QStringLiteral("Imperial")) {
+            Klicken(Befehl == QStringLiteral("Metric") ? F.AdvOfficeRadioButtonDRMetric
+                                                       : F.AdvOfficeRadioButtonDRImperial);
+            return true;
+        }
+        if (Befehl == QStringLiteral("Panel")) {
+            F.W7TaskItemUnitConversionActive();
+            F.W7TaskItemDeadReckoningActive();
+            return F.AdvPanelDeadReckoning->isVisible();
+        }
+        if (Befehl == QStringLiteral("Stil")) {
+            F.IniDaten.GUIStyle = TGUIStyle((int(F.IniDaten.GUIStyle) + 1) % GUIStyleAnzahl);
+            F.StyleSetzen();
+            return true;
+        }
+        const qsizetype Zeichen = Befehl.indexOf(QRegularExpression(QStringLiteral("[=+<]")));
+        QLineEdit* Zeile = Kurzfeld(Befehl.left(Zeichen));
+        if (Zeichen < 0 || Zeile == nullptr) {
+            return false;
+        }
+        const QString Rest = Lokal(Befehl.mid(Zeichen + 1));
+        switch (Befehl.at(Zeichen).unicode()) {
+        case '=':
+            if (!Rest.isEmpty()) {
+                return Ueberschreiben(Zeile, Rest);
+            }
+            if (!FokusSetzen(Zeile)) {
+                return false;
+            }
+            QTest::keyClick(Zeile, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(Zeile, Qt::Key_Delete);
+            return Zeile->text().isEmpty();
+        case '+':
+        case '<':
+            if (!FokusSetzen(Zeile)) {
+                return false;
+            }
+            QTest::keyClick(Zeile, Qt::Key_End);
+            if (Befehl.at(Zeichen) == QLatin1Char('+')) {
+                Tippen(Rest);
+            } else if (Rest.isEmpty()) {
+                QTest::keyClick(Zeile, Qt::Key_Backspace);
+            } else {
+                QLineEdit* Quelle = Kurzfeld(Rest);
+                return Quelle != nullptr && Einfuegen(Zeile, Quelle->text());
+            }
+            return true;
+        }
+        return false;
+    }
+
+    // Where the panel does not follow its inputs: every number shown in an
+    // input field agrees with the record to the last digit it shows (a text
+    // that is no number keeps the record's value), the true air speed is the
+    // one of the indicated air speed and altitude, every result and the
+    // Beaufort number are those of the record, red marks exactly the wrong
+    // inputs and the impossible triangle, and the status line speaks only
+    // while something is wrong.
+    QStringList Abweichungen() const {
+        TFormBasis& F = *Fenster;
+        TDRDaten D = F.DRDaten;
+        QStringList Liste;
+        if (D.Imperial != F.AdvOfficeRadioButtonDRImperial->isChecked()) {
+            Liste << QStringLiteral("unit system");
+        }
+        const QString Dezimal = Text(Zahlenformat.Dezimaltrenner);
+        auto Eingabe = [&](QLineEdit* Zeile, long double Gespeichert, long double Faktor) {
+            long double Wert = 0;
+            if (!ZahlLesenMitTausendern(Text(Zeile->text()), Wert)) {
+                return;
+            }
+            const QString Gezeigt = Zeile->text();
+            const qsizetype Trenner = Gezeigt.indexOf(Dezimal);
+            const bool Exponent = Gezeigt.contains(QLatin1Char('e'), Qt::CaseInsensitive);
+            const long double Stelle =
+                Trenner < 0 || Exponent ? 1.0L : std::pow(10.0L, -(Gezeigt.size() - Trenner - 1));
+            const long double Soll = D.Imperial ? Gespeichert / Faktor : Gespeichert;
+            if (std::fabs(Wert - Soll) > Stelle / 2 + std::fabs(Soll) * 1e-10L) {
+                Liste << QStringLiteral("%1 '%2' holds %3").arg(Zeile->objectName(), Gezeigt).arg(double(Soll));
+            }
+        };
+        Eingabe(F.AdvEditDRWindspeedSmall, D.WindSpeedSmall, 0.3048L);
+        Eingabe(F.AdvEditDRWindspeedLarge, D.WindSpeedLarge, 1.852L);
+        Eingabe(F.AdvEditDRAltitude, D.Altitude, 0.3048L);
+        Eingabe(F.AdvEditDRIAS, D.IAS, 1.852L);
+        Eingabe(F.AdvEditDRTAS, D.TAS, 1.852L);
+        Eingabe(F.AdvEditDRDistance, D.Distance, 1.852L);
+        for (auto [Zeile, Grad] : {std::pair{F.AdvEditDRWinddirection, D.WindDirection},
+                                   std::pair{F.AdvEditDRTrueCourse, D.TrueCourse}}) {
+            if (WinkelLesen(Text(Zeile->text())) != Grad) {
+                Liste << QStringLiteral("%1 '%2' holds %3").arg(Zeile->objectName(), Zeile->text()).arg(Grad);
+            }
+            if (IstRot(Zeile) == DRWinkelGueltig(Grad)) {
+                Liste << QStringLiteral("%1 colour").arg(Zeile->objectName());
+            }
+        }
+        TDRDaten Aus = D;
+        TASBerechnen(Aus);
+        if (std::fabs(Aus.TAS - D.TAS) > std::fabs(D.TAS) * 1e-12L) {
+            Liste << QStringLiteral("TAS %1 is not that of the IAS, %2").arg(double(D.TAS)).arg(double(Aus.TAS));
+        }
+        const bool Winkel = WCABerechnen(D);
+        const bool Fahrt = GroundSpeedBerechnen(D);
+        FlugzeitBerechnen(D);
+        const std::pair<QLineEdit*, std::string> Ergebnisse[] = {
+            {F.AdvEditDRBeaufort, AusgabeBeaufort(D.WindSpeedSmall)},
+            {F.AdvEditDRWCA, DRWinkelText(D.WCA)},
+            {F.AdvEditDRHeading, DRWinkelText(D.Heading)},
+            {F.AdvEditDRGS, DRGeschwindigkeitText(D.GS, D.Imperial)},
+            {F.AdvEditDRHWC, DRGeschwindigkeitText(D.HWC, D.Imperial)},
+            {F.AdvEditDRXWC, DRGeschwindigkeitText(D.XWC, D.Imperial)},
+            {F.AdvEditDRFlightTime, FlugzeitText(D.FlightTime)},
+        };
+        for (const auto& [Zeile, Soll] : Ergebnisse) {
+            if (Zeile->text() != Text(Soll)) {
+                Liste << QStringLiteral("%1 '%2', not '%3'").arg(Zeile->objectName(), Zeile->text(), Text(Soll));
+            }
+        }
+        for (QLineEdit* Zeile : F.AdvGroupBoxDeadReckoningData->findChildren<QLineEdit*>()) {
+            bool Rot = false;
+            if (Zeile == F.AdvEditDRWCA || Zeile == F.AdvEditDRHeading) {
+                Rot = !Winkel;
+            } else if (Zeile == F.AdvEditDRGS) {
+                Rot = !Fahrt;
+            } else if (Zeile == F.AdvEditDRWinddirection || Zeile == F.AdvEditDRTrueCourse) {
+                continue;
+            }
+            if (IstRot(Zeile) != Rot) {
+                Liste << QStringLiteral("%1 colour").arg(Zeile->objectName());
+            }
+        }
+        const bool Falsch = !Winkel || !Fahrt || !DRWinkelGueltig(D.WindDirection) ||
+                            !DRWinkelGueltig(D.TrueCourse);
+        if (!Falsch && !Status().isEmpty()) {
+            Liste << QStringLiteral("status '%1' with nothing wrong").arg(Status());
+        }
+        if ((!Winkel || !Fahrt) && Status().isEmpty()) {
+            Liste << QStringLiteral("no warning for the impossible triangle");
+        }
+        return Liste;
     }
 
 private slots:
@@ -105,6 +272,48 @@ private slots:
         QCOMPARE(F.AdvGroupBoxDROptionsUnits->title(), QStringLiteral("Units"));
         QVERIFY(Status().isEmpty());
         QCOMPARE(Umgebung->Signaltoene, 0);
+    }
+
+
+    // Legs planned as a student does, step by step through the window: fields
+    // in different orders, values corrected, cleared and half typed, the
+    // units switched in the middle, results pasted into inputs, other panels
+    // and styles visited. After every step the panel follows its inputs.
+    void strecken_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Schritte");
+        const char* const Faelle[][2] = {
+            {"ias, then altitude", "Alt=4500;IAS=95;WD=270;WSl=15;TC=355;Dist=55|5"},
+            {"tas, then altitude", "TAS=110;Alt=3500;WD=240;WSl=20;TC=90;Dist=120;Alt<"},
+            {"ias corrected", "IAS=1000;WD=300;WSl=30;TC=10;Dist=250;IAS<;IAS<;IAS+5;Dist=25;Dist+0"},
+            {"wind in ft/s", "WSs=33|8;WD=45;TC=180;IAS=120;Dist=80;WSs<;WSs+2"},
+            {"wind cleared", "WSl=25;WD=90;TC=90;IAS=100;WSl=;Dist=40;WSs=;TC=45"},
+            {"half numbers", "IAS=-;IAS=|;IAS=1e;IAS=1e2;WSl=1e;WSl=1e1;Dist=-;Dist=3000;TAS=|;TAS=-5"},
+            {"angles corrected", "WD=0;TC=361;IAS=100;WSl=20;WD=270;TC=36;TC+0;WD=;WD=27;WD+0"},
+            {"wind too strong", "TAS=100;WSl=150;WD=360;TC=90;WSl<;WSl<;WSl=150;TC=360"},
+            {"units switched mid leg",
+             "Alt=10000;IAS=100;WD=60;WSl=10;TC=90;Metric;Dist=185|2;IAS=200;Imperial;WSs=20;Metric;Imperial"},
+            {"planned in metric", "Metric;Alt=1500;IAS=180;WD=200;WSl=40;TC=135;Dist=250;WSs=12;Imperial;Metric"},
+            {"results pasted", "IAS=100;WD=330;WSl=25;TC=20;Dist=60;IAS<GS;TAS<IAS;Dist<GS;Alt<TAS;TC<WCA;WSl<XWC"},
+            {"panels and styles", "IAS=120;WD=250;WSl=18;TC=300;Panel;Stil;Metric;Panel;Stil;IAS<;Imperial;Stil"},
+            {"written thousands edited", "Alt=10000;Metric;Imperial;Alt<;Metric;Dist=1~5;Imperial;Alt=;Metric"},
+            {"head wind beyond tas", "TAS=100;WSl=120;WD=90;TC=90;Dist=100;WSl=80;WSl+0"},
+            {"a day in the air", "TAS=60;WSl=10;WD=180;TC=360;Dist=3000;Metric;Dist<;Imperial"},
+        };
+        for (const auto& T : Trenner) {
+            for (const auto& F : Faelle) {
+                QTest::addRow("%s %s", T[0], F[0]) << T[1] << T[2] << QString::fromUtf8(F[1]);
+            }
+        }
+    }
+    void strecken() {
+        QFETCH(QString, Schritte);
+        Oeffnen();
+        for (const QString& Befehl : Schritte.split(QLatin1Char(';'))) {
+            QVERIFY2(Schritt(Befehl), qPrintable(Befehl));
+            const QStringList Liste = Abweichungen();
+            QVERIFY2(Liste.isEmpty(), qPrintable(Befehl + QStringLiteral(": ") + Liste.join(QStringLiteral("; "))));
+        }
     }
 
     // Every field's caption in both unit systems; the unit buttons switch
@@ -661,6 +870,8 @@ private slots:
             {"AdvEditDRDistance", "100", "185|2", "100"},
             {"AdvEditDRWindspeedLarge", "33", "61|12", "33"},
             {"AdvEditDRWindspeedSmall", "10", "3|05", "10"}, // 3.048 m/s
+            {"AdvEditDRWindspeedLarge", "20|005", "37|05", "20"}, // comes back with two decimals
+            {"AdvEditDRDistance", "1e2", "185|2", "100"},
         };
         for (const auto& T : Trenner) {
             for (const auto& F : Faelle) {
@@ -675,7 +886,7 @@ private slots:
         QFETCH(QString, Zurueck);
         Oeffnen();
         QLineEdit* Zeile = Feld(Feldname.toLatin1().constData());
-        QVERIFY(Ueberschreiben(Zeile, Imperial));
+        QVERIFY(Ueberschreiben(Zeile, Lokal(Imperial)));
         Klicken(Fenster->AdvOfficeRadioButtonDRMetric);
         QCOMPARE(Zeile->text(), Lokal(Metrisch));
         Klicken(Fenster->AdvOfficeRadioButtonDRImperial);
