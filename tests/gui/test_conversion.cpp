@@ -9,6 +9,7 @@
 #include "calculation/Zahlentexte.h"
 #include "shell/Feldfarben.h"
 #include "shell/Quillon.h"
+#include "shell/Textumwandlung.h"
 #include "shell/widgets/AttachedLabel.h"
 
 #include <QApplication>
@@ -18,11 +19,13 @@
 #include <QSignalSpy>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -169,6 +172,8 @@ private slots:
     void Umrechnen_data();
     void Umrechnen();
     void JedesFeldRechnet_data();
+    void LetzteEingabeZaehlt_data();
+    void LetzteEingabeZaehlt();
     void JedesFeldRechnet();
     void Zeichenfilter_data();
     void Zeichenfilter();
@@ -460,6 +465,147 @@ void TestConversion::JedesFeldRechnet() {
 }
 
 // ---------------------------------------------------------------------------
+
+// A number field of the speed, weight, length, temperature and pressure
+// groups: its formula into the group's base unit and its output.
+struct TUmrechnung {
+    const char* Name;
+    long double (*Basis)(long double);
+    std::string (*Ausgabe)(signed char, long double);
+};
+
+const std::vector<std::vector<TUmrechnung>>& Umrechnungsgruppen() {
+    static const std::vector<std::vector<TUmrechnung>> Gruppen = {
+        {{"KMperHour", BasisKMperHour, AusgabeKMperHour},
+         {"KTS", BasisKTS, AusgabeKTS},
+         {"MeterPerSecond", BasisMeterPerSecond, AusgabeMeterPerSecond},
+         {"FeetPerSecond", BasisFeetPerSecond, AusgabeFeetPerSecond},
+         {"Beaufort", BasisBeaufort, [](signed char, long double Wert) { return AusgabeBeaufort(Wert); }},
+         {"FeetPerMinute", BasisFeetPerMinute, AusgabeFeetPerMinute}},
+        {{"TonsMetric", BasisTonsMetric, AusgabeTonsMetric},
+         {"TonsImperial", BasisTonsImperial, AusgabeTonsImperial},
+         {"Kilogram", BasisKilogram, AusgabeKilogram},
+         {"Pound", BasisPound, AusgabePound},
+         {"Gram", BasisGram, AusgabeGram},
+         {"Ounce", BasisOunce, AusgabeOunce}},
+        {{"Kilometer", BasisKilometer, AusgabeKilometer},
+         {"NauticalMiles", BasisNauticalMiles, AusgabeNauticalMiles},
+         {"MilesInternational", BasisMilesInternational, AusgabeMilesInternational},
+         {"Meter", BasisMeter, AusgabeMeter},
+         {"Yard", BasisYard, AusgabeYard},
+         {"Centimeter", BasisCentimeter, AusgabeCentimeter},
+         {"Foot", BasisFoot, AusgabeFoot},
+         {"Millimeter", BasisMillimeter, AusgabeMillimeter},
+         {"Inch", BasisInch, AusgabeInch}},
+        {{"Celsius", BasisCelsius, AusgabeCelsius},
+         {"Fahrenheit", BasisFahrenheit, AusgabeFahrenheit},
+         {"Kelvin", BasisKelvin, AusgabeKelvin}},
+        {{"hPA", BasishPA, AusgabehPA}, {"mmHG", BasismmHG, AusgabemmHG}, {"inHG", BasisinHG, AusgabeinHG}},
+    };
+    return Gruppen;
+}
+
+// Steps: "KTS=53" types over the field ("KTS=" empties it), "KTS+7" types
+// at its end, "KTS<" deletes its last character, "Foot<Meter" pastes the
+// text of Meter over Foot, "KTS:1e5" pastes the text 1e5 over KTS (which
+// keeps its digits, 15), "Kilometer*" pastes a number of 4900 nines.
+void TestConversion::LetzteEingabeZaehlt_data() {
+    Trennerspalten();
+    QTest::addColumn<QString>("Schritte");
+    const char* const Faelle[][2] = {
+        {"speed typed, its neighbour edited, then the first again", "KMperHour=100;KTS<;KTS+7;KMperHour<;KMperHour+5"},
+        {"speed emptied", "KTS=250;KTS=;MeterPerSecond=12.5;MeterPerSecond="},
+        {"speed pasted with an exponent", "KTS:1e5;KMperHour:-2.5e-3;FeetPerSecond:1,5"},
+        {"speed from the Beaufort number and back", "Beaufort=5;KMperHour=40;Beaufort<;Beaufort+8;FeetPerMinute<"},
+        {"weight written with separators edited", "Kilogram=1234.5;Pound<;Kilogram<Pound;Ounce=16;Gram="},
+        {"length pasted into its neighbour", "NauticalMiles=1.5;Meter<Foot;Foot<NauticalMiles;Inch<Yard"},
+        {"length too large for some units", "Kilometer*;Inch<;Millimeter<Kilometer;Kilometer=1"},
+        {"temperature wrong, then fixed", "Celsius=1.2.3;Fahrenheit=50;Celsius<;Kelvin=;Celsius=-;Celsius+5"},
+        {"pressure edited in turn", "hPA=1013;inHG<;hPA=;mmHG=760.5.;mmHG<;hPA<inHG"},
+    };
+    for (const auto& T : Trenner) {
+        for (const auto& F : Faelle) {
+            QTest::addRow("%s %s", T[0], F[0]) << T[1] << T[2] << Notation(QString::fromUtf8(F[1]), T[1]);
+        }
+    }
+}
+
+// Every field of a group shows the value of the field edited last, in its
+// unit; a temperature or pressure that is no number marks its group red and
+// zeroes the other two, an empty one stands for 0 °C or 0 hPa. Groups edited
+// before keep following their own last edit.
+void TestConversion::LetzteEingabeZaehlt() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    QFETCH(QString, Schritte);
+    Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
+    auto Form = FensterZeigen();
+    const auto& Gruppen = Umrechnungsgruppen();
+    auto Zeile = [&](const QString& Kurz) { return Feld(*Form, QStringLiteral("AdvEditConv") + Kurz); };
+    std::map<size_t, size_t> Zuletzt;
+    for (const QString& Befehl : Schritte.split(QLatin1Char(';'))) {
+        const qsizetype Zeichen = Befehl.indexOf(QRegularExpression(QStringLiteral("[=+<*:]")));
+        QVERIFY2(Zeichen > 0, qPrintable(Befehl));
+        const QString Name = Befehl.left(Zeichen);
+        const QString Rest = Befehl.mid(Zeichen + 1);
+        QLineEdit* Ziel = Zeile(Name);
+        QVERIFY2(Ziel != nullptr, qPrintable(Befehl));
+        switch (Befehl.at(Zeichen).unicode()) {
+        case '=':
+            Eingeben(Ziel, Rest);
+            break;
+        case '+':
+        case '<':
+            QVERIFY(FokusSetzen(Ziel));
+            QTest::keyClick(Ziel, Qt::Key_End);
+            if (Befehl.at(Zeichen) == QLatin1Char('+')) {
+                Tippen(Rest);
+            } else if (Rest.isEmpty()) {
+                QTest::keyClick(Ziel, Qt::Key_Backspace);
+            } else {
+                QVERIFY(Zeile(Rest) != nullptr);
+                QVERIFY(Einfuegen(Ziel, Zeile(Rest)->text()));
+            }
+            break;
+        case ':':
+            QVERIFY(Einfuegen(Ziel, Rest));
+            break;
+        case '*':
+            QVERIFY(Einfuegen(Ziel, QString(4900, QLatin1Char('9'))));
+            break;
+        }
+        for (size_t G = 0; G < Gruppen.size(); ++G) {
+            for (size_t F = 0; F < Gruppen[G].size(); ++F) {
+                if (Name == QLatin1String(Gruppen[G][F].Name)) {
+                    Zuletzt[G] = F;
+                }
+            }
+        }
+        for (const auto& [G, F] : Zuletzt) {
+            const TUmrechnung& Quelle = Gruppen[G][F];
+            const QString Eingabe = Zeile(QLatin1String(Quelle.Name))->text();
+            const bool Geprueft = G >= 3; // temperature and pressure
+            long double Zahl = 0;
+            const bool IstZahl = ZahlLesenMitTausendern(Text(Eingabe), Zahl);
+            const bool Leer = Eingabe.trimmed().isEmpty();
+            const bool Falsch = Geprueft && !IstZahl && !Leer;
+            const long double Basiswert = IstZahl ? Quelle.Basis(Zahl) : Geprueft ? 0.0L : Quelle.Basis(0);
+            for (const TUmrechnung& Anderes : Gruppen[G]) {
+                QLineEdit* Z = Zeile(QLatin1String(Anderes.Name));
+                if (&Anderes != &Quelle) {
+                    const QString Soll = Falsch ? QStringLiteral("0") : Text(Anderes.Ausgabe(-10, Basiswert));
+                    QVERIFY2(Z->text() == Soll, qPrintable(QStringLiteral("%1: %2 shows %3, not %4 of %5 '%6'")
+                                                               .arg(Befehl, Z->objectName(), Z->text().left(40),
+                                                                    Soll.left(40), QLatin1String(Quelle.Name),
+                                                                    Eingabe.left(40))));
+                }
+                if (Geprueft) {
+                    QVERIFY2(IstRot(Z) == Falsch, qPrintable(Befehl + QStringLiteral(": colour of ") + Z->objectName()));
+                }
+            }
+        }
+    }
+}
 
 void TestConversion::Zeichenfilter_data() {
     Trennerspalten();
