@@ -355,10 +355,14 @@ TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long do
     // degree (a hop of one second showed 0.0003 degrees off). Each pass
     // shrinks the step some three hundred times, so a few more passes bring
     // lambda to where extended precision stops moving it; the course and
-    // distance are taken there.
+    // distance are taken there. A lambda whose step is below 1e-15 of sin
+    // sigma is as good as settled: it turns the course by less than 1e-15
+    // radian and moves the distance by less than 1e-8 m, far below their
+    // tenth decimals (and below the method's own accuracy), so most long
+    // lines need one pass more, not three.
     if (Konvergiert) {
         long double Schritt = fabsl(lambdaNeu - lambda);
-        for (int Nachlauf = 0; Nachlauf < 6 && Schritt != 0.0L; ++Nachlauf) {
+        for (int Nachlauf = 0; Nachlauf < 6 && Schritt > 1e-15L * sinSigma; ++Nachlauf) {
             const long double Weiter = lambdaNeu;
             if (!Durchlauf(Weiter)) {
                 Durchlauf(lambda); // the pass that met the test stands

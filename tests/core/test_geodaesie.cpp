@@ -425,10 +425,11 @@ Invers Inverse(long double Breite1, long double Laenge1, long double Breite2, lo
             break;
         lambda = lambdaNeu;
     }
-    // Past the test the passes go on while lambda still settles, at most six.
+    // Past the test the passes go on while lambda still settles, at most six,
+    // until its step is below 1e-15 of sin sigma.
     for (int Nachlauf = 0; Nachlauf < 6 && Ergebnis.Durchlaeufe < 100; ++Nachlauf) {
         const long double Schritt = fabsl(lambdaNeu - lambda);
-        if (Schritt == 0)
+        if (Schritt == 0 || Schritt <= 1e-15L * sinSigma)
             break;
         lambda = lambdaNeu;
         lambdaNeu = Durchlauf(lambda);
