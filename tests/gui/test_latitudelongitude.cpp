@@ -868,7 +868,8 @@ private slots:
             QCOMPARE(Weitertabben(), Naechstes);
         }
         // Tab selected the course; each key of the new one recomputes.
-        for (const QChar Zeichen : QStringLiteral("294|4204055403").replace(QLatin1Char('|'), Sep)) {
+        const QString Kurstasten = QStringLiteral("294|4204055403").replace(QLatin1Char('|'), Sep);
+        for (const QChar Zeichen : Kurstasten) {
             Tippen(QString(Zeichen));
             QCOMPARE(Folgt(QStringLiteral("course ") + F.AdvEditCourseLL->text()), QString());
         }
