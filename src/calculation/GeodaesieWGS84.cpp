@@ -81,25 +81,6 @@ TSinCos SinCos(long double x) {
     }
 }
 
-// The cosine alone, as SinCos(x).c gives it, for half the work.
-long double NurKosinus(long double x) {
-    long long n = 0;
-    long double r = 0.0L;
-    if (!Reduzieren(x, n, r)) {
-        return Kosinus(x);
-    }
-    switch (n & 3) {
-    case 0:
-        return Kosinus(r);
-    case 1:
-        return -Sinus(r);
-    case 2:
-        return -Kosinus(r);
-    default:
-        return Sinus(r);
-    }
-}
-
 long double Tangens(long double x) {
     long long n = 0;
     long double r = 0.0L;
@@ -108,6 +89,46 @@ long double Tangens(long double x) {
     }
     // tan(r + pi/2) = -1 / tan(r)
     return (n & 1) == 0 ? tanl(r) : -1.0L / tanl(r);
+}
+
+// The sine and cosine of twice the angle whose sine and cosine are y and x
+// up to a common positive factor (the angle ArcTanVollkreis(y, x) gives; 0
+// for y = x = 0).
+TSinCos DoppelterWinkel(long double y, long double x) {
+    const long double h = sqrtl(y * y + x * x);
+    if (!(h > 0.0L) || !std::isfinite(h))
+        return {0.0L, 1.0L};
+    const long double s = y / h;
+    const long double c = x / h;
+    return {2.0L * s * c, (c - s) * (c + s)};
+}
+
+// sin and cos of the sum of two angles from theirs.
+TSinCos Summe(TSinCos x, TSinCos y) {
+    return {x.s * y.c + x.c * y.s, x.c * y.c - x.s * y.s};
+}
+
+// Steps up to this size (radians) turn a sine and cosine by their series.
+constexpr long double KleinerSchritt = 1.0L / 64.0L;
+
+// sin and cos of x + d from those of x, for |d| <= KleinerSchritt: sin d and
+// cos d - 1 by their Taylor series, which up to d^10 leave less than 1e-25
+// of d out; the small corrections are added last, so that the result is as
+// exact as the sine and cosine it starts from.
+TSinCos Drehen(TSinCos x, long double d) {
+    constexpr long double S3 = -1.0L / 6.0L;
+    constexpr long double S5 = 1.0L / 120.0L;
+    constexpr long double S7 = -1.0L / 5040.0L;
+    constexpr long double S9 = 1.0L / 362880.0L;
+    constexpr long double C2 = -1.0L / 2.0L;
+    constexpr long double C4 = 1.0L / 24.0L;
+    constexpr long double C6 = -1.0L / 720.0L;
+    constexpr long double C8 = 1.0L / 40320.0L;
+    constexpr long double C10 = -1.0L / 3628800.0L;
+    const long double d2 = d * d;
+    const long double sinD = d + d * d2 * (S3 + d2 * (S5 + d2 * (S7 + d2 * S9)));
+    const long double cosDMinus1 = d2 * (C2 + d2 * (C4 + d2 * (C6 + d2 * (C8 + d2 * C10))));
+    return {x.s + (x.s * cosDMinus1 + x.c * sinD), x.c + (x.c * cosDMinus1 - x.s * sinD)};
 }
 
 bool AlleEndlich(long double w, long double x, long double y, long double z) {
@@ -406,7 +427,9 @@ TVincentyDirekt VincentyDirekt(long double Breite1, long double Laenge1, long do
     const long double cosU1 = 1.0L / sqrtl(tanU1 * tanU1 + 1.0L);
     const long double sinU1 = tanU1 * cosU1;
 
-    const long double sigma1 = ArcTanVollkreis(tanU1, cosAlpha1);
+    // sigma1 enters only as 2 sigma1 + sigma; its sine and cosine come from
+    // its tangent, tan U1 / cos alpha1, without the angle itself.
+    const TSinCos ZweiSigma1 = DoppelterWinkel(tanU1, cosAlpha1);
 
     const long double sinAlpha = cosU1 * sinAlpha1;
     const long double cos2Alpha = 1.0L - sinAlpha * sinAlpha;
@@ -415,27 +438,37 @@ TVincentyDirekt VincentyDirekt(long double Breite1, long double Laenge1, long do
 
     long double sigma = s / (b * r.A);
     long double sigmaVorher = ZweiPi;
-    long double sinSigma = 0.0L;
-    long double cosSigma = 0.0L;
-    long double cos2SigmaM = 0.0L;
+    // sin and cos of the sigma of the pass and of 2 sigma_m = 2 sigma1 + sigma.
+    TSinCos Sigma{0.0L, 0.0L};
+    TSinCos ZweiSigmaM{0.0L, 0.0L};
 
     // At least one pass: sin sigma, cos sigma and cos 2sigma_m come only from
     // a pass, and a distance of one full circuit puts the first sigma within
-    // the test's reach of the start value 2 pi.
+    // the test's reach of the start value 2 pi. The first pass takes the sine
+    // and cosine of sigma from the library; each pass after it moves sigma by
+    // less than a few thousandths of a radian, and turns the sines and
+    // cosines of the last pass by that step instead.
     int Durchlaeufe = 0;
     do {
         if (Durchlaeufe == PositionMaxDurchlaeufe)
             return Ausgabe;
+        const long double Schritt = sigma - sigmaVorher;
+        if (Durchlaeufe > 0 && fabsl(Schritt) <= KleinerSchritt) {
+            Sigma = Drehen(Sigma, Schritt);
+            ZweiSigmaM = Drehen(ZweiSigmaM, Schritt);
+        } else {
+            Sigma = SinCos(sigma);
+            ZweiSigmaM = Summe(ZweiSigma1, Sigma);
+        }
         ++Durchlaeufe;
-        cos2SigmaM = NurKosinus(2.0L * sigma1 + sigma);
-        const TSinCos SinCosSigma = SinCos(sigma);
-        sinSigma = SinCosSigma.s;
-        cosSigma = SinCosSigma.c;
-        const long double dSigma = DeltaSigma(r.B, sinSigma, cosSigma, cos2SigmaM);
+        const long double dSigma = DeltaSigma(r.B, Sigma.s, Sigma.c, ZweiSigmaM.c);
         sigmaVorher = sigma;
         sigma = s / (b * r.A) + dSigma;
     } while (fabsl(sigma - sigmaVorher) > 1e-12L);
 
+    const long double sinSigma = Sigma.s;
+    const long double cosSigma = Sigma.c;
+    const long double cos2SigmaM = ZweiSigmaM.c;
     const long double t = sinU1 * sinSigma - cosU1 * cosSigma * cosAlpha1;
     const long double phi2 = ArcTanVollkreis(sinU1 * cosSigma + cosU1 * sinSigma * cosAlpha1,
                                              (1.0L - f) * sqrtl(sinAlpha * sinAlpha + t * t));

@@ -536,6 +536,30 @@ TEST(PositionWGS84, SchritteUndKonstantenWieEntworfen) {
     }
 }
 
+// Only the first sigma pass of the direct solution asks the library for the
+// sine and cosine of sigma; the later passes turn them by sigma's step. Over
+// lines from a few metres to half the earth the positions agree with the
+// model, which asks the library in every pass, to a few units of the last
+// place of a long double in degrees (1e-15 degrees is a ten-millionth of a
+// millimetre).
+TEST(PositionWGS84, GedrehteSinusWerteWieAusDerBibliothek) {
+    std::mt19937 Zufall(20261215u);
+    std::uniform_real_distribution<double> Breite(-89.9, 89.9);
+    std::uniform_real_distribution<double> Laenge(-180.0, 180.0);
+    std::uniform_real_distribution<double> Kurs(0.0, 360.0);
+    std::uniform_real_distribution<double> Lang(0.0, 10800.0);
+    std::uniform_real_distribution<double> Kurz(0.0, 0.01);
+    for (int i = 0; i < 20000; ++i) {
+        const long double b1 = Breite(Zufall), l1 = Laenge(Zufall), k = Kurs(Zufall);
+        const long double d = i % 4 == 0 ? Kurz(Zufall) : Lang(Zufall);
+        const TPosition Modell = Vincenty::Direkt(b1, l1, d, k);
+        const TPosition p = PositionWGS84(b1, l1, d, k);
+        const long double Abstand = std::max(fabsl(p.Breite - Modell.Breite), WinkelAbstand(p.Laenge, Modell.Laenge));
+        EXPECT_LT(Abstand, 1e-15L) << static_cast<double>(b1) << " " << static_cast<double>(l1) << " "
+                                   << static_cast<double>(d) << " " << static_cast<double>(k);
+    }
+}
+
 // ---------------------------------------------------------------- WGS84 direct
 
 TEST(PositionWGS84, EntfernungNullGibtStartposition) {
