@@ -420,8 +420,14 @@ void TFormBasis::FensterPlatzieren() {
         }
     }
     if (!Sichtbar) {
-        IniDaten.Left = 50;
-        IniDaten.Top = 50;
+        // The default position counts from the primary screen's top left
+        // corner: where the screens leave the origin of the desktop uncovered
+        // (the monitor on the left is gone, the screens are laid out apart),
+        // 50, 50 itself would again be on no screen, also on a first start.
+        const QScreen* Hauptbildschirm = QGuiApplication::primaryScreen();
+        const QPoint Ecke = Hauptbildschirm != nullptr ? Hauptbildschirm->geometry().topLeft() : QPoint();
+        IniDaten.Left = Ecke.x() + 50;
+        IniDaten.Top = Ecke.y() + 50;
     }
     move(IniDaten.Left, IniDaten.Top);
 }

@@ -118,9 +118,12 @@ void TestHauptfenster::startOhneEinstellungen() {
 
     QCOMPARE(F->windowTitle(), QStringLiteral("Quillon  1.1a"));
     QCOMPARE(F->size(), QSize(934, 550));
-    QCOMPARE(F->pos(), QPoint(50, 50));
-    QCOMPARE(F->IniDaten.Left, 50);
-    QCOMPARE(F->IniDaten.Top, 50);
+    // 50, 50 from the primary screen's corner (the origin of the desktop,
+    // unless a layout of screens leaves that uncovered).
+    const QPoint Standard = QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(50, 50);
+    QCOMPARE(F->pos(), Standard);
+    QCOMPARE(F->IniDaten.Left, Standard.x());
+    QCOMPARE(F->IniDaten.Top, Standard.y());
     QCOMPARE(int(F->IniDaten.GUIStyle), 2);
     QCOMPARE(F->IniDaten.SprachID, 1);
     QCOMPARE(QDir(QString::fromStdString(F->IniDaten.EXEVerzeichnis)).canonicalPath(),
@@ -824,12 +827,18 @@ void TestHauptfenster::positionAufKeinemBildschirmWirdZurueckgesetzt_data() {
     QTest::newRow("top near the 32-bit limit") << qint64(100) << Gross - 7 << true << false;
     QTest::newRow("top at the 32-bit minimum") << qint64(100) << Klein << true << false;
     QTest::newRow("both at the limits") << Gross << Klein << true << false;
+    // The default position itself, read as it stands: on a desktop whose
+    // screens leave its origin uncovered it shows nothing either.
+    QTest::newRow("50, 50 of the desktop")
+        << qint64(50) << qint64(50) << true << (B.contains(QPoint(50, 50)) && B.contains(QPoint(90, 60)));
 }
 
 // A stored position is applied when enough of the title bar shows on a
 // screen to grab it; otherwise, and for positions whose title bar would run
-// past the 32-bit range, the window opens at the default position, which is
-// also what the next close stores.
+// past the 32-bit range, the window opens at the default position, 50, 50
+// from the primary screen's corner, which is also what the next close
+// stores. ctest runs this once more on a desktop whose only screen lies
+// right of its origin (gui/support/BildschirmRechts.json).
 void TestHauptfenster::positionAufKeinemBildschirmWirdZurueckgesetzt() {
     QFETCH(qint64, Links);
     QFETCH(qint64, Oben);
@@ -841,7 +850,8 @@ void TestHauptfenster::positionAufKeinemBildschirmWirdZurueckgesetzt() {
     const qint64 Y = Oben + Ecke.y();
     IniSchreiben(Umgebung.IniPfad(), QStringLiteral("[GUI]\nLeft=%1\nTop=%2\n").arg(X).arg(Y).toLatin1());
     auto F = FensterZeigen();
-    const QPoint Erwartet = Behalten ? QPoint(int(X), int(Y)) : QPoint(50, 50);
+    const QPoint Standard = QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(50, 50);
+    const QPoint Erwartet = Behalten ? QPoint(int(X), int(Y)) : Standard;
     QCOMPARE(QPoint(F->IniDaten.Left, F->IniDaten.Top), Erwartet);
     QCOMPARE(F->pos(), Erwartet);
     QVERIFY(F->close());
