@@ -297,6 +297,14 @@ void ComboGeaendert(TFormBasis& Form, ColumnComboBox* TFormBasis::*Feld) {
         FeldGeaendert(Form, &F::AdvMaskEditVisibilityGround);
         return;
     }
+    // With CAVOK the line has no visibility: one left empty is no error
+    // then, as after an imported CAVOK, and does not keep the line refused.
+    if (Feld == &F::ColumnComboBoxMetarCloudCode1 && Form.METARDaten.CloudCode1 == "CAVOK" &&
+        Form.METARDaten.ErrorVisiGround && !SichtweitePruefen(Form.METARDaten.VisibilityGround)) {
+        Form.METARDaten.ErrorVisiGround = false;
+        SchriftfarbeSetzen(Form.AdvMaskEditVisibilityGround, false);
+        Form.MeldungStatusZeile(QString());
+    }
     METARAnzeigen(Form.AdvMaskEditMetar, Form.METARDaten);
 }
 

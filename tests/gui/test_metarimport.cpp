@@ -375,6 +375,69 @@ private slots:
         QCOMPARE(Zeile(), Ergebnis);
     }
 
+    // CAVOK chosen (again) as the first cloud code leaves the visibility out
+    // of the line: an empty one, red since another code was chosen or since
+    // an import without visibility, is no error any more, and the line comes
+    // back, also after a change of another field.
+    void cavokWiedergewaehlt_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Metar");
+        QTest::addColumn<int>("Taste"); // pressed on the closed list before CAVOK is chosen; 0 none
+        QTest::addColumn<QString>("Ergebnis");
+        const struct {
+            const char* Name;
+            const char* Metar;
+            Qt::Key Taste;
+            const char* Ergebnis; // once the temperature is typed 22
+        } Faelle[] = {
+            {"CAVOK zurueck", "EDDF 151220Z 24008KT CAVOK 21/09 Q1019 NOSIG", Qt::Key_F,
+             "EDDF  151220Z  24008KT  CAVOK  22/09  Q1019  NOSIG"},
+            {"leere Zeile, dann CAVOK", "EDDF 151220Z 24008KT CAVOK 21/09 Q1019 NOSIG", Qt::Key_Home,
+             "EDDF  151220Z  24008KT  CAVOK  22/09  Q1019  NOSIG"},
+            {"ohne Sicht importiert", "EDDF 151220Z 24008KT NSC 21/09 Q1019 NOSIG", Qt::Key(0),
+             "EDDF  151220Z  24008KT  CAVOK  22/09  Q1019  NOSIG"},
+        };
+        for (const auto& T : Trenner) {
+            for (const auto& Fall : Faelle) {
+                QTest::addRow("%s %s", T[0], Fall.Name)
+                    << T[1] << T[2] << QString::fromLatin1(Fall.Metar) << int(Fall.Taste) << Fall.Ergebnis;
+            }
+        }
+    }
+    void cavokWiedergewaehlt() {
+        QFETCH(QString, Metar);
+        QFETCH(int, Taste);
+        QFETCH(QString, Ergebnis);
+        Oeffnen();
+        TFormBasis& F = *Fenster;
+        ZeileImportieren(Metar);
+        QVERIFY(FokusSetzen(F.ColumnComboBoxMetarCloudCode1));
+        if (Taste != 0) {
+            QTest::keyClick(F.ColumnComboBoxMetarCloudCode1, static_cast<Qt::Key>(Taste));
+        }
+        QVERIFY(F.METARDaten.CloudCode1 != "CAVOK");
+        QVERIFY(IstRot(F.AdvMaskEditVisibilityGround));
+        QCOMPARE(Zeile(), QStringLiteral("Error"));
+
+        QTest::keyClick(F.ColumnComboBoxMetarCloudCode1, Qt::Key_Home);
+        QTest::keyClick(F.ColumnComboBoxMetarCloudCode1, Qt::Key_Down);
+        QCOMPARE(F.METARDaten.CloudCode1, std::string("CAVOK"));
+        QVERIFY(!IstRot(F.AdvMaskEditVisibilityGround));
+        QVERIFY(Status().isEmpty());
+        QVERIFY2(Zeile().contains(QStringLiteral("  CAVOK")), qPrintable(Zeile()));
+
+        QVERIFY(Ueberschreiben(F.AdvMaskEditTemerature, QStringLiteral("22")));
+        QCOMPARE(Zeile(), Ergebnis);
+        for (TemplateEdit* Feld : F.AdvOfficePagerMetarGeneral->findChildren<TemplateEdit*>()) {
+            QVERIFY2(!IstRot(Feld), qPrintable(Feld->objectName()));
+        }
+
+        // Another code needs the visibility again.
+        QVERIFY(FokusSetzen(F.ColumnComboBoxMetarCloudCode1));
+        QTest::keyClick(F.ColumnComboBoxMetarCloudCode1, Qt::Key_F);
+        QVERIFY(IstRot(F.AdvMaskEditVisibilityGround));
+        QCOMPARE(Zeile(), QStringLiteral("Error"));
+    }
     // An imported cloud base above 50000 ft is shown as it came. Once the
     // other base has been red and is typed sound again, the shared flag
     // stays for the imported one: that base turns red with its message
