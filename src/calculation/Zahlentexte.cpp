@@ -138,14 +138,22 @@ long double ZahlRunden(long double Wert, int Stelle) {
         // whole step of the last decimal (46778000.06946940465059 to ten
         // decimals came out as 46778000.0694694046). The product's exact
         // error, which fmal gives, decides a half that the rounding made.
+        // That is only so from a product of 2^46 on, the values the decimals
+        // cut at their 14th significant digit or later. An ordinary value
+        // that its product rounds to a half stands for that half: 20.015 or
+        // 12.345 typed lie a few 1e-19 beside it as long doubles, and kept
+        // to two decimals they go to the even neighbour (20.02, 12.34)
+        // rather than wherever their last binary digit falls.
         const long double Produkt = Wert * Faktor;
         const long double Fehler = std::fmal(Wert, Faktor, -Produkt);
         long double Ganz = std::nearbyint(Produkt);
         const long double Abstand = Produkt - Ganz;
-        if (Abstand == 0.5L && Fehler > 0) {
-            Ganz += 1.0L;
-        } else if (Abstand == -0.5L && Fehler < 0) {
-            Ganz -= 1.0L;
+        if (std::fabs(Produkt) >= 0x1p46L) {
+            if (Abstand == 0.5L && Fehler > 0) {
+                Ganz += 1.0L;
+            } else if (Abstand == -0.5L && Fehler < 0) {
+                Ganz -= 1.0L;
+            }
         }
         return Ganz / Faktor;
     }

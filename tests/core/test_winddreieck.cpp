@@ -112,6 +112,25 @@ TEST(DRDatenInitialisieren, VorgabenZeigenNullenUndKeinenFehler) {
     EXPECT_EQ(FlugzeitText(d.FlightTime), "00:00:00");
 }
 
+// A speed typed with a half of its second decimal and written back by the
+// unit switch goes to the even neighbour, as the README's 20.005 kt as 20.
+TEST(DRGeschwindigkeitText, GetippteHaelfteZurGeradenNachbarzahl) {
+    const struct {
+        const char* Getippt;
+        const char* Geschrieben;
+    } Faelle[] = {{"20.005", "20"},    {"20.015", "20.02"}, {"20.035", "20.04"},
+                  {"20.045", "20.04"}, {"12.345", "12.34"}, {"0.175", "0.18"}};
+    for (const auto& Fall : Faelle) {
+        long double Knoten = 0;
+        ASSERT_TRUE(ZahlLesen(Fall.Getippt, Knoten));
+        TDRDaten d;
+        DRDatenInitialisieren(d);
+        d.Imperial = true;
+        TASEintragen(d, Knoten);
+        EXPECT_EQ(DRGeschwindigkeitText(d.TAS, true), Fall.Geschrieben) << Fall.Getippt;
+    }
+}
+
 // ------------------------------------------------------------------ true and indicated air speed
 
 struct LuftFall {

@@ -137,6 +137,22 @@ TEST(ZahlRunden, KnappUnterDemAbstandDerNachbarnStimmtDieLetzteStelle) {
     }
 }
 
+// A decimal half as typed is stored a few 1e-19 above or below it; the
+// product rounds back onto the half, which goes to the even neighbour as
+// the text meant it, not to the side its last binary digit falls on.
+TEST(ZahlRunden, GetippteHaelftenGehenZurGeradenNachbarzahl) {
+    const TRundFall Faelle[] = {
+        {20.015L, -2, 20.02L},  {20.035L, -2, 20.04L},  {20.045L, -2, 20.04L},   {12.345L, -2, 12.34L},
+        {0.165L, -2, 0.16L},    {0.175L, -2, 0.18L},    {0.185L, -2, 0.18L},     {0.095L, -2, 0.1L},
+        {2.675L, -2, 2.68L},    {-20.015L, -2, -20.02L}, {-12.345L, -2, -12.34L}, {1.25e-11L, -12, 1.2e-11L},
+        {53.587785L, -5, 53.58778L},
+    };
+    for (const TRundFall& Fall : Faelle) {
+        EXPECT_EQ(ZahlRunden(Fall.Wert, Fall.Stelle), Fall.Erwartet)
+            << static_cast<double>(Fall.Wert) << " @ " << Fall.Stelle;
+    }
+}
+
 TEST(ZahlRunden, NichtEndlicheWerteBleiben) {
     EXPECT_TRUE(std::isnan(ZahlRunden(std::numeric_limits<long double>::quiet_NaN(), -2)));
     EXPECT_EQ(ZahlRunden(std::numeric_limits<long double>::infinity(), -2),
