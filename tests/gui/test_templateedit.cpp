@@ -698,6 +698,9 @@ void TestTemplateEdit::pasteKeepsMeaning_data() {
         {"seconds with a comma, digit by digit", Latitude, "522148,50N", "52°   21'   48 S 50   \"", 19},
         {"blanks between groups", Latitude, "52 21 48.5", "52°   21'   48 S 5    \"", 18},
         {"decimal minutes, digit by digit", DegreesDecimalMinutes, "052 21.800", "052°   21 S 800  '", 15},
+        {"blanks, degrees of full width", Longitude, "013 24 00", "013°   24'   00 S      \"", 18},
+        {"tabs between groups", Latitude, "52\t21\t48", "52°   21'   48 S      \"", 17},
+        {"groups run together, then a blank", Latitude, "5221 48", "52°   21'   48 S      \"", 17},
     };
     for (QChar separator : Separators) {
         for (const Row& row : rows) {
@@ -751,6 +754,10 @@ void TestTemplateEdit::pasteOfAnotherShapeIsRefused_data() {
         {"pair into longitude", Longitude, "52°21'48.5\" 4°54'12.5\""},         // 52° 21' 48.5"
         {"seconds into decimal minutes", DegreesDecimalMinutes, "52°21'48\""},  // 522° 14.8'
         {"decimal degrees into decimal minutes", DegreesDecimalMinutes, "4.9"}, // 49°
+        {"blanks, degrees short of their group", Longitude, "13 24 00"},         // 132° 40'
+        {"hemisphere and blanks", Longitude, "E 4 54 12"},                      // 454° 12'
+        {"blanks, minutes short of their group", Latitude, "52 3 30"},          // 52° 33' 0"
+        {"seconds by blanks into decimal minutes", DegreesDecimalMinutes, "52 21 48"}, // 52° 21.48'
     };
     for (QChar separator : Separators) {
         for (const Row& row : rows) {

@@ -641,7 +641,12 @@ void TemplateEdit::insertCharacters(const QString& pasted) {
     }
     // Digit by digit, a decimal mark must meet the template's own: "52.3667"
     // would otherwise read as 52° 36' 67", "13.4" in a longitude as 134°.
+    // Blanks between numbers must meet the start of a whole group: "13 24
+    // 00" in a longitude would read as 132° 40', and "52 21 48" in degrees
+    // and decimal minutes as 52° 21.48'.
     const bool fractions = hasFractionGroup();
+    bool digitBefore = false; // the last character taken was a digit
+    bool blanksAfterDigit = false; // and only blanks came after it
     for (qsizetype k = 0; k < characters.size(); ++k) {
         const QChar c = characters.at(k);
         caret = stopAtOrAfter(caret);
@@ -653,8 +658,17 @@ void TemplateEdit::insertCharacters(const QString& pasted) {
             return;
         }
         if (!takes(caret, c)) {
+            blanksAfterDigit = c.isSpace() && digitBefore;
+            digitBefore = blanksAfterDigit;
             continue;
         }
+        if (fractions && blanksAfterDigit && isAsciiDigit(c) &&
+            (isInputPosition(caret - 1) || startsFraction(caret))) {
+            emit pasteRefused();
+            return;
+        }
+        digitBefore = isAsciiDigit(c);
+        blanksAfterDigit = false;
         text[caret] = stored(caret, c);
         caret = nextStop(caret);
     }
