@@ -701,6 +701,8 @@ void TestTemplateEdit::pasteKeepsMeaning_data() {
         {"blanks, degrees of full width", Longitude, "013 24 00", "013°   24'   00 S      \"", 18},
         {"tabs between groups", Latitude, "52\t21\t48", "52°   21'   48 S      \"", 17},
         {"groups run together, then a blank", Latitude, "5221 48", "52°   21'   48 S      \"", 17},
+        {"decimal mark among blanks", Latitude, "52 21 48 , 5", "52°   21'   48 S 5    \"", 18},
+        {"unit letters, degrees of full width", Longitude, "004d 54m 12s", "004°   54'   12 S      \"", 18},
     };
     for (QChar separator : Separators) {
         for (const Row& row : rows) {
@@ -758,6 +760,7 @@ void TestTemplateEdit::pasteOfAnotherShapeIsRefused_data() {
         {"hemisphere and blanks", Longitude, "E 4 54 12"},                      // 454° 12'
         {"blanks, minutes short of their group", Latitude, "52 3 30"},          // 52° 33' 0"
         {"seconds by blanks into decimal minutes", DegreesDecimalMinutes, "52 21 48"}, // 52° 21.48'
+        {"fraction after a blank alone", Latitude, "52 21 48 5"},                      // 48.5"
     };
     for (QChar separator : Separators) {
         for (const Row& row : rows) {
