@@ -423,7 +423,8 @@ void TestHauptfenster::tabulatorVerlaesstBeaufortTabelle() {
 
 // In the task list the arrow keys move the focus from tile to tile, and
 // Home and End to the first and last, bringing each panel forward on the
-// way; they stop at the ends. Left and Right leave the focus where it is.
+// way (Page Up and Page Down too: the list is one page); they stop at
+// the ends. Left and Right leave the focus where it is.
 void TestHauptfenster::aufgabenlistePerPfeiltasten_data() {
     QTest::addColumn<QString>("Start");
     QTest::addColumn<int>("Taste");
@@ -442,6 +443,9 @@ void TestHauptfenster::aufgabenlistePerPfeiltasten_data() {
         {"Down from the last stays", "W7TaskItemBeaufort", Qt::Key_Down, "W7TaskItemBeaufort"},
         {"Home", "W7TaskItemMETAR", Qt::Key_Home, "W7TaskItemUnitConversion"},
         {"End", "W7TaskItemCourseDistance", Qt::Key_End, "W7TaskItemBeaufort"},
+        {"Page Up", "W7TaskItemDeadReckoning", Qt::Key_PageUp, "W7TaskItemUnitConversion"},
+        {"Page Down", "W7TaskItemCourseDistance", Qt::Key_PageDown, "W7TaskItemBeaufort"},
+        {"Page Down from the last stays", "W7TaskItemBeaufort", Qt::Key_PageDown, "W7TaskItemBeaufort"},
         {"Right does nothing", "W7TaskItemDeadReckoning", Qt::Key_Right, "W7TaskItemDeadReckoning"},
     };
     for (const auto& Z : Zeilen) {

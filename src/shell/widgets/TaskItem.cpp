@@ -242,10 +242,14 @@ void TaskItem::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Down:
             Ziel = std::min<qsizetype>(Hier + 1, Kacheln.size() - 1);
             break;
+        // The whole list fits on one page, so a page up or down goes to
+        // its first or last tile.
         case Qt::Key_Home:
+        case Qt::Key_PageUp:
             Ziel = 0;
             break;
         case Qt::Key_End:
+        case Qt::Key_PageDown:
             Ziel = Kacheln.size() - 1;
             break;
         default:
