@@ -495,13 +495,29 @@ TPosition Direkt(long double Breite1, long double Laenge1, long double Entfernun
 
 } // namespace Vincenty
 
+namespace {
+
+// Seeded random positions, courses and distances for the comparisons with
+// the model: latitudes short of the poles, longitudes all round.
+class Zufallswerte {
+  public:
+    explicit Zufallswerte(unsigned Saat) : Zufall(Saat) {}
+    long double Breite() { return Gleichmaessig(-89.9, 89.9); }
+    long double Laenge() { return Gleichmaessig(-180.0, 180.0); }
+    long double Kurs() { return Gleichmaessig(0.0, 360.0); }
+    long double Gleichmaessig(double Von, double Bis) { return std::uniform_real_distribution<double>(Von, Bis)(Zufall); }
+
+  private:
+    std::mt19937 Zufall;
+};
+
+} // namespace
+
 TEST(EntfernungKursWGS84, SchritteUndKonstantenWieEntworfen) {
-    std::mt19937 Zufall(20261213u);
-    std::uniform_real_distribution<double> Breite(-89.9, 89.9);
-    std::uniform_real_distribution<double> Laenge(-180.0, 180.0);
+    Zufallswerte Zufall(20261213u);
     int Verglichen = 0;
     for (int i = 0; i < 5000; ++i) {
-        const long double b1 = Breite(Zufall), l1 = Laenge(Zufall), b2 = Breite(Zufall), l2 = Laenge(Zufall);
+        const long double b1 = Zufall.Breite(), l1 = Zufall.Laenge(), b2 = Zufall.Breite(), l2 = Zufall.Laenge();
         const Vincenty::Invers Modell = Vincenty::Inverse(b1, l1, b2, l2);
         if (Modell.Durchlaeufe >= 100)
             continue; // not settled: GeographicLib answers (tested above)
@@ -518,13 +534,10 @@ TEST(EntfernungKursWGS84, SchritteUndKonstantenWieEntworfen) {
 }
 
 TEST(PositionWGS84, SchritteUndKonstantenWieEntworfen) {
-    std::mt19937 Zufall(20261214u);
-    std::uniform_real_distribution<double> Breite(-89.9, 89.9);
-    std::uniform_real_distribution<double> Laenge(-180.0, 180.0);
-    std::uniform_real_distribution<double> Entfernung(0.0, 10800.0);
-    std::uniform_real_distribution<double> Kurs(0.0, 360.0);
+    Zufallswerte Zufall(20261214u);
     for (int i = 0; i < 5000; ++i) {
-        const long double b1 = Breite(Zufall), l1 = Laenge(Zufall), d = Entfernung(Zufall), k = Kurs(Zufall);
+        const long double b1 = Zufall.Breite(), l1 = Zufall.Laenge(), d = Zufall.Gleichmaessig(0.0, 10800.0),
+                          k = Zufall.Kurs();
         const TPosition Modell = Vincenty::Direkt(b1, l1, d, k);
         const TPosition p = PositionWGS84(b1, l1, d, k);
         EXPECT_NEAR(static_cast<double>(p.Breite), static_cast<double>(Modell.Breite), 1e-12)
@@ -543,15 +556,10 @@ TEST(PositionWGS84, SchritteUndKonstantenWieEntworfen) {
 // millionth of a millimetre; the largest difference seen over a million
 // lines was 1.2e-15), far below the tenth decimal the panels show.
 TEST(PositionWGS84, GedrehteSinusWerteWieAusDerBibliothek) {
-    std::mt19937 Zufall(20261215u);
-    std::uniform_real_distribution<double> Breite(-89.9, 89.9);
-    std::uniform_real_distribution<double> Laenge(-180.0, 180.0);
-    std::uniform_real_distribution<double> Kurs(0.0, 360.0);
-    std::uniform_real_distribution<double> Lang(0.0, 10800.0);
-    std::uniform_real_distribution<double> Kurz(0.0, 0.01);
+    Zufallswerte Zufall(20261215u);
     for (int i = 0; i < 20000; ++i) {
-        const long double b1 = Breite(Zufall), l1 = Laenge(Zufall), k = Kurs(Zufall);
-        const long double d = i % 4 == 0 ? Kurz(Zufall) : Lang(Zufall);
+        const long double b1 = Zufall.Breite(), l1 = Zufall.Laenge(), k = Zufall.Kurs();
+        const long double d = i % 4 == 0 ? Zufall.Gleichmaessig(0.0, 0.01) : Zufall.Gleichmaessig(0.0, 10800.0);
         const TPosition Modell = Vincenty::Direkt(b1, l1, d, k);
         const TPosition p = PositionWGS84(b1, l1, d, k);
         const long double Abstand = std::max(fabsl(p.Breite - Modell.Breite), WinkelAbstand(p.Laenge, Modell.Laenge));
