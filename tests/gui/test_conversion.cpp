@@ -354,6 +354,18 @@ void TestConversion::Umrechnen_data() {
          "-12.5",
          {"AdvMaskEditConvCoorDegree=012°   30'   00 # 00000\"",
           "AdvMaskEditConvCoorDegDec=012°   30 # 00000'"}},
+        // The free decimal field reads an exponent, as every number text may
+        // carry one; the other fields of the panel take no letter.
+        {"decimal with an exponent",
+         "AdvEditConvCoorDecimal",
+         "1.25e1",
+         {"AdvMaskEditConvCoorDegree=012°   30'   00 # 00000\"",
+          "AdvMaskEditConvCoorDegDec=012°   30 # 00000'"}},
+        {"decimal with a negative exponent",
+         "AdvEditConvCoorDecimal",
+         "4575E-2",
+         {"AdvMaskEditConvCoorDegree=045°   45'   00 # 00000\"",
+          "AdvMaskEditConvCoorDegDec=045°   45 # 00000'"}},
         {"decimal not a number",
          "AdvEditConvCoorDecimal",
          "abc",
