@@ -27,6 +27,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -572,6 +573,13 @@ bool TFormBasis::eventFilter(QObject* watched, QEvent* event) {
         BeaufortZeilenhoehenAnstehend) {
         BeaufortZeilenhoehenAnpassen();
     }
+    if (event->type() == QEvent::MouseMove) {
+        const QPointF Position = static_cast<QMouseEvent*>(event)->globalPosition();
+        if (Position != Zeigerposition) {
+            Zeigerposition = Position;
+            ZeigerStillSeitDialog = false;
+        }
+    }
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
         auto* Steuerelement = qobject_cast<QWidget*>(watched);
         if (Steuerelement != nullptr && Steuerelement->window() == this) {
@@ -596,6 +604,15 @@ void TFormBasis::HinweisPruefen() {
     const QString Neu = HinweisUnterZeiger ? HinweisVon(HinweisUnterZeiger) : QString();
     if (Neu != Hinweis) {
         Hinweis = Neu;
-        HilfeAusgabeStatuszeile();
+        // A dialog that closed put this control back under a pointer that
+        // has not moved: the status line keeps what the dialog's outcome
+        // wrote there (the import's message) until the pointer moves on.
+        if (!ZeigerStillSeitDialog) {
+            HilfeAusgabeStatuszeile();
+        }
     }
+}
+
+void TFormBasis::DialogGeschlossen() {
+    ZeigerStillSeitDialog = true;
 }

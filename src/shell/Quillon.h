@@ -30,6 +30,7 @@
 #include "shell/widgets/TemplateEdit.h"
 
 #include <QHash>
+#include <QPointF>
 #include <QPointer>
 #include <array>
 #include <map>
@@ -533,11 +534,16 @@ private:
     bool BeaufortZeilenhoehenAnstehend = false;
     QString HinweisVon(QWidget* Steuerelement) const;
     void HinweisPruefen();
+    // A modal dialog has closed under the pointer: until the pointer moves,
+    // the control it lies over again is no control it moved onto.
+    void DialogGeschlossen();
 
     CaptionPanel* VorderesPanel = nullptr;
     TFormInfo* FormInfo = nullptr;
     QString Hinweis;
     QPointer<QWidget> HinweisUnterZeiger;
     bool HinweisPruefungAnstehend = false;
+    QPointF Zeigerposition;
+    bool ZeigerStillSeitDialog = false;
     bool Gezeigt = false;
 };

@@ -790,6 +790,7 @@ void TFormBasis::AdvGlowButtonMetarResetClick() {
 void TFormBasis::AdvGlowButtonMETARImportClick() {
     FormMETARImport->GUIStyle = IniDaten.GUIStyle;
     FormMETARImport->exec();
+    DialogGeschlossen();
     METARImportieren(*this, FormMETARImport->METARImportDaten);
 }
 

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -89,6 +90,15 @@ private:
                 Klicken(D.AdvGlowButtonMetarImport);
             },
             Tastatur);
+    }
+
+    // The enter event of a control under the pointer, as the window system
+    // sends it when the pointer reaches it or a window above it goes away.
+    static void Betreten(QWidget* Steuerelement) {
+        const QPointF Mitte = QRectF(Steuerelement->rect()).center();
+        const QPointF Global = Steuerelement->mapToGlobal(Mitte);
+        QEnterEvent Eintritt(Mitte, Steuerelement->window()->mapFromGlobal(Global), Global);
+        QApplication::sendEvent(Steuerelement, &Eintritt);
     }
 
     // What a control shows: a template field its text, a combo its code, a
@@ -828,6 +838,35 @@ private slots:
             QVERIFY(Fenster->METARDaten == Daten);
             QCOMPARE(Fenster->AdvMaskEditICAO->templateText(), QStringLiteral("LOWW"));
         }
+    }
+
+    // Import clicked with the mouse: the dialog closing puts a control back
+    // under a pointer that has not moved, which is no move onto a control.
+    // The message naming the group that could not be read stays in the
+    // status line until the pointer moves on.
+    void meldungBleibtUnterStillemZeiger_data() { dialog_data(); }
+    void meldungBleibtUnterStillemZeiger() {
+        Oeffnen();
+        QPushButton* Knopf = Fenster->AdvGlowButtonImport;
+        QTest::mouseMove(Knopf, Knopf->rect().center());
+        QTRY_COMPARE(Status(), Knopf->toolTip());
+
+        ZeileImportieren(QStringLiteral("EDDF 151220Z 27010KT 10SM FEW030 15/10 Q1013 NOSIG"));
+        // What the window system sends when the dialog has gone from under
+        // the pointer: the control there is entered again.
+        Betreten(Knopf);
+        QTest::qWait(50);
+        QCOMPARE(Status(), Meldung(16));
+        QCOMPARE(Zeile(), QStringLiteral("Error"));
+
+        // The pointer moves on: the hint of the control it reaches.
+        QPushButton* Reset = Fenster->AdvGlowButtonMetarReset;
+        QTest::mouseMove(Reset, Reset->rect().center());
+        Betreten(Reset);
+        QTRY_COMPARE(Status(), Reset->toolTip());
+        QTest::mouseMove(Knopf, Knopf->rect().center());
+        Betreten(Knopf);
+        QTRY_COMPARE(Status(), Knopf->toolTip());
     }
 
     // The dialog offers the last text again, selected, so a paste replaces
