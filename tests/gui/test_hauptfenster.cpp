@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -666,9 +667,12 @@ void TestHauptfenster::hinweisAlsTooltipUndInStatuszeile() {
 
     // Moving onto another control with the same hint is no change of the
     // hint: a message shown meanwhile stays.
+    // The pointer is over the second button once it has entered it; the
+    // hint is looked at in a queued call, which the posted events run.
     F->MeldungStatusZeile(QStringLiteral("message"));
     QTest::mouseMove(F->AdvGlowButtonLatitudeP2CD, F->AdvGlowButtonLatitudeP2CD->rect().center());
-    QTest::qWait(50);
+    QTRY_VERIFY(F->AdvGlowButtonLatitudeP2CD->underMouse());
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(F->AdvOfficeStatusBarPanel1->text(), QStringLiteral("message"));
     QTest::mouseMove(F->AdvMaskEditLongitudeP2CD, F->AdvMaskEditLongitudeP2CD->rect().center());
     QTRY_COMPARE(F->AdvOfficeStatusBarPanel1->text(), QStringLiteral("Enter longitude of position 2"));
@@ -1068,11 +1072,18 @@ void TestHauptfenster::taskItemTexteNichtAbgeschnitten() {
     auto F = FensterZeigen();
     QFont Caption(Familie);
     Caption.setPixelSize(16);
+    // Without the family the font engine measures a stand-in, which the
+    // other row measures already.
+    if (QFontInfo(Caption).family() != Familie) {
+        QSKIP("font not installed");
+    }
     QFont Beschreibung(Familie);
     Beschreibung.setPixelSize(12);
     const QFontMetrics CaptionMass(Caption);
     const QFontMetrics BeschreibungMass(Beschreibung);
-    for (TaskItem* Item : F->AdvPanelCalculators->findChildren<TaskItem*>()) {
+    const QList<TaskItem*> Items = F->AdvPanelCalculators->findChildren<TaskItem*>();
+    QCOMPARE(Items.size(), 6);
+    for (TaskItem* Item : Items) {
         const int Innen = Item->width() - 12;
         QVERIFY2(CaptionMass.horizontalAdvance(Item->caption()) <= Innen, qPrintable(Item->caption()));
         const int Hoehe =
@@ -1093,6 +1104,9 @@ void TestHauptfenster::taskItemZeilenabstand_data() {
 void TestHauptfenster::taskItemZeilenabstand() {
     QFETCH(QString, Familie);
     Testumgebung Umgebung;
+    if (QFontInfo(QFont(Familie)).family() != Familie) {
+        QSKIP("font not installed");
+    }
     auto F = FensterZeigen();
     int Mehrzeilig = 0;
     for (TaskItem* Item : F->AdvPanelCalculators->findChildren<TaskItem*>()) {
