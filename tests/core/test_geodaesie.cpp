@@ -162,10 +162,15 @@ TEST(EntfernungKursWGS84, PoleVertauschenSichNicht) {
 }
 
 TEST(PositionWGS84, PoleVertauschenSichNicht) {
-    const TPosition VomNordpol = PositionWGS84(90, 0, 600, 180);
-    EXPECT_NEAR(static_cast<double>(VomNordpol.Breite), 80.0, 0.1);
-    const TPosition VomSuedpol = PositionWGS84(-90, 0, 600, 0);
-    EXPECT_NEAR(static_cast<double>(VomSuedpol.Breite), -80.0, 0.1);
+    // 600 NM from a pole along a meridian: a little over ten degrees of it
+    // (80.05 degrees, as GeographicLib has it), on the side of the pole left.
+    for (const long double Pol : {90.0L, -90.0L}) {
+        const TPosition p = PositionWGS84(Pol, 0, 600, Pol > 0 ? 180 : 0);
+        double lat2 = 0, lon2 = 0;
+        Referenz().Direct(static_cast<double>(Pol), 0.0, Pol > 0 ? 180.0 : 0.0, 600 * 1852.0, lat2, lon2);
+        EXPECT_NEAR(static_cast<double>(p.Breite), Pol > 0 ? 80.0 : -80.0, 0.1);
+        EXPECT_NEAR(static_cast<double>(p.Breite), lat2, 1e-9) << static_cast<double>(Pol);
+    }
     const TPosition ZumNordpol = PositionWGS84(80, 0, EntfernungKursWGS84(80, 0, 90, 0).Entfernung, 0);
     EXPECT_NEAR(static_cast<double>(ZumNordpol.Breite), 90.0, 1e-9);
 }
@@ -595,8 +600,13 @@ TEST(PositionWGS84, UeberquertDieDatumsgrenze) {
 }
 
 TEST(PositionWGS84, SuedlicheBreiteWirdNegativ) {
+    // 1800 NM due south from 10 N: some thirty degrees of the meridian, to
+    // about 19.9 S.
     const TPosition p = PositionWGS84(10, 20, 1800, 180);
-    EXPECT_NEAR(static_cast<double>(p.Breite), -20.0, 0.2);
+    double lat2 = 0, lon2 = 0;
+    Referenz().Direct(10, 20, 180, 1800 * 1852.0, lat2, lon2);
+    EXPECT_LT(p.Breite, -19.0L);
+    EXPECT_NEAR(static_cast<double>(p.Breite), lat2, 1e-9);
     EXPECT_NEAR(static_cast<double>(p.Laenge), 20.0, 1e-12);
 }
 
