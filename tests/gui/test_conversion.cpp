@@ -1530,6 +1530,7 @@ void TestConversion::KoordinateZuGross() {
     auto Form = FensterZeigen();
     Eingeben(Form->AdvEditConvCoorDecimal, Eingabe);
     for (TemplateEdit* Vorlage : {Form->AdvMaskEditConvCoorDegree, Form->AdvMaskEditConvCoorDegDec}) {
+        QVERIFY(!Vorlage->digitPositions().isEmpty());
         for (const int Stelle : Vorlage->digitPositions()) {
             QCOMPARE(Vorlage->templateText().at(Stelle), QLatin1Char(' '));
         }

@@ -95,7 +95,10 @@ private:
 
     // Nothing of the panel is red.
     void NichtsRot() {
-        for (TemplateEdit* Feld : Fenster->AdvOfficePagerMetarGeneral->findChildren<TemplateEdit*>()) {
+        const QList<TemplateEdit*> Vorlagenfelder =
+            Fenster->AdvOfficePagerMetarGeneral->findChildren<TemplateEdit*>();
+        QVERIFY(!Vorlagenfelder.isEmpty());
+        for (TemplateEdit* Feld : Vorlagenfelder) {
             QVERIFY2(!IstRot(Feld), qPrintable(Feld->objectName()));
         }
     }

@@ -243,7 +243,10 @@ private slots:
         for (auto It = Felder.cbegin(); It != Felder.cend(); ++It) {
             QCOMPARE(Zeigt(It.key()), Erwartet(It.value()));
         }
-        for (TemplateEdit* Feld : Fenster->AdvOfficePagerMetarGeneral->findChildren<TemplateEdit*>()) {
+        const QList<TemplateEdit*> Vorlagenfelder =
+            Fenster->AdvOfficePagerMetarGeneral->findChildren<TemplateEdit*>();
+        QVERIFY(!Vorlagenfelder.isEmpty());
+        for (TemplateEdit* Feld : Vorlagenfelder) {
             QVERIFY2(!IstRot(Feld), qPrintable(Feld->objectName()));
         }
         QVERIFY(Status().isEmpty());
@@ -328,7 +331,10 @@ private slots:
         QVERIFY(Status().isEmpty());
         QCOMPARE(Zeile(), Ergebnis);
         QCOMPARE(Knoten(), Getippt);
-        for (TemplateEdit* Feld : Fenster->AdvOfficePagerMetarGeneral->findChildren<TemplateEdit*>()) {
+        const QList<TemplateEdit*> Vorlagenfelder =
+            Fenster->AdvOfficePagerMetarGeneral->findChildren<TemplateEdit*>();
+        QVERIFY(!Vorlagenfelder.isEmpty());
+        for (TemplateEdit* Feld : Vorlagenfelder) {
             QVERIFY2(!IstRot(Feld), qPrintable(Feld->objectName()));
         }
     }
@@ -438,7 +444,10 @@ private slots:
 
         QVERIFY(Ueberschreiben(F.AdvMaskEditTemerature, QStringLiteral("22")));
         QCOMPARE(Zeile(), Ergebnis);
-        for (TemplateEdit* Feld : F.AdvOfficePagerMetarGeneral->findChildren<TemplateEdit*>()) {
+        const QList<TemplateEdit*> Vorlagenfelder =
+            F.AdvOfficePagerMetarGeneral->findChildren<TemplateEdit*>();
+        QVERIFY(!Vorlagenfelder.isEmpty());
+        for (TemplateEdit* Feld : Vorlagenfelder) {
             QVERIFY2(!IstRot(Feld), qPrintable(Feld->objectName()));
         }
 
@@ -504,7 +513,10 @@ private slots:
         QVERIFY(Ueberschreiben(Hoch, QStringLiteral("6000")));
         QVERIFY(Status().isEmpty());
         QCOMPARE(Zeile(), Ergebnis);
-        for (TemplateEdit* Feld : Fenster->AdvOfficePagerMetarGeneral->findChildren<TemplateEdit*>()) {
+        const QList<TemplateEdit*> Vorlagenfelder =
+            Fenster->AdvOfficePagerMetarGeneral->findChildren<TemplateEdit*>();
+        QVERIFY(!Vorlagenfelder.isEmpty());
+        for (TemplateEdit* Feld : Vorlagenfelder) {
             QVERIFY2(!IstRot(Feld), qPrintable(Feld->objectName()));
         }
     }
