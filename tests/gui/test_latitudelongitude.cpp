@@ -686,7 +686,7 @@ private slots:
         QVERIFY(ZeigtAn(Metrisch));
 
         Klicken(Fenster->AdvOfficeRadioButtonMetricLL);
-        // 53.9956803456 NM are 100.0000000000514 km: the rounding shows.
+        // 53.9956803456 NM are 100.0000000000512 km: the rounding shows.
         QCOMPARE(Fenster->AdvEditDistanceLL->text(),
                  Text(ZahlMuster(NachkommaFormat(10), Zahl(Lokal(QStringLiteral("53|9956803456"))) * 1.852L)));
         QCOMPARE(Fenster->AdvEditDistanceLL->text(), Lokal(QStringLiteral("100|0000000001")));
