@@ -1,0 +1,36 @@
+# Runs the screenshot grabber into an empty folder and checks that it wrote
+# every picture of docs/screenshots/ the README shows, each a PNG file.
+# Called by ctest with -DPROGRAMM=<grabber> -DREADME=<README.md> -DZIEL=<folder>.
+file(REMOVE_RECURSE "${ZIEL}")
+execute_process(COMMAND "${PROGRAMM}" "${ZIEL}" RESULT_VARIABLE Ergebnis)
+if(NOT Ergebnis EQUAL 0)
+  message(FATAL_ERROR "the grabber ended with ${Ergebnis}")
+endif()
+
+file(READ "${README}" Text)
+string(REGEX MATCHALL "docs/screenshots/[a-z0-9-]+\\.png" Bilder "${Text}")
+list(REMOVE_DUPLICATES Bilder)
+list(LENGTH Bilder Anzahl)
+if(Anzahl EQUAL 0)
+  message(FATAL_ERROR "the README names no picture of docs/screenshots/")
+endif()
+
+set(Fehlend "")
+foreach(Bild IN LISTS Bilder)
+  get_filename_component(Name "${Bild}" NAME)
+  set(Datei "${ZIEL}/${Name}")
+  if(NOT EXISTS "${Datei}")
+    list(APPEND Fehlend "${Name} (not written)")
+    continue()
+  endif()
+  # The eight bytes every PNG file opens with.
+  file(READ "${Datei}" Anfang LIMIT 8 HEX)
+  if(NOT Anfang STREQUAL "89504e470d0a1a0a")
+    list(APPEND Fehlend "${Name} (no PNG file)")
+  endif()
+endforeach()
+if(Fehlend)
+  string(REPLACE ";" ", " Fehlend "${Fehlend}")
+  message(FATAL_ERROR "pictures the README shows: ${Fehlend}")
+endif()
+message(STATUS "${Anzahl} pictures of the README written")
