@@ -9,7 +9,6 @@
 
 #include <QAbstractButton>
 #include <QActionGroup>
-#include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
 

@@ -17,12 +17,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <random>
 #include <set>
 #include <string>
-#include <vector>
 
 #include <fcntl.h>
 #include <grp.h>

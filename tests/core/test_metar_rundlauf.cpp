@@ -15,7 +15,6 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
-#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>

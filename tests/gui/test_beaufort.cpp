@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 

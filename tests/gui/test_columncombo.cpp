@@ -10,9 +10,7 @@
 #include "shell/widgets/ColumnComboBox.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>

@@ -13,7 +13,6 @@
 #include "shell/widgets/AttachedLabel.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalSpy>

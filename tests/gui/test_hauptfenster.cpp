@@ -30,7 +30,6 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
-#include <QTextStream>
 #include <QToolButton>
 
 #include <limits>

@@ -16,7 +16,6 @@
 #include "shell/widgets/Styler.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>

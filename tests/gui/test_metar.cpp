@@ -11,7 +11,6 @@
 #include "shell/Quillon.h"
 #include "shell/Textumwandlung.h"
 #include "shell/widgets/AttachedLabel.h"
-#include "shell/widgets/BorderlessGroupBox.h"
 #include "shell/widgets/ColumnComboBox.h"
 #include "shell/widgets/OfficePager.h"
 
@@ -28,7 +27,6 @@
 #include <QTreeView>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 

@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QEnterEvent>
 #include <QLabel>
@@ -26,7 +25,6 @@
 #include <QTest>
 
 #include <functional>
-#include <memory>
 #include <random>
 
 namespace {

@@ -11,7 +11,6 @@
 #include "shell/Quillon.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>

@@ -16,7 +16,6 @@
 #include "support/Vorlesen.h"
 
 #include "definitions/TextDefinitionen.h"
-#include "dialogs/InfoUnit.h"
 #include "dialogs/METARImport.h"
 #include "shell/Plattform.h"
 #include "shell/Quillon.h"
@@ -38,7 +37,6 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
-#include <QToolButton>
 #include <QTreeView>
 
 namespace {

@@ -52,7 +52,6 @@ public:
 
     // 0 (the default) means no limit.
     void setTypingLimit(int limit) { TypingLimit = limit; }
-    int typingLimit() const { return TypingLimit; }
     // The part of text that the limit lets the user insert at the caret
     // (replacing the selection).
     QString fitted(const QString& text) const;

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSet>
+#include <QStringList>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
