@@ -279,7 +279,9 @@ public:
     // ---- Sequences and shell handlers
     void FormCreate();
     void FormShow();
-    // Returns whether the window may close (always true).
+    // Stores the window position and style in the settings file (an error
+    // box names the file when that fails) and returns whether the window
+    // may close (always true).
     bool FormCloseQuery();
 
     void W7TaskItemUnitConversionActive();
