@@ -1,6 +1,6 @@
 // The line edit bound to a text template (TemplateEdit.h): the template and
-// mask notations, typing, deleting, pasting and dropping into the input
-// positions, and the text shown while editing.
+// mask notations, typing, deleting and pasting into the input positions (a
+// drop is refused), and the text shown while editing.
 #include "shell/widgets/TemplateEdit.h"
 #include "shell/widgets/LineEditAccessible.h"
 #include "shell/widgets/UnshapedText.h"
