@@ -15,6 +15,7 @@
 #include "shell/widgets/AttachedLabel.h"
 #include "shell/widgets/ColumnComboBox.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
