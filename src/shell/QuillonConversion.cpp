@@ -207,7 +207,8 @@ void FeldVerlassen(CharsetEdit* Feld) {
 // what is typed next replaces the selected number ("20" selected, then "-5"
 // gives -5); in a field that became "-0" the 0 is selected. A text that has
 // its sign already keeps it: a selection or caret that starts on the sign
-// moves behind it, so "-20" selected, then "-5", gives -5 and not 5.
+// moves behind it, so "-20" selected, then "-5", gives -5 and not 5. Undo
+// takes the sign away again.
 void MinusTaste(CharsetEdit* Feld, QChar& Key) {
     char32_t Zeichen = Key.unicode();
     std::string Inhalt = Text(Feld->text());
@@ -231,7 +232,10 @@ void MinusTaste(CharsetEdit* Feld, QChar& Key) {
         const int Laenge = Markiert ? static_cast<int>(Feld->selectedText().size()) : 0;
         const bool Leer = Feld->text().trimmed().isEmpty();
         const QString Neu = Text(Inhalt);
-        Feld->setText(Neu);
+        // Written as one edit of the field, so that Undo takes the sign
+        // away again (setText would clear the field's undo history).
+        Feld->selectAll();
+        Feld->insert(Neu);
         if (Leer) {
             Feld->setSelection(1, static_cast<int>(Neu.size()) - 1);
         } else if (Markiert) {

@@ -190,6 +190,8 @@ private slots:
     void ZeileAusDerAblage();
     void MinusVorMarkierung_data();
     void MinusVorMarkierung();
+    void MinusRueckgaengig_data();
+    void MinusRueckgaengig();
     void Fokuswaechter_data();
     void Fokuswaechter();
     void OhneFokusLaufenHandler_data();
@@ -931,6 +933,55 @@ void TestConversion::MinusVorMarkierung() {
     Tippen(Tasten);
     QCOMPARE(Zeile->text(), Ergebnis);
     QCOMPARE(Form->AdvEditConvFahrenheit->text(), Fahrenheit);
+    QCOMPARE(Umgebung.Signaltoene, 0);
+}
+
+void TestConversion::MinusRueckgaengig_data() {
+    MinusTaste_data();
+}
+
+// The sign the minus key puts in front is one edit of the field: Undo takes
+// it away again and Redo brings it back, the text, caret and selection with
+// it, and the other temperatures follow every step.
+void TestConversion::MinusRueckgaengig() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    QFETCH(QString, Name);
+    Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
+    auto Form = FensterZeigen();
+    QLineEdit* Zeile = Feld(*Form, Name);
+    const auto Andere = [&] {
+        QStringList Texte;
+        for (QLineEdit* F : {Form->AdvEditConvCelsius, Form->AdvEditConvFahrenheit, Form->AdvEditConvKelvin}) {
+            if (F != Zeile) {
+                Texte << F->text();
+            }
+        }
+        return Texte;
+    };
+
+    Eingeben(Zeile, Notation(QStringLiteral("12.5"), Dezimal));
+    const QStringList Positiv = Andere();
+    Zeile->setSelection(1, 2); // "2" and the separator
+    Tippen(QStringLiteral("-"));
+    QCOMPARE(Zeile->text(), Notation(QStringLiteral("-12.5"), Dezimal));
+    QCOMPARE(Zeile->selectionStart(), 2);
+    const QStringList Negativ = Andere();
+    QVERIFY(Negativ != Positiv);
+
+    QTest::keySequence(Zeile, QKeySequence::Undo);
+    QCOMPARE(Zeile->text(), Notation(QStringLiteral("12.5"), Dezimal));
+    QCOMPARE(Andere(), Positiv);
+    QTest::keySequence(Zeile, QKeySequence::Redo);
+    QCOMPARE(Zeile->text(), Notation(QStringLiteral("-12.5"), Dezimal));
+    QCOMPARE(Andere(), Negativ);
+
+    // An empty field became "-0": Undo empties it again.
+    Zeile->clear();
+    Tippen(QStringLiteral("-"));
+    QCOMPARE(Zeile->text(), QStringLiteral("-0"));
+    QTest::keySequence(Zeile, QKeySequence::Undo);
+    QCOMPARE(Zeile->text(), QString());
     QCOMPARE(Umgebung.Signaltoene, 0);
 }
 
