@@ -941,8 +941,8 @@ void TestConversion::MinusRueckgaengig_data() {
 }
 
 // The sign the minus key puts in front is one edit of the field: Undo takes
-// it away again and Redo brings it back, the text, caret and selection with
-// it, and the other temperatures follow every step.
+// it away again and Redo brings it back, and the other temperatures follow
+// every step.
 void TestConversion::MinusRueckgaengig() {
     QFETCH(QString, Dezimal);
     QFETCH(QString, Tausender);
