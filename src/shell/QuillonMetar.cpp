@@ -197,7 +197,8 @@ std::string Eingabe(const TMetarTextfeld& Zeile, const TemplateEdit* Feld) {
     QString Inhalt = Feld->templateText();
     switch (Zeile.Lesen) {
     case TLesen::Station:
-        Inhalt.remove(QLatin1Char(' '));
+        // Every kind of blank, the no-break space of a pasted web page too.
+        Inhalt.removeIf([](QChar c) { return c.isSpace(); });
         break;
     case TLesen::Temperatur:
         if (Inhalt.startsWith(QLatin1Char('M'), Qt::CaseInsensitive)) {

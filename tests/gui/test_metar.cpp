@@ -858,6 +858,8 @@ private slots:
             QTest::addRow("%s Leerstelle innen", T[0]) << T[1] << T[2] << "e df"
                                                        << "E DF"
                                                        << "_EDF";
+            QTest::addRow("%s geschuetztes Leerzeichen innen", T[0])
+                << T[1] << T[2] << QStringLiteral("e\u00a0df") << QStringLiteral("E\u00a0DF") << "_EDF";
         }
     }
     void station() {

@@ -1591,6 +1591,10 @@ void TestTemplateEdit::maskPaste_data() {
     QTest::addColumn<QString>("expected");
     QTest::newRow("station with blanks") << QStringLiteral("!>cccc") << " e d d f "
                                          << "EDDF";
+    QTest::newRow("station with a line separator")
+        << QStringLiteral("!>cccc") << QStringLiteral("e\u2028ddf") << QStringLiteral("EDDF");
+    QTest::newRow("station with a paragraph separator")
+        << QStringLiteral("!>cccc") << QStringLiteral("ed\u2029df") << QStringLiteral("EDDF");
     QTest::newRow("station beyond ASCII")
         << QStringLiteral("!>cccc") << QStringLiteral("äb°") << QStringLiteral("ÄB° ");
     QTest::newRow("temperature M") << QStringLiteral("c99") << "M12"

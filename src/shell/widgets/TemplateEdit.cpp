@@ -175,7 +175,13 @@ bool TemplateEdit::takes(int index, QChar c) const {
     if (!isInputPosition(index) || c == Blank || c == BlankMark) {
         return false;
     }
-    return Classes.at(index) == Position::Digit ? isAsciiDigit(c) : c.isPrint();
+    if (Classes.at(index) == Position::Digit) {
+        return isAsciiDigit(c);
+    }
+    // Any character that stays on one line: a line or paragraph separator
+    // counts as printable, but would break the field's text (and a METAR
+    // line made of it) in two.
+    return c.isPrint() && c.category() != QChar::Separator_Line && c.category() != QChar::Separator_Paragraph;
 }
 
 QChar TemplateEdit::stored(int index, QChar c) const {
