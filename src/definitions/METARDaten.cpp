@@ -9,8 +9,22 @@
 
 bool METARImportAktiv = false;
 
+namespace {
+
+std::time_t Systemuhr() {
+    return std::time(nullptr);
+}
+
+TUhr Uhr = Systemuhr;
+
+} // namespace
+
+void UhrSetzen(TUhr NeueUhr) {
+    Uhr = NeueUhr != nullptr ? NeueUhr : Systemuhr;
+}
+
 int HeutigerTag() {
-    const std::time_t Jetzt = std::time(nullptr);
+    const std::time_t Jetzt = Uhr();
     std::tm Datum{};
     // localtime_r: std::localtime shares one buffer between all callers.
     if (Jetzt == static_cast<std::time_t>(-1) || localtime_r(&Jetzt, &Datum) == nullptr) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -69,8 +70,15 @@ struct TMetarDaten {
 // set, so the imported texts are neither validated nor recomposed.
 extern bool METARImportAktiv;
 
-// The day of the month (1 to 31) of the current local date.
+// The day of the month (1 to 31) of the current local date; 1 when the
+// clock cannot be read.
 int HeutigerTag();
+
+// The clock HeutigerTag reads: std::time, unless one is set here. The window
+// tests set a fixed instant, so that no midnight passes between the day the
+// editor takes and the day they expect; nullptr gives std::time back.
+using TUhr = std::time_t (*)();
+void UhrSetzen(TUhr Uhr);
 
 // Overwrites the record with the editor's defaults: observation time "DD
 // 12:00 (UTC)" on day Tag (1 to 31, two digits; a day outside is brought to

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -80,6 +82,56 @@ TEST(METARDaten, TodayIsADayOfTheMonth) {
     const std::string Davor = ZahlMuster("00", Tag) + " 12:00 (UTC)";
     const std::string Danach = ZahlMuster("00", HeutigerTag()) + " 12:00 (UTC)";
     EXPECT_TRUE(Daten.Observed == Davor || Daten.Observed == Danach) << Daten.Observed;
+}
+
+// The day comes from the clock that is set, read in local time; a clock
+// that cannot be read gives the 1st.
+std::time_t Zeitpunkt = 0;
+std::time_t GesetzteUhr() {
+    return Zeitpunkt;
+}
+
+struct TUhrFall {
+    std::time_t Sekunden; // since 1970, UTC
+    int Tag;
+};
+
+TEST(METARDaten, TodayComesFromTheClockThatIsSet) {
+    // The instants are read in UTC here, whatever zone the machine has.
+    const char* AlteZone = std::getenv("TZ");
+    const std::string Alt = AlteZone != nullptr ? AlteZone : "";
+    setenv("TZ", "UTC", 1);
+    tzset();
+    const TUhrFall Faelle[] = {
+        {1796644800, 7},  // 2026-12-07 12:00
+        {1798761599, 31}, // 2026-12-31 23:59:59
+        {1798761600, 1},  // 2027-01-01 00:00, a second later
+        {-1, 1},          // the clock's "cannot tell"
+    };
+    UhrSetzen(GesetzteUhr);
+    for (const TUhrFall& Fall : Faelle) {
+        Zeitpunkt = Fall.Sekunden;
+        EXPECT_EQ(HeutigerTag(), Fall.Tag) << Fall.Sekunden;
+        TMetarDaten Daten;
+        METARDatenInitialisieren(Daten);
+        EXPECT_EQ(Daten.Observed, ZahlMuster("00", Fall.Tag) + " 12:00 (UTC)") << Fall.Sekunden;
+    }
+    UhrSetzen(nullptr);
+    // Back on the system clock (midnight may pass between the two readings).
+    const std::time_t Jetzt = std::time(nullptr);
+    std::tm Datum{};
+    gmtime_r(&Jetzt, &Datum);
+    const int Tag = HeutigerTag();
+    const std::time_t Danach = std::time(nullptr);
+    std::tm DatumDanach{};
+    gmtime_r(&Danach, &DatumDanach);
+    EXPECT_TRUE(Tag == Datum.tm_mday || Tag == DatumDanach.tm_mday) << Tag;
+    if (AlteZone != nullptr) {
+        setenv("TZ", Alt.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
 }
 
 TEST(METARDaten, PressureUnitIsOneByteWithItsNumbers) {

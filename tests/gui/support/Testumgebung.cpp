@@ -4,6 +4,7 @@
 #include "shell/Plattform.h"
 #include "shell/Quillon.h"
 
+#include "definitions/METARDaten.h"
 #include "definitions/TextDefinitionen.h"
 #include "shell/Feldfarben.h"
 #include "shell/widgets/TemplateEdit.h"
@@ -22,12 +23,24 @@
 #include <QMimeData>
 #include <QTest>
 
+namespace {
+
+// The METAR editor's clock in the window tests: noon (UTC) of 7 December
+// 2026, the 7th in every time zone a machine may have, so that no midnight
+// passes between the day a window takes and the day a test expects.
+std::time_t FesteUhr() {
+    return 1796644800;
+}
+
+} // namespace
+
 Testumgebung::Testumgebung(const char* Dezimaltrenner, const char* Tausendertrenner)
     : AltesVerzeichnis(QDir::currentPath()), AltesFormat(Zahlenformat) {
     QDir::setCurrent(Temp.path());
     Zahlenformat.Dezimaltrenner = Dezimaltrenner;
     Zahlenformat.Tausendertrenner = Tausendertrenner;
     Plattform::SchriftenRegistrieren();
+    UhrSetzen(FesteUhr);
     Plattform::SignaltonErsetzen([this] { ++Signaltoene; });
     Plattform::FehlerboxErsetzen([this](QWidget*, const QString& Text) {
         Fehlerboxen << Text;
@@ -40,6 +53,7 @@ Testumgebung::Testumgebung(const char* Dezimaltrenner, const char* Tausendertren
 Testumgebung::~Testumgebung() {
     Plattform::SignaltonErsetzen({});
     Plattform::FehlerboxErsetzen({});
+    UhrSetzen(nullptr);
     Zahlenformat = AltesFormat;
     QDir::setCurrent(AltesVerzeichnis);
 }

@@ -1,7 +1,8 @@
 // What every window test needs: a fresh working directory (so no settings
 // file of a developer is read or written), chosen decimal and thousands
-// separators, and the beep and the error box observed instead of sounded and
-// shown. Everything is restored when the object goes out of scope.
+// separators, the beep and the error box observed instead of sounded and
+// shown, and a fixed day for the METAR editor's clock. Everything is
+// restored when the object goes out of scope.
 #pragma once
 
 #include "calculation/Zahlentexte.h"
