@@ -9,6 +9,7 @@
 //  - the same text parses the same way again (no state carried over);
 //  - the record it leaves composes into one line or the refusal "Error!".
 #include "Fuzzdaten.h"
+#include "ZusammengesetzteMeldung.h"
 
 #include "calculation/METARErzeugen.h"
 #include "calculation/METARZerlegen.h"
@@ -39,14 +40,6 @@ bool Einzeilig(const std::string& Text) {
     return true;
 }
 
-bool EndetMit(const std::string& Text, const std::string& Ende) {
-    return Text.size() >= Ende.size() && Text.compare(Text.size() - Ende.size(), Ende.size(), Ende) == 0;
-}
-
-bool BeginntMit(const std::string& Text, const std::string& Anfang) {
-    return Text.compare(0, Anfang.size(), Anfang) == 0;
-}
-
 bool IstParsermeldung(const std::string& Meldung) {
     for (const TMeldung Eintrag : {TMeldung::ICAOLaenge, TMeldung::ZeitstempelLaenge, TMeldung::ZeitstempelTag,
                                    TMeldung::WindgruppeLaenge, TMeldung::BoeenFormat, TMeldung::LuftdruckFormat,
@@ -55,23 +48,7 @@ bool IstParsermeldung(const std::string& Meldung) {
             return true;
         }
     }
-    const std::pair<TMeldung, TMeldung> Zusammengesetzt[] = {
-        {TMeldung::ZeitstempelStundeAnfang, TMeldung::ZeitstempelEnde},
-        {TMeldung::ZeitstempelMinuteAnfang, TMeldung::ZeitstempelEnde},
-        {TMeldung::WindrichtungAnfang, TMeldung::UngueltigEnde},
-        {TMeldung::WindgeschwindigkeitAnfang, TMeldung::UngueltigEnde},
-        {TMeldung::WindeinheitAnfang, TMeldung::WindeinheitEnde},
-        {TMeldung::TemperaturformatAnfang, TMeldung::UngueltigEnde},
-    };
-    for (const auto& [Anfang, Ende] : Zusammengesetzt) {
-        const std::string& A = Fehlermeldung(1, Anfang);
-        const std::string& E = Fehlermeldung(1, Ende);
-        if (Meldung.size() >= A.size() + E.size() && BeginntMit(Meldung, A) && EndetMit(Meldung, E) &&
-            Einzeilig(Meldung)) {
-            return true;
-        }
-    }
-    return false;
+    return IstZusammengesetzteMeldung(Meldung) && Einzeilig(Meldung);
 }
 
 } // namespace

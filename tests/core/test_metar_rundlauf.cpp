@@ -3,6 +3,7 @@
 // damaged lines never crash the parser, give only catalogue messages and
 // leave a record whose line is still one line of valid UTF-8.
 #include "Zufallsmeldung.h"
+#include "ZusammengesetzteMeldung.h"
 
 #include "calculation/METARErzeugen.h"
 #include "calculation/METARZerlegen.h"
@@ -230,27 +231,11 @@ public:
         if (Meldung.empty() || Ganze.count(Meldung) > 0) {
             return true;
         }
-        for (const auto& [Anfang, Ende] : Zusammengesetzte) {
-            const std::string& A = Fehlermeldung(1, Anfang);
-            const std::string& E = Fehlermeldung(1, Ende);
-            if (Meldung.size() >= A.size() + E.size() && Meldung.compare(0, A.size(), A) == 0 &&
-                Meldung.compare(Meldung.size() - E.size(), E.size(), E) == 0) {
-                return true;
-            }
-        }
-        return false;
+        return IstZusammengesetzteMeldung(Meldung);
     }
 
 private:
     std::unordered_set<std::string> Ganze;
-    static constexpr std::array<std::pair<TMeldung, TMeldung>, 6> Zusammengesetzte{{
-        {TMeldung::ZeitstempelStundeAnfang, TMeldung::ZeitstempelEnde},
-        {TMeldung::ZeitstempelMinuteAnfang, TMeldung::ZeitstempelEnde},
-        {TMeldung::WindrichtungAnfang, TMeldung::UngueltigEnde},
-        {TMeldung::WindgeschwindigkeitAnfang, TMeldung::UngueltigEnde},
-        {TMeldung::WindeinheitAnfang, TMeldung::WindeinheitEnde},
-        {TMeldung::TemperaturformatAnfang, TMeldung::UngueltigEnde},
-    }};
 };
 
 const std::array<const char*, 24> Bausteine = {

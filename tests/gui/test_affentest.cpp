@@ -10,6 +10,7 @@
 #include "support/Affe.h"
 #include "support/Testumgebung.h"
 
+#include "ZusammengesetzteMeldung.h"
 #include "definitions/TextDefinitionen.h"
 #include "shell/Quillon.h"
 
@@ -51,22 +52,7 @@ QString MetarErgebnis(const TFormBasis& F) {
 // a leading piece, the characters found and a closing piece, as the parser
 // joins them ("The hour value "99" of the observed timestamp is not valid!").
 bool ImportMeldungMitWert(const QString& Status) {
-    static const std::pair<TMeldung, TMeldung> Paare[] = {
-        {TMeldung::ZeitstempelStundeAnfang, TMeldung::ZeitstempelEnde},
-        {TMeldung::ZeitstempelMinuteAnfang, TMeldung::ZeitstempelEnde},
-        {TMeldung::WindrichtungAnfang, TMeldung::UngueltigEnde},
-        {TMeldung::WindgeschwindigkeitAnfang, TMeldung::UngueltigEnde},
-        {TMeldung::WindeinheitAnfang, TMeldung::WindeinheitEnde},
-        {TMeldung::TemperaturformatAnfang, TMeldung::UngueltigEnde},
-    };
-    for (const auto& [Anfang, Ende] : Paare) {
-        const QString Vorn = QString::fromStdString(Fehlermeldung(1, Anfang));
-        const QString Hinten = QString::fromStdString(Fehlermeldung(1, Ende));
-        if (Status.size() > Vorn.size() + Hinten.size() && Status.startsWith(Vorn) && Status.endsWith(Hinten)) {
-            return true;
-        }
-    }
-    return false;
+    return IstZusammengesetzteMeldung(Status.toStdString());
 }
 
 const TAffenZeile Zeilen[] = {
