@@ -45,17 +45,6 @@ long double LaengeInBereich(long double Laenge) {
     return Laenge + 0.0L;
 }
 
-// Rounding can push the argument of an arc sine a hair outside [-1, 1] (a
-// pole reached exactly); it is brought back so that the angle is pi/2
-// instead of no number.
-long double Begrenzen(long double Wert) {
-    if (Wert < -1.0L)
-        return -1.0L;
-    if (Wert > 1.0L)
-        return 1.0L;
-    return Wert;
-}
-
 // Degrees by which two longitudes may miss 180 apart and still be antipodal.
 constexpr long double AntipodenToleranz = 1e-12L;
 
@@ -156,7 +145,16 @@ TPosition PositionKugel(long double Breite1, long double Laenge1, long double En
     const long double d = Entfernung / Erdradius;
     const long double tc = InBogenmass(Kurs);
 
-    const long double phi2 = asinl(Begrenzen(sinl(phi1) * cosl(d) + cosl(phi1) * sinl(d) * cosl(tc)));
+    // The latitude reached from the sine of its angle and the length of its
+    // horizontal component (the end point's north and east components seen
+    // from the start meridian). The arc sine of the sine alone cannot tell
+    // the last 1.9e-8 degrees before a pole: there the sine rounds to 1 or to
+    // the long double just below it, and a distance typed to end at the pole
+    // showed 89 59' 59.99993".
+    const long double Sinus = sinl(phi1) * cosl(d) + cosl(phi1) * sinl(d) * cosl(tc);
+    const long double Waagerecht =
+        hypotl(cosl(phi1) * cosl(d) - sinl(phi1) * sinl(d) * cosl(tc), sinl(d) * sinl(tc));
+    const long double phi2 = atan2l(Sinus, Waagerecht);
 
     long double w2 = 0.0L;
     if (!(fabsl(cosl(phi2)) < 5e-11L)) {

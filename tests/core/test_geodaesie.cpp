@@ -1083,6 +1083,43 @@ TEST(PositionKugel, GrenzfaelleGebenNieNaN) {
     EXPECT_EQ(n.Laenge, 0.0L);
 }
 
+// Due north or south along a meridian the latitude reached is the start
+// latitude plus the distance in minutes of arc, also where the distance ends
+// at the pole or a hair before or beyond it. Start latitudes as typed to the
+// fifth decimal of a second, distances as typed to ten decimals: a distance
+// that ends a few 1e-11 NM short of the pole used to give an arc sine
+// argument one last bit below 1, whose angle is 1.9e-8 degrees short of 90,
+// shown as 89 59' 59.99993" instead of 90 00' 00.00000".
+TEST(PositionKugel, AufDemMeridianBisZumPolGenau) {
+    struct Fall {
+        int Grad, Minuten;
+        long double Sekunden;
+        long double Entfernung; // nautical miles, as typed
+    };
+    const Fall Faelle[] = {
+        {76, 8, 54.71737L, 831.0880438333L}, {80, 44, 23.17356L, 555.613774L},
+        {84, 34, 38.5517L, 325.3574716667L}, {74, 25, 43.23861L, 934.2793565L},
+        {9, 18, 33.11723L, 4841.4480461667L}, {80, 0, 0, 600},
+        {52, 30, 15.12345L, 2249.7479425L},  {52, 30, 15.12345L, 2249.7479424L},
+        {89, 59, 59.99999L, 0.0000001666L}, {45, 0, 0, 2699.9999999999L},
+    };
+    for (const Fall& f : Faelle) {
+        const long double Start = KoordinateBerechnen(f.Grad, f.Minuten, f.Sekunden);
+        // A distance typed a hair too long passes the pole and comes down
+        // the far side.
+        const long double Bis = Start + f.Entfernung / 60.0L;
+        const long double Erwartet = Bis > 90.0L ? 180.0L - Bis : Bis;
+        const TPosition Nord = PositionKugel(Start, 10, f.Entfernung, 0);
+        EXPECT_NEAR(static_cast<double>(Nord.Breite), static_cast<double>(Erwartet), 1e-12)
+            << f.Grad << " " << f.Minuten << " " << static_cast<double>(f.Sekunden) << " N, "
+            << static_cast<double>(f.Entfernung) << " NM";
+        const TPosition Sued = PositionKugel(-Start, 10, f.Entfernung, 180);
+        EXPECT_NEAR(static_cast<double>(Sued.Breite), static_cast<double>(-Erwartet), 1e-12)
+            << f.Grad << " " << f.Minuten << " " << static_cast<double>(f.Sekunden) << " S, "
+            << static_cast<double>(f.Entfernung) << " NM";
+    }
+}
+
 // Leaving a pole the course counts from the meridian of the start longitude,
 // as on the ellipsoid: from the north pole down lon1 + 180 - course, from the
 // south pole up lon1 + course, beyond the far pole on the opposite meridian.
