@@ -112,6 +112,29 @@ TEST(EntfernungKursWGS84, EinGradAmAequator) {
     EXPECT_NEAR(static_cast<double>(e.Kurs), 90.0, 1e-12);
 }
 
+// Along the equator cos^2 alpha is 0, so A = 1 and B = 0, and lambda settles
+// where lambda = L + f * lambda: the distance is b * L / (1 - f) in closed
+// form (with b as stored 4e-10 NM short of a * L), to the tenth decimal the
+// panel shows, as long as the equator is the shortest way (L below
+// 180 (1 - f), some 179.4 degrees).
+TEST(EntfernungKursWGS84, AequatorInGeschlossenerForm) {
+    struct Fall {
+        long double Laenge1, Laenge2, Kurs;
+    };
+    for (const Fall& p : {Fall{0, 1, 90}, Fall{0, 90, 90}, Fall{0, 179, 90}, Fall{10, -35, 270},
+                          Fall{-170, 175, 270}, Fall{179.5L, -179.5L, 90}}) {
+        const TEntfernungKurs e = EntfernungKursWGS84(0, p.Laenge1, 0, p.Laenge2);
+        long double L = fabsl(p.Laenge2 - p.Laenge1);
+        if (L > 180)
+            L = 360 - L;
+        const long double Erwartet =
+            GeodaesieWGS84Detail::b * (L * Pi / 180) / (1 - GeodaesieWGS84Detail::f) / 1000 / 1.852L;
+        EXPECT_NEAR(static_cast<double>(e.Entfernung), static_cast<double>(Erwartet), 1e-11)
+            << static_cast<double>(p.Laenge1) << " " << static_cast<double>(p.Laenge2);
+        EXPECT_EQ(e.Kurs, p.Kurs) << static_cast<double>(p.Laenge1) << " " << static_cast<double>(p.Laenge2);
+    }
+}
+
 struct KursFall {
     long double Breite2;
     long double Laenge2;
