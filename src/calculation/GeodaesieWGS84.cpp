@@ -310,6 +310,9 @@ TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long do
     // the test.
     long double Vorige[ZyklusHoechstlaenge - 1] = {};
     bool Konvergiert = false;
+    // The step that led to the current lambda, with its sign (0 before the
+    // second pass).
+    long double Vorschritt = 0.0L;
 
     long double sinLambda = 0.0L;
     long double cosLambda = 0.0L;
@@ -367,6 +370,7 @@ TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long do
         for (int i = ZyklusHoechstlaenge - 2; i > 0; --i)
             Vorige[i] = Vorige[i - 1];
         Vorige[0] = lambda;
+        Vorschritt = lambdaNeu - lambda;
         lambda = lambdaNeu;
     }
 
@@ -390,10 +394,42 @@ TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long do
                 break;
             }
             const long double NeuerSchritt = fabsl(lambdaNeu - Weiter);
+            Vorschritt = Weiter - lambda;
             lambda = Weiter;
             if (!(NeuerSchritt < Schritt))
                 break; // only rounding moves lambda now
             Schritt = NeuerSchritt;
+        }
+
+        // Nearly antipodal, a pass takes only a few per cent off the step,
+        // or turns it round with almost its whole size: six passes leave
+        // lambda up to 1e-10 from where the passes settle, which moved the
+        // tenth decimal of the distance in a third of such lines. The steps
+        // there shrink by a steady ratio q, and lambda + step / (1 - q)
+        // (Aitken's extrapolation) is the point they approach. It is taken
+        // when the pass there moves lambda less than the last step did
+        // (otherwise lambda stays where it was), and a plain pass from it
+        // gives the next ratio. Which lines settle is decided above and does
+        // not change.
+        for (int Sprung = 0; Sprung < 4; ++Sprung) {
+            const long double d = lambdaNeu - lambda;
+            const long double q = d / Vorschritt;
+            if (!(fabsl(d) > 1e-15L * sinSigma) || !(fabsl(q) > 0.02L && fabsl(q) < 0.9999L))
+                break;
+            const long double Ziel = lambda + d / (1.0L - q);
+            if (!Durchlauf(Ziel) || !(fabsl(lambdaNeu - Ziel) < fabsl(d))) {
+                Durchlauf(lambda);
+                break;
+            }
+            const long double SchrittAmZiel = fabsl(lambdaNeu - Ziel);
+            const long double Weiter = lambdaNeu;
+            if (!Durchlauf(Weiter) || !(fabsl(lambdaNeu - Weiter) < SchrittAmZiel)) {
+                Durchlauf(Ziel);
+                lambda = Ziel;
+                break;
+            }
+            Vorschritt = Weiter - Ziel;
+            lambda = Weiter;
         }
     }
 

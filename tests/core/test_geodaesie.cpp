@@ -248,6 +248,51 @@ TEST(EntfernungKursWGS84, ZyklusEndetWieDerHundertsteDurchlauf) {
     EXPECT_GT(Frueher, NichtKonvergiert / 4);
 }
 
+// Nearly antipodal lines that settle within 99 passes, but slowly: each pass
+// turns the step of lambda round and takes only 20 to 45 per cent off it.
+// Distance and course must be those of the point the passes settle on, as
+// far as extended precision reaches; six passes beyond the test had left
+// them up to 7e-10 NM and 1.4e-9 degrees away, in the tenth decimal shown.
+// The expected values come from the same passes run to 1e-40 in 50-digit
+// arithmetic (mpmath), 143 to 434 of them.
+struct LangsamFall {
+    long double Breite1, Laenge1, Breite2, Laenge2;
+    const char* Entfernung; // nautical miles
+    const char* Kurs;       // degrees
+};
+
+void PrintTo(const LangsamFall& p, std::ostream* os) {
+    *os << static_cast<double>(p.Breite1) << " " << static_cast<double>(p.Laenge1) << " to "
+        << static_cast<double>(p.Breite2) << " " << static_cast<double>(p.Laenge2);
+}
+
+class WGS84LangsamTest : public ::testing::TestWithParam<LangsamFall> {};
+
+TEST_P(WGS84LangsamTest, GibtDenPunktAufDemDieDurchlaeufeRuhen) {
+    const LangsamFall& p = GetParam();
+    const auto v = GeodaesieWGS84Detail::VincentyInvers(p.Breite1, p.Laenge1, p.Breite2, p.Laenge2);
+    ASSERT_EQ(v.Ausgang, GeodaesieWGS84Detail::TVincentyAusgang::Konvergiert);
+    EXPECT_GT(v.Durchlaeufe, 30); // slow indeed
+    const TEntfernungKurs e = EntfernungKursWGS84(p.Breite1, p.Laenge1, p.Breite2, p.Laenge2);
+    EXPECT_NEAR(static_cast<double>(e.Entfernung - std::stold(p.Entfernung)), 0.0, 5e-12);
+    EXPECT_NEAR(static_cast<double>(e.Kurs - std::stold(p.Kurs)), 0.0, 5e-12);
+    // and so the ten decimals the course and distance fields show
+    const auto Gezeigt = [](long double x) { return ZahlMuster(NachkommaFormat(10), ZahlRunden(x, -10)); };
+    EXPECT_EQ(Gezeigt(e.Entfernung), Gezeigt(std::stold(p.Entfernung)));
+    EXPECT_EQ(Gezeigt(e.Kurs), Gezeigt(std::stold(p.Kurs)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, WGS84LangsamTest,
+    ::testing::Values(
+        LangsamFall{52, 62, -52.01L, -118.41L, "10792.852754503154186", "106.79678143340089291"},
+        LangsamFall{-25, 118, 24.99L, -62.58L, "10784.473451494871088", "103.11070448437453803"},
+        LangsamFall{9, 92, -9.04L, -88.65L, "10779.788107773133157", "112.25562573721280172"},
+        LangsamFall{55, 60, -55.24L, -120.01L, "10786.829971925390426", "179.2526762063441745"},
+        LangsamFall{1, -173, -0.27L, 6.99L, "10757.671671782772857", "0.43143793428688011983"}, // 99 passes
+        LangsamFall{-55, -84, 55.31L, 95.99L, "10782.622400562668858", "0.64366872249578594134"},
+        LangsamFall{7, -139, -6.99L, 40.37L, "10781.458463367609437", "77.509495075082510424"}));
+
 struct AntipodalFall {
     long double Breite1, Laenge1, Breite2, Laenge2;
 };
@@ -453,16 +498,23 @@ Invers Inverse(long double Breite1, long double Laenge1, long double Breite2, lo
             break;
         lambda = lambdaNeu;
     }
-    // Past the test the passes go on while lambda still settles, at most six,
-    // until its step is below 1e-15 of sin sigma.
-    for (int Nachlauf = 0; Nachlauf < 6 && Ergebnis.Durchlaeufe < 100; ++Nachlauf) {
-        const long double Schritt = fabsl(lambdaNeu - lambda);
-        if (Schritt == 0 || Schritt <= 1e-15L * sinSigma)
-            break;
-        lambda = lambdaNeu;
-        lambdaNeu = Durchlauf(lambda);
-        if (!(fabsl(lambdaNeu - lambda) < Schritt))
-            break;
+    // Past the test the passes go on while lambda still settles (its step
+    // shrinks), however many that takes, until the step is below 1e-15 of
+    // sin sigma.
+    if (Ergebnis.Durchlaeufe < 100) {
+        for (;;) {
+            const long double Schritt = fabsl(lambdaNeu - lambda);
+            if (Schritt == 0 || Schritt <= 1e-15L * sinSigma)
+                break;
+            const long double Weiter = lambdaNeu;
+            const long double Danach = Durchlauf(Weiter);
+            if (!(fabsl(Danach - Weiter) < Schritt)) {
+                lambdaNeu = Durchlauf(lambda); // the pass before stands
+                break;
+            }
+            lambda = Weiter;
+            lambdaNeu = Danach;
+        }
     }
     const long double u2 = cos2Alpha * (a * a - b * b) / (b * b);
     const long double A = 1 + u2 / 16384 * (4096 + u2 * (-768 + u2 * (320 - 175 * u2)));
