@@ -94,6 +94,17 @@ desktop_command() {
     exec_command=${exec_args[0]}
 }
 
+# A software centre or package manager shows a description: it names every
+# calculator of the window, METAR lines included.
+describes_every_calculator() {
+    local what=$1 text=$2 calculator
+    for calculator in 'course and distance' 'position reached' 'wind triangle' METAR \
+        'unit conversion' Beaufort; do
+        printf '%s\n' "$text" | tr '\n' ' ' | tr -s ' ' | grep -qi -- "$calculator" ||
+            fail "$what does not mention $calculator: $text"
+    done
+}
+
 # Width and height of a PNG, from its IHDR chunk.
 png_size() {
     local bytes
@@ -142,6 +153,9 @@ check_files() {
     grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo has another id"
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fail "the metainfo does not name the installed desktop entry"
+    local description
+    description=$(sed -n '/<description>/,/<\/description>/p' -- "$metainfo")
+    describes_every_calculator "the metainfo description" "$description"
 
     cmp -s -- "$source_dir/data/icons/quillon.svg" "$icons/scalable/apps/$app_id.svg" ||
         fail "the scalable icon is not Quillon's SVG"
@@ -297,6 +311,7 @@ check_package() {
             *) fail "the package does not depend on $needed: $depends" ;;
         esac
     done
+    describes_every_calculator "the package description" "$(dpkg-deb -f "$deb" Description)"
     # Where the platform plugins come from: xcb and offscreen with
     # libqt6gui6 (above), Wayland's with qt6-wayland.
     case ", $(dpkg-deb -f "$deb" Recommends)," in
