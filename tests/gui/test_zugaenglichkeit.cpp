@@ -89,6 +89,9 @@ bool Bedienelement(QAccessible::Role Rolle) {
     case QAccessible::PushButton: // the same value as QAccessible::Button
     case QAccessible::ButtonMenu:
     case QAccessible::PageTab:
+    // the open list of a combo box, which has the focus
+    case QAccessible::List:
+    case QAccessible::Tree:
         return true;
     default:
         return false;
@@ -278,7 +281,9 @@ private slots:
 // Walking the tree of the window with one panel in front: every control a
 // reader reaches has a name, every visible control of the panel is reached,
 // no two fields of the panel share a name, and the panel is named by its
-// caption.
+// caption. The list a combo box opens, made only when it is first needed,
+// is walked open: it and every control in it have a name, the list its
+// box's.
 void TestZugaenglichkeit::jedesBedienelementHatNamen() {
     QFETCH(int, Aufgabe);
     QFETCH(int, Seite);
@@ -325,6 +330,26 @@ void TestZugaenglichkeit::jedesBedienelementHatNamen() {
 
     QVERIFY(!Panel->caption().isEmpty());
     QCOMPARE(Name(Panel), Panel->caption());
+
+    for (ColumnComboBox* Combo : Panel->findChildren<ColumnComboBox*>()) {
+        if (!Combo->isVisible()) {
+            continue;
+        }
+        Schnittstelle(Combo)->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(Combo->isPopupVisible());
+        QAccessibleInterface* Liste = Schnittstelle(Combo->builtListView());
+        const QList<QAccessibleInterface*> Offen = Sichtbar(F.get());
+        QVERIFY2(Offen.contains(Liste), qPrintable(Combo->objectName()));
+        for (QAccessibleInterface* I : Offen) {
+            if (Bedienelement(I->role())) {
+                QVERIFY2(!I->text(QAccessible::Name).trimmed().isEmpty(),
+                         qPrintable(Combo->objectName() + QLatin1Char('/') + Objektname(I)));
+            }
+        }
+        QCOMPARE(Liste->text(QAccessible::Name), Name(Combo));
+        Combo->hidePopup();
+        QTRY_VERIFY(!Combo->isPopupVisible());
+    }
 }
 
 // The names read against the window: a field with a caption beside it

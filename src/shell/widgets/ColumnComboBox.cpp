@@ -182,6 +182,7 @@ int ColumnComboBox::listWidth() const {
 
 void ColumnComboBox::showPopup() {
     ensureList();
+    nameList();
     List->setMinimumWidth(std::max(width(), listWidth()));
     List->header()->resizeSection(0, Columns[0].width);
     QComboBox::showPopup();
@@ -209,6 +210,14 @@ void ColumnComboBox::takeSelectedRow() {
     }
     setCurrentIndex(Zeile);
     emit activated(Zeile);
+}
+
+// The open list has the focus: a reader announces it by the box's name (its
+// caption), which the program may have given the box after the list was
+// built, so it is taken again each time the list opens.
+void ColumnComboBox::nameList() {
+    QAccessibleInterface* Box = QAccessible::queryAccessibleInterface(this);
+    List->setAccessibleName(Box != nullptr ? Box->text(QAccessible::Name) : accessibleName());
 }
 
 bool ColumnComboBox::isPopupVisible() const {

@@ -18,7 +18,8 @@
 // To assistive tools the box is a combo box named by its accessible name
 // (else by its buddy label), whose value is the chosen row as it shows:
 // code and text. It tells them of a new choice once it has settled, and
-// of the list opening and closing (ColumnComboBoxAccessible.h).
+// of the list opening and closing (ColumnComboBoxAccessible.h). The open
+// list, which takes the focus, is named like the box.
 #pragma once
 
 #include <QAccessible>
@@ -102,6 +103,8 @@ private:
     void takeSelectedRow();
     // Builds the list and makes it the box's view, once.
     void ensureList();
+    // Gives the built list the box's accessible name.
+    void nameList();
     void applyColumns();
     // Gives a cell the font and alignment of its column.
     void styleCell(QStandardItem* cell, int column) const;
