@@ -526,6 +526,7 @@ void TestTemplateEdit::pasteTakesOnlyDigits_data() {
         {"from the minutes", blank, "H R R", "4599", "  °   45'   99 .      \"", 17},
         {"more digits than positions", blank, "H", "123456789012345", "12°   34'   56 . 78901\"", 22},
         {"nothing but junk", full, "H R", "abc°'", full, 1},
+        {"nothing but junk over the selection", full, "H SR SR SR", "abc°' \u0665\uFF12", full, 7},
         {"replaces the selection", full, "H SR SR SR", "9", "9 °    1'   12 . 34567\"", 1},
     };
     for (const char* method : {"ctrl+v", "shift+insert", "context menu", "paste slot", "insert slot"}) {

@@ -651,6 +651,7 @@ void TemplateEdit::insertCharacters(const QString& pasted) {
     // 00" in a longitude would read as 132° 40', and "52 21 48" in degrees
     // and decimal minutes as 52° 21.48'.
     const bool fractions = hasFractionGroup();
+    bool taken = false; // a character of the text landed
     bool digitBefore = false; // the last character taken was a digit
     bool blanksAfterDigit = false; // and only blanks came after it
     for (qsizetype k = 0; k < characters.size(); ++k) {
@@ -675,10 +676,14 @@ void TemplateEdit::insertCharacters(const QString& pasted) {
         }
         digitBefore = isAsciiDigit(c);
         blanksAfterDigit = false;
+        taken = true;
         text[caret] = stored(caret, c);
         caret = nextStop(caret);
     }
-    if (start == end && text == TemplateText) {
+    // A text none of whose characters the positions take (a word, digits
+    // of another script) leaves a selection as it is, as such a key typed
+    // over it does: only an empty text deletes the selected digits.
+    if ((start == end && text == TemplateText) || (!taken && !characters.isEmpty())) {
         return; // nothing pasted, leave the caret alone
     }
     commit(text, stopAtOrAfter(caret));
