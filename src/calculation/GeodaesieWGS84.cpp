@@ -397,7 +397,7 @@ TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long do
             Vorschritt = Weiter - lambda;
             lambda = Weiter;
             if (!(NeuerSchritt < Schritt))
-                break; // only rounding moves lambda now
+                break; // only rounding moves lambda now, or the passes move away
             Schritt = NeuerSchritt;
         }
 
@@ -411,10 +411,19 @@ TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long do
         // (otherwise lambda stays where it was), and a plain pass from it
         // gives the next ratio. Which lines settle is decided above and does
         // not change.
+        //
+        // The same holds where the passes move away from that point, |q| > 1:
+        // two longitudes typed 180 degrees apart put lambda within a few
+        // 1e-19 of the meridian over the pole, the test is met at once, and
+        // each pass after it multiplies the step by up to a hundred. The pass
+        // kept above then showed the course 10 N 20 E to 10.0001 S 160 W as
+        // 180.0000000095 rather than 180 (lines of this kind up to 1.6e-6
+        // degrees off); the extrapolation leads back to the point itself.
         for (int Sprung = 0; Sprung < 4; ++Sprung) {
             const long double d = lambdaNeu - lambda;
             const long double q = d / Vorschritt;
-            if (!(fabsl(d) > 1e-15L * sinSigma) || !(fabsl(q) > 0.02L && fabsl(q) < 0.9999L))
+            if (!(fabsl(d) > 1e-15L * sinSigma) ||
+                !(fabsl(q) > 0.02L && (fabsl(q) < 0.9999L || fabsl(q) > 1.0001L)))
                 break;
             const long double Ziel = lambda + d / (1.0L - q);
             if (!Durchlauf(Ziel) || !(fabsl(lambdaNeu - Ziel) < fabsl(d))) {

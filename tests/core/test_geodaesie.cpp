@@ -293,6 +293,46 @@ INSTANTIATE_TEST_SUITE_P(
         LangsamFall{-55, -84, 55.31L, 95.99L, "10782.622400562668858", "0.64366872249578594134"},
         LangsamFall{7, -139, -6.99L, 40.37L, "10781.458463367609437", "77.509495075082510424"}));
 
+// Nearly antipodal points whose longitudes lie 180 degrees apart (or that
+// plus whole turns), as typed: the line runs along the meridian over the
+// pole on the side where the latitudes miss their opposites, due north or
+// due south. Lambda starts within a few 1e-19 of that meridian and meets the
+// test at the first pass, but every pass after it moves lambda away, by up
+// to a hundred times the step before; the course must still be the
+// meridian's to the tenth decimal (10 N 20 E to 10.0001 S 160 W had shown
+// 180.0000000095).
+struct MeridianFall {
+    long double Breite1, Laenge1, Breite2, Laenge2;
+};
+
+void PrintTo(const MeridianFall& p, std::ostream* os) {
+    *os << static_cast<double>(p.Breite1) << " " << static_cast<double>(p.Laenge1) << " to "
+        << static_cast<double>(p.Breite2) << " " << static_cast<double>(p.Laenge2);
+}
+
+class WGS84MeridianUeberDenPolTest : public ::testing::TestWithParam<MeridianFall> {};
+
+TEST_P(WGS84MeridianUeberDenPolTest, KursDesMeridians) {
+    const MeridianFall& p = GetParam();
+    const auto v = GeodaesieWGS84Detail::VincentyInvers(p.Breite1, p.Laenge1, p.Breite2, p.Laenge2);
+    ASSERT_EQ(v.Ausgang, GeodaesieWGS84Detail::TVincentyAusgang::Konvergiert);
+    const long double Meridian = p.Breite1 + p.Breite2 > 0 ? 0.0L : 180.0L;
+    const TEntfernungKurs e = EntfernungKursWGS84(p.Breite1, p.Laenge1, p.Breite2, p.Laenge2);
+    EXPECT_LT(WinkelAbstand(e.Kurs, Meridian), 5e-12L) << static_cast<double>(e.Kurs);
+    // The distance stays within the method's accuracy of GeographicLib's.
+    double s12 = 0, azi1 = 0, azi2 = 0;
+    Referenz().Inverse(static_cast<double>(p.Breite1), static_cast<double>(p.Laenge1),
+                       static_cast<double>(p.Breite2), static_cast<double>(p.Laenge2), s12, azi1, azi2);
+    EXPECT_NEAR(static_cast<double>(e.Entfernung), s12 / 1852.0, 1e-7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, WGS84MeridianUeberDenPolTest,
+                         ::testing::Values(MeridianFall{10, 20, -10.0001L, -160},
+                                           MeridianFall{0, 20, 0.001L, 200}, // over the north pole
+                                           MeridianFall{3.77L, 10, -3.771L, -170},
+                                           MeridianFall{-0.0000125L, 68.97L, 0.0013L, 968.97L},
+                                           MeridianFall{40, -75, -40.0002L, 105}));
+
 struct AntipodalFall {
     long double Breite1, Laenge1, Breite2, Laenge2;
 };
