@@ -190,6 +190,8 @@ private slots:
     void editingKeys();
     void pasteTakesOnlyDigits_data();
     void pasteTakesOnlyDigits();
+    void pasteOverSelection_data();
+    void pasteOverSelection();
     void pasteKeepsGroups_data();
     void pasteKeepsGroups();
     void pasteKeepsMeaning_data();
@@ -571,6 +573,67 @@ void TestTemplateEdit::pasteTakesOnlyDigits() {
     }
     QCOMPARE(m_edit->templateText(), expected);
     QCOMPARE(m_edit->cursorPosition(), caret);
+    VERIFY_TEMPLATE(*m_edit);
+}
+
+// Over a selection, a text of which no character is taken (a word, digits
+// of another script) changes nothing and keeps the selection, as a key the
+// positions do not take does; an empty text or one of blanks only (what
+// Ctrl+C copies from empty positions) empties the selected positions, as
+// Delete and Space do.
+void TestTemplateEdit::pasteOverSelection_data() {
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("kept");
+    struct Row {
+        const char* name;
+        const char* clipboard;
+        bool kept;
+    };
+    const Row rows[] = {
+        {"a word", "abc", true},
+        {"digits of another script", "\u0665\u0662\uFF12", true},
+        {"a word with blanks", " no value ", true},
+        {"blanks", "   ", false},
+        {"a tab and a blank", "\t ", false},
+        {"nothing", "", false},
+    };
+    for (const char* method : {"ctrl+v", "insert slot"}) {
+        for (const Row& row : rows) {
+            QTest::addRow("%s, %s", row.name, method)
+                << QString::fromLatin1(method) << QString::fromUtf8(row.clipboard) << row.kept;
+        }
+    }
+}
+
+void TestTemplateEdit::pasteOverSelection() {
+    QFETCH(QString, method);
+    QFETCH(QString, clipboard);
+    QFETCH(bool, kept);
+    const QString full = QStringLiteral("52°   31'   12 . 34567\"");
+    useTemplate(Latitude, QLatin1Char('.'));
+    m_edit->setTemplateText(full);
+    play(m_edit, QStringLiteral("H SR SR SR")); // 5, 2 and 3
+    QCOMPARE(m_edit->selectionStart(), 0);
+    QCOMPARE(m_edit->selectionLength(), 7);
+    QSignalSpy changed(m_edit, &TemplateEdit::templateTextChanged);
+    QApplication::clipboard()->setText(clipboard);
+    if (method == "ctrl+v") {
+        QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        m_edit->insert(clipboard);
+    }
+    if (kept) {
+        QCOMPARE(m_edit->templateText(), full);
+        QCOMPARE(m_edit->selectionStart(), 0);
+        QCOMPARE(m_edit->selectionLength(), 7);
+        QCOMPARE(changed.count(), 0);
+    } else {
+        QCOMPARE(m_edit->templateText(), QStringLiteral("  °    1'   12 . 34567\""));
+        QVERIFY(!m_edit->hasSelectedText());
+        QCOMPARE(m_edit->cursorPosition(), 0);
+        QCOMPARE(changed.count(), 1);
+    }
     VERIFY_TEMPLATE(*m_edit);
 }
 

@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace {
 
 const QChar DigitMark = QLatin1Char('#');
@@ -682,8 +684,12 @@ void TemplateEdit::insertCharacters(const QString& pasted) {
     }
     // A text none of whose characters the positions take (a word, digits
     // of another script) leaves a selection as it is, as such a key typed
-    // over it does: only an empty text deletes the selected digits.
-    if ((start == end && text == TemplateText) || (!taken && !characters.isEmpty())) {
+    // over it does. An empty text, or one of blanks only (what Ctrl+C copies
+    // from empty positions), deletes the selected digits, as Delete or Space
+    // typed over them does.
+    const bool onlyBlanks =
+        std::all_of(characters.cbegin(), characters.cend(), [](QChar c) { return c.isSpace(); });
+    if ((start == end && text == TemplateText) || (!taken && !onlyBlanks)) {
         return; // nothing pasted, leave the caret alone
     }
     commit(text, stopAtOrAfter(caret));

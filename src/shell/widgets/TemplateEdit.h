@@ -87,12 +87,12 @@ public:
     // Writes the characters of text that the positions take into successive
     // input positions from the caret (a selection is cleared first); others,
     // blanks included, are skipped. A text of which no character is taken
-    // changes nothing, a selection included; an empty text clears it. A
-    // text that carries the template's separators is placed group by group
-    // instead (placeGroups). The look-alikes of the template's signs (prime
-    // and double prime, typographic quotes, the ordinal º) count as those
-    // signs. A text the paste check or the rules above refuse changes
-    // nothing and raises pasteRefused().
+    // changes nothing, a selection included; an empty text or one of blanks
+    // only clears it. A text that carries the template's separators is
+    // placed group by group instead (placeGroups). The look-alikes of the
+    // template's signs (prime and double prime, typographic quotes, the
+    // ordinal º) count as those signs. A text the paste check or the rules
+    // above refuse changes nothing and raises pasteRefused().
     void insertCharacters(const QString& text);
 
     // A further check of every text insertCharacters places, given the text
