@@ -20,7 +20,9 @@ inline constexpr std::pair<TMeldung, TMeldung> ZusammengesetzteMeldungen[] = {
 };
 
 // Whether a message (in English, language 1) is one of them: it begins with
-// an opening piece and ends with the closing piece that goes with it.
+// an opening piece and ends with the closing piece that goes with it. The
+// characters between may be none: a line cut off before its temperature
+// gives 'The temperature format "" is not valid'.
 inline bool IstZusammengesetzteMeldung(const std::string& Meldung) {
     for (const auto& [Anfang, Ende] : ZusammengesetzteMeldungen) {
         const std::string& A = Fehlermeldung(1, Anfang);

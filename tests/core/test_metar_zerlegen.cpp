@@ -77,6 +77,13 @@ const TZerlegFall ZerlegFaelle[] = {
          Kopf(D);
          D.VisibilityGround = "9999";
      }},
+    // A line cut off before its temperature names the empty group.
+    {"line ending after the visibility", "ABCD 151220Z 27010KT 9999", "The temperature format \"\" is not valid",
+     false,
+     [](TMetarDaten& D) {
+         Kopf(D);
+         D.VisibilityGround = "9999";
+     }},
     {"three-letter station", "ABC 151220Z 27010KT 9999 15/10 Q1013 NOSIG",
      "The length of the ICAO value has to be 4 digits!", false, [](TMetarDaten&) {}},
     {"only blanks", "     ", "The length of the ICAO value has to be 4 digits!", false, [](TMetarDaten&) {}},
