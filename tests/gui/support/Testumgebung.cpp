@@ -26,8 +26,9 @@
 namespace {
 
 // The METAR editor's clock in the window tests: noon (UTC) of 7 December
-// 2026, the 7th in every time zone a machine may have, so that no midnight
-// passes between the day a window takes and the day a test expects.
+// 2026 (the 8th east of UTC+12). The window and the test read the same
+// instant, so no midnight passes between the day a window takes and the day
+// a test expects, whatever zone the machine has.
 std::time_t FesteUhr() {
     return 1796644800;
 }
