@@ -33,8 +33,23 @@ std::string Zusammengesetzt(int SprachID, TMeldung Anfang, const std::string& We
     return Fehlermeldung(SprachID, Anfang) + Wert + Fehlermeldung(SprachID, Ende);
 }
 
+// A number inside a group: digits only. The line writes no sign there (the
+// temperature writes minus as M and is read on its own), and the panel's
+// fields take none; a signed "-5" or "+10" would be stored as no field can
+// show it, and its composed group would read back as another value (a speed
+// of -5 becomes "-05KT", which is no wind group). A sign fails the reading
+// as any other character does, the value being the digits after it.
+TGanzzahl ZiffernLesen(std::string_view Text) {
+    TGanzzahl Wert = GanzzahlLesen(Text);
+    if (!Text.empty() && (Text.front() == '+' || Text.front() == '-')) {
+        Wert.Gelesen = false;
+        Wert.Wert = Wert.Wert < 0 ? -Wert.Wert : Wert.Wert;
+    }
+    return Wert;
+}
+
 bool Gelesen(const std::string& Text, std::int64_t Unten, std::int64_t Oben) {
-    const TGanzzahl Wert = GanzzahlLesen(Text);
+    const TGanzzahl Wert = ZiffernLesen(Text);
     return Wert.Gelesen && Unten <= Wert.Wert && Wert.Wert <= Oben;
 }
 
@@ -195,16 +210,16 @@ bool ZweistelligeWindgruppeLesen(const std::string& Wort, int SprachID, TMetarDa
     const std::string Einheit = Grossbuchstaben(Zeichenteil(Wort, MitBoeen ? 9 : 6, 2));
 
     const bool Drehend = Richtung == "VRB";
-    if (!Drehend && !GanzzahlLesen(Richtung).Gelesen) {
+    if (!Drehend && !ZiffernLesen(Richtung).Gelesen) {
         Meldung = Zusammengesetzt(SprachID, TMeldung::WindrichtungAnfang, Richtung, TMeldung::UngueltigEnde);
         return false;
     }
-    if (!GanzzahlLesen(Geschwindigkeit).Gelesen) {
+    if (!ZiffernLesen(Geschwindigkeit).Gelesen) {
         Meldung = Zusammengesetzt(SprachID, TMeldung::WindgeschwindigkeitAnfang, Geschwindigkeit,
                                   TMeldung::UngueltigEnde);
         return false;
     }
-    const TGanzzahl Boeenwert = GanzzahlLesen(Zeichenteil(Boeen, 2, 2));
+    const TGanzzahl Boeenwert = ZiffernLesen(Zeichenteil(Boeen, 2, 2));
     if (MitBoeen && (Zeichenteil(Boeen, 1, 1) != "G" || !Boeenwert.Gelesen)) {
         Meldung = Fehlermeldung(SprachID, TMeldung::BoeenFormat);
         return false;
@@ -237,8 +252,8 @@ bool WindgruppeLesen(const std::string& Wort, int SprachID, TMetarDaten& Daten, 
 }
 
 bool VariationsgruppeLesen(const std::string& Wort, TMetarDaten& Daten) {
-    const TGanzzahl Von = GanzzahlLesen(Zeichenteil(Wort, 1, 3));
-    const TGanzzahl Bis = GanzzahlLesen(Zeichenteil(Wort, 5, 3));
+    const TGanzzahl Von = ZiffernLesen(Zeichenteil(Wort, 1, 3));
+    const TGanzzahl Bis = ZiffernLesen(Zeichenteil(Wort, 5, 3));
     if (!Von.Gelesen || !Bis.Gelesen) {
         Daten.WindVariationFrom.clear();
         Daten.WindVariationTo.clear();
@@ -250,7 +265,7 @@ bool VariationsgruppeLesen(const std::string& Wort, TMetarDaten& Daten) {
 }
 
 bool SichtgruppeLesen(const std::string& Wort, TMetarDaten& Daten) {
-    const TGanzzahl Wert = GanzzahlLesen(Wort);
+    const TGanzzahl Wert = ZiffernLesen(Wort);
     if (!Wert.Gelesen || Wert.Wert < 0 || Wert.Wert > 9999) {
         Daten.VisibilityGround.clear();
         return false;
@@ -287,7 +302,7 @@ bool WolkengruppeLesen(const std::string& Wort, std::string& Code, std::string& 
         Typ = Rest;
         return true;
     }
-    Basis = std::to_string(GanzzahlLesen(Basistext).Wert * 100);
+    Basis = std::to_string(ZiffernLesen(Basistext).Wert * 100);
     // The first occurrence may lie inside the code (BKNBKN gives type BKN).
     const std::size_t Fund = Wort.find(Basistext);
     Typ = Fund == std::string::npos ? std::string() : Wort.substr(Fund + Basistext.size());
@@ -325,7 +340,7 @@ bool TemperaturgruppeLesen(const std::string& Wort, int SprachID, TMetarDaten& D
 
 bool LuftdruckgruppeLesen(const std::string& Wort, int SprachID, TMetarDaten& Daten, std::string& Meldung) {
     const std::string Art = Grossbuchstaben(Zeichenteil(Wort, 1, 1));
-    const TGanzzahl Wert = GanzzahlLesen(Zeichenteil(Wort, 2, 4));
+    const TGanzzahl Wert = ZiffernLesen(Zeichenteil(Wort, 2, 4));
     if ((Art != "Q" && Art != "A") || !Wert.Gelesen) {
         Meldung = Fehlermeldung(SprachID, TMeldung::LuftdruckFormat);
         return false;

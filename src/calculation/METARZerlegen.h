@@ -58,12 +58,13 @@ void WortAbtrennen(std::string_view Trenner, std::string_view& Rest, std::string
 // failure and leave it alone on success.
 
 // DDHHMMZ: exactly 7 characters, day 1-31, hour 0-23, minute 0-59 (each
-// reading completely); sets Observed to "DD HH:MM (UTC)" from the characters
-// as found. The 7th character is not examined.
+// reading completely, in digits: no sign); sets Observed to
+// "DD HH:MM (UTC)" from the characters as found. The 7th character is not
+// examined.
 bool ZeitgruppeLesen(const std::string& Wort, int SprachID, TMetarDaten& Daten, std::string& Meldung);
 
 // dddssKT (7 characters) or dddssGggKT (9 to 11; an 11th is not examined):
-// direction VRB or a whole number, two-digit speed and gusts in knots, unit
+// direction VRB or digits, two-digit speed and gusts in knots, unit
 // exactly KT. A group these places refuse is read once more with a speed
 // and gusts of two or three digits each (270100KT, 280100G120KT, as the
 // composer writes 100 kt and more); when that fails too, the message of the
@@ -71,20 +72,21 @@ bool ZeitgruppeLesen(const std::string& Wort, int SprachID, TMetarDaten& Daten, 
 // "0" without gusts), RotationWind and WindDirection ("000" for VRB).
 bool WindgruppeLesen(const std::string& Wort, int SprachID, TMetarDaten& Daten, std::string& Meldung);
 
-// fffVttt: both bounds whole numbers (degrees), stored with three digits;
+// fffVttt: both bounds digits (degrees, no sign), stored with three digits;
 // otherwise both bounds become empty and the answer is false.
 bool VariationsgruppeLesen(const std::string& Wort, TMetarDaten& Daten);
 
-// vvvv: a whole number 0 to 9999 (metres) is stored with four digits,
+// vvvv: digits, 0 to 9999 (metres), are stored with four digits,
 // anything else empties VisibilityGround. True when a value was stored.
 bool SichtgruppeLesen(const std::string& Wort, TMetarDaten& Daten);
 
 // A cloud layer such as BKN025CB: the first code of MetarCloudCode (in table
 // order) that occurs anywhere in the word, taken as that many characters
 // from the word's start; the up to 3 characters after it as the base in
-// hundreds of feet (Basis in feet, empty without base characters); the rest
-// after the base characters as the type. A type code right after the code
-// (FEWCB) is a layer without base. A word holding "/" is no layer.
+// hundreds of feet (Basis in feet, from the digits they open with, past a
+// sign, or 0; empty without base characters); the rest after the base
+// characters as the type. A type code right after the code (FEWCB) is a
+// layer without base. A word holding "/" is no layer.
 bool WolkengruppeLesen(const std::string& Wort, std::string& Code, std::string& Basis, std::string& Typ);
 
 // tt/dd with M or m for minus: Temperature and DewPoint (whole degrees
@@ -93,7 +95,8 @@ bool WolkengruppeLesen(const std::string& Wort, std::string& Code, std::string& 
 bool TemperaturgruppeLesen(const std::string& Wort, int SprachID, TMetarDaten& Daten, std::string& Meldung);
 
 // Qpppp (hectopascal) or Apppp (hundredths of inches of mercury, converted to
-// hectopascal): sets AirPressure and AirPressureUnit. No range test.
+// hectopascal), pppp digits without sign: sets AirPressure and
+// AirPressureUnit. No range test.
 bool LuftdruckgruppeLesen(const std::string& Wort, int SprachID, TMetarDaten& Daten, std::string& Meldung);
 
 // One of the codes of MetarTrend, upper-cased.

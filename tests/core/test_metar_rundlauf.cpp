@@ -6,6 +6,7 @@
 #include "ZusammengesetzteMeldung.h"
 
 #include "calculation/METARErzeugen.h"
+#include "calculation/METARTextregeln.h"
 #include "calculation/METARZerlegen.h"
 #include "calculation/Zahlentexte.h"
 #include "definitions/TextDefinitionen.h"
@@ -106,6 +107,48 @@ TEST_F(METARRundlauf, ComposeParseComposeGivesTheSameLine) {
                 << "seed " << Saat << ", separator " << Trenner << "\nrecord: " << Beschreibung(Daten)
                 << "\nline:   " << Zeile << "\nagain:  " << Wieder << "\nmessage: " << Meldung;
         }
+    }
+}
+
+// Whatever a pasted line leaves in the record, the line composed from it
+// reads back without a message into the same values and composes into
+// itself: the panel never shows (and lets the user copy) a line that its
+// import refuses or reads as other values. Signed numbers had been taken
+// and composed into such lines (Q-0777 as Q-0077, a speed of -5 as
+// 331-05KT).
+TEST_F(METARRundlauf, ImportedRecordComposesIntoALineThatReadsBack) {
+    const char* const Zeilen[] = {
+        "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q-0777 NOSIG",
+        "ABCD 151220Z 27010KT 9999 FEW030 15/10 A-123 NOSIG",
+        "ABCD 151220Z 331-5KT 9999 FEW030 15/10 Q1013 NOSIG",
+        "ABCD 151220Z 27010G-5KT 9999 FEW030 15/10 Q1013 NOSIG",
+        "ABCD 151220Z 27010KT 001V-232 9999 FEW030 15/10 Q1013 NOSIG",
+        "ABCD 151220Z 27010KT 9999 OVC-565 15/10 Q1013 NOSIG",
+    };
+    for (const char* Eingabe : Zeilen) {
+        TMetarDaten Importiert;
+        METARDatenInitialisieren(Importiert, 1);
+        std::string Meldung;
+        METARStringZerlegen(Eingabe, 1, Importiert, Meldung);
+        const std::string Zeile = METARStringErzeugen(Importiert);
+
+        TMetarDaten Wieder;
+        METARDatenInitialisieren(Wieder, 1);
+        std::string MeldungWieder;
+        const bool Vollstaendig = METARStringZerlegen(Zeile, 1, Wieder, MeldungWieder);
+        EXPECT_TRUE(
+            Vollstaendig && MeldungWieder.empty() && METARStringErzeugen(Wieder) == Zeile &&
+            Wieder.WindDirection == Importiert.WindDirection &&
+            GanzzahlLesen(Wieder.StrongWind).Wert == GanzzahlLesen(Importiert.StrongWind).Wert &&
+            Wieder.WindVariationFrom == Importiert.WindVariationFrom &&
+            Wieder.WindVariationTo == Importiert.WindVariationTo &&
+            Wieder.CloudCode1 == Importiert.CloudCode1 && Wieder.CloudBase1 == Importiert.CloudBase1 &&
+            Wieder.CloudType1 == Importiert.CloudType1 && Wieder.CloudCode2 == Importiert.CloudCode2 &&
+            Wieder.CloudBase2 == Importiert.CloudBase2 && Wieder.CloudType2 == Importiert.CloudType2 &&
+            Wieder.AirPressure == Importiert.AirPressure)
+            << "pasted:   " << Eingabe << "\nimported: " << Beschreibung(Importiert)
+            << "\nline:     " << Zeile << "\nread back: " << Beschreibung(Wieder)
+            << "\nmessage:  " << MeldungWieder;
     }
 }
 

@@ -174,6 +174,25 @@ const TZerlegFall ZerlegFaelle[] = {
          D.ICAO = "ABCD";
          D.Observed = "15 12:20 (UTC)";
      }},
+    // The numbers of a group are digits: a sign, which no field of the panel
+    // takes, makes the group unreadable (the temperature writes minus as M).
+    {"signed day", "ABCD +51220Z 27010KT", "The day of the observed timestamp is not valid!", false,
+     [](TMetarDaten& D) { D.ICAO = "ABCD"; }},
+    {"signed wind direction", "ABCD 151220Z -1010KT 9999", "The wind direction \"-10\" is not valid", false,
+     [](TMetarDaten& D) {
+         D.ICAO = "ABCD";
+         D.Observed = "15 12:20 (UTC)";
+     }},
+    {"signed wind speed", "ABCD 151220Z 270-5KT 9999", "The wind speed \"-5\" is not valid", false,
+     [](TMetarDaten& D) {
+         D.ICAO = "ABCD";
+         D.Observed = "15 12:20 (UTC)";
+     }},
+    {"signed gusts", "ABCD 151220Z 27010G+5KT 9999", "The gusts format is not correct!", false,
+     [](TMetarDaten& D) {
+         D.ICAO = "ABCD";
+         D.Observed = "15 12:20 (UTC)";
+     }},
     {"rotating wind", "ABCD 151220Z VRB03KT 9999 FEW030 15/10 Q1013 NOSIG", "", true,
      [](TMetarDaten& D) {
          Ganz(D);
@@ -201,6 +220,8 @@ const TZerlegFall ZerlegFaelle[] = {
      }},
     {"sector 2X0V330 ends without a message", "ABCD 151220Z 27010KT 2X0V330 9999 FEW030 15/10 Q1013 NOSIG",
      "", false, Kopf},
+    {"signed sector bound ends without a message",
+     "ABCD 151220Z 27010KT 001V-23 9999 FEW030 15/10 Q1013 NOSIG", "", false, Kopf},
     {"lower-case sector", "ABCD 151220Z 27010KT 090v120 9999 FEW030 15/10 Q1013 NOSIG", "", true,
      [](TMetarDaten& D) {
          Ganz(D);
@@ -256,6 +277,13 @@ const TZerlegFall ZerlegFaelle[] = {
          D.VisibilityGround.clear();
          D.ErrorVisiGround = true;
      }},
+    {"signed visibility is emptied and marked", "ABCD 151220Z 27010KT +800 FEW030 15/10 Q1013 NOSIG", "",
+     true,
+     [](TMetarDaten& D) {
+         Ganz(D);
+         D.VisibilityGround.clear();
+         D.ErrorVisiGround = true;
+     }},
     {"visibility filled to four digits", "ABCD 151220Z 27010KT 800 FEW030 15/10 Q1013 NOSIG", "", true,
      [](TMetarDaten& D) {
          Ganz(D);
@@ -289,6 +317,12 @@ const TZerlegFall ZerlegFaelle[] = {
          D.CloudType1 = "CB";
          D.CloudCode2 = "SCT";
          D.CloudType2 = "TCU";
+     }},
+    {"signed base counts its digits", "ABCD 151220Z 27010KT 9999 OVC-56 15/10 Q1013 NOSIG", "", true,
+     [](TMetarDaten& D) {
+         Ganz(D);
+         D.CloudCode1 = "OVC";
+         D.CloudBase1 = "5600";
      }},
     {"layer with a short base", "ABCD 151220Z 27010KT 9999 OVC5 15/10 Q1013 NOSIG", "", true,
      [](TMetarDaten& D) {
@@ -354,6 +388,10 @@ const TZerlegFall ZerlegFaelle[] = {
          Ganz(D);
          D.Trend = "NOSIG";
      }},
+    {"signed pressure", "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q-777 NOSIG",
+     "The air pressure format is not valid!", false, Ganz},
+    {"signed pressure in inHg", "ABCD 151220Z 27010KT 9999 FEW030 15/10 A+123 NOSIG",
+     "The air pressure format is not valid!", false, Ganz},
     {"pressure group too short", "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q10 NOSIG", "", true,
      [](TMetarDaten& D) {
          Ganz(D);
