@@ -278,9 +278,13 @@ bool WolkengruppeLesen(const std::string& Wort, std::string& Code, std::string& 
     if (Wort.find('/') != std::string::npos) {
         return false;
     }
+    // The layer opens with its code. A code further inside the word
+    // (XFEW030, FEWCAVOK) would make the word's first characters the code,
+    // one the lists do not have, and the line composed from it would hold a
+    // group the parser itself refuses (XFE0000).
     std::size_t CodeLaenge = 0;
     for (std::size_t Zeile = 1; Zeile < MetarCloudCode.size() && CodeLaenge == 0; ++Zeile) {
-        if (Wort.find(MetarCloudCode[Zeile][0]) != std::string::npos) {
+        if (Wort.starts_with(MetarCloudCode[Zeile][0])) {
             CodeLaenge = MetarCloudCode[Zeile][0].size();
         }
     }

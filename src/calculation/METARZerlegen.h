@@ -80,10 +80,9 @@ bool VariationsgruppeLesen(const std::string& Wort, TMetarDaten& Daten);
 // anything else empties VisibilityGround. True when a value was stored.
 bool SichtgruppeLesen(const std::string& Wort, TMetarDaten& Daten);
 
-// A cloud layer such as BKN025CB: the first code of MetarCloudCode (in table
-// order) that occurs anywhere in the word, taken as that many characters
-// from the word's start; the up to 3 characters after it as the base in
-// hundreds of feet (Basis in feet, from the digits they open with, past a
+// A cloud layer such as BKN025CB: the code of MetarCloudCode the word opens
+// with (a word with a code further inside, XFEW030, is no layer); the up to
+// 3 characters after it as the base in hundreds of feet (Basis in feet, from the digits they open with, past a
 // sign, or 0; empty without base characters); the rest after the base
 // characters as the type. A type code right after the code (FEWCB) is a
 // layer without base. A word holding "/" is no layer.

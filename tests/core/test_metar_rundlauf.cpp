@@ -113,9 +113,9 @@ TEST_F(METARRundlauf, ComposeParseComposeGivesTheSameLine) {
 // Whatever a pasted line leaves in the record, the line composed from it
 // reads back without a message into the same values and composes into
 // itself: the panel never shows (and lets the user copy) a line that its
-// import refuses or reads as other values. Signed numbers had been taken
-// and composed into such lines (Q-0777 as Q-0077, a speed of -5 as
-// 331-05KT).
+// import refuses or reads as other values. Signed numbers and codes inside a
+// word had been taken and composed into such lines (Q-0777 as Q-0077, a
+// speed of -5 as 331-05KT, XFEW030 as the layer XFE0000).
 TEST_F(METARRundlauf, ImportedRecordComposesIntoALineThatReadsBack) {
     const char* const Zeilen[] = {
         "ABCD 151220Z 27010KT 9999 FEW030 15/10 Q-0777 NOSIG",
@@ -124,6 +124,8 @@ TEST_F(METARRundlauf, ImportedRecordComposesIntoALineThatReadsBack) {
         "ABCD 151220Z 27010G-5KT 9999 FEW030 15/10 Q1013 NOSIG",
         "ABCD 151220Z 27010KT 001V-232 9999 FEW030 15/10 Q1013 NOSIG",
         "ABCD 151220Z 27010KT 9999 OVC-565 15/10 Q1013 NOSIG",
+        "ABCD 151220Z 27010KT 9999 XFEW030 15/10 Q1013 NOSIG",
+        "ABCD 151220Z 27010KT 9999 FEWCAVOK 15/10 Q1013 NOSIG",
     };
     for (const char* Eingabe : Zeilen) {
         TMetarDaten Importiert;

@@ -324,6 +324,12 @@ const TZerlegFall ZerlegFaelle[] = {
          D.CloudCode1 = "OVC";
          D.CloudBase1 = "5600";
      }},
+    {"a code inside the word is no layer", "ABCD 151220Z 27010KT 9999 XFEW030 15/10 Q1013 NOSIG",
+     "The temperature format \"XFEW030\" is not valid", false,
+     [](TMetarDaten& D) {
+         Kopf(D);
+         D.VisibilityGround = "9999";
+     }},
     {"layer with a short base", "ABCD 151220Z 27010KT 9999 OVC5 15/10 Q1013 NOSIG", "", true,
      [](TMetarDaten& D) {
          Ganz(D);
@@ -619,14 +625,15 @@ const TWolkenFall WolkenFaelle[] = {
     {"base 000", "BKN000", true, "BKN", "0", ""},
     {"slash ends the layers", "FEW030/", false, "", "", ""},
     {"no code", "XYZ030", false, "", "", ""},
-    {"code inside the word counts from its start", "XFEW030", true, "XFE", "0", "0"},
-    {"codes in table order", "FEWCAVOK", true, "FEWCA", "0", ""},
+    {"code inside the word is no layer", "XFEW030", false, "", "", ""},
+    {"the code opening the word counts, not one inside", "FEWCAVOK", true, "FEW", "0", "OK"},
     {"base text found inside the code", "BKNBKN", true, "BKN", "0", "BKN"},
     {"type without base", "FEWCB", true, "FEW", "", "CB"},
     {"towering cumulus without base", "SCTTCU", true, "SCT", "", "TCU"},
     {"lower-case type is no type", "FEWcb", true, "FEW", "0", ""},
     {"type and more is no type", "FEWCBX", true, "FEW", "0", ""},
-    {"multi-byte characters", "\xC3\x84OVC1\xC3\xA4", true, "\xC3\x84OV", "0", ""},
+    {"multi-byte character before the code", "\xC3\x84OVC100", false, "", "", ""},
+    {"multi-byte characters in the base", "OVC1\xC3\xA4", true, "OVC", "100", ""},
     {"multi-byte type", "SCT040\xC3\x84", true, "SCT", "4000", "\xC3\x84"},
 };
 
