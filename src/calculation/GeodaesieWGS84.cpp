@@ -192,6 +192,31 @@ long double TangensBreite(long double Breite) {
     return t;
 }
 
+// sin and cos of the reduced latitude U = arctan((1 - f) tan phi) for a
+// latitude in degrees, from the direction ((1 - f) sin phi, cos phi). Within
+// [-90, 90] the sine and cosine of the latitude are taken in degrees from
+// the nearer of the equator and the pole: 90 - |phi| is exact from 45 up, so
+// that a pole has a cosine of exactly 0 and a point near it the cosine of
+// its true distance from it. The cosine of pi/2 as a long double is not 0
+// but some 1e-20, and a course from a pole to a point within 1e-8 degrees
+// of the far pole came out up to 0.08 degrees off (109.92 for 110). Beyond
+// [-90, 90], which no panel lets through, the plain tangent as ever.
+TSinCos ReduzierteBreite(long double Breite) {
+    if (!(fabsl(Breite) <= 90.0L))
+        return SinCos(atanl((1.0L - f) * TangensBreite(Breite)));
+    const long double Betrag = fabsl(Breite);
+    TSinCos Phi{0.0L, 1.0L};
+    if (Betrag <= 45.0L) {
+        Phi = SinCos(GradZuBogen(Betrag));
+    } else {
+        const TSinCos ZumPol = SinCos(GradZuBogen(90.0L - Betrag));
+        Phi = {ZumPol.c, ZumPol.s};
+    }
+    const long double y = (1.0L - f) * Phi.s;
+    const long double h = sqrtl(y * y + Phi.c * Phi.c);
+    return {copysignl(y / h, Breite), Phi.c / h};
+}
+
 // The series terms shared by both directions: A and B from u^2.
 struct TReihe {
     long double A;
@@ -292,16 +317,31 @@ TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long do
     if (DerselbePunkt(Breite1, Laenge1, Breite2, Laenge2))
         return Ausgabe; // coincident: distance 0, course 0
 
-    const long double U1 = atanl((1.0L - f) * TangensBreite(Breite1));
-    const long double U2 = atanl((1.0L - f) * TangensBreite(Breite2));
-    const TSinCos SinCosU1 = SinCos(U1);
-    const TSinCos SinCosU2 = SinCos(U2);
+    const TSinCos SinCosU1 = ReduzierteBreite(Breite1);
+    const TSinCos SinCosU2 = ReduzierteBreite(Breite2);
     const long double sinU1 = SinCosU1.s;
     const long double cosU1 = SinCosU1.c;
     const long double sinU2 = SinCosU2.s;
     const long double cosU2 = SinCosU2.c;
 
     const long double L = GradZuBogen(Laenge2 - Laenge1);
+
+    // From one pole to the other every meridian is a shortest line, and sin
+    // sigma comes out 0 in every pass, as for coincident points. The line is
+    // taken down the meridian of the second longitude, as from a pole to any
+    // other point: sigma is pi and alpha 0, and the course counts from the
+    // meridian of the first longitude (pi - L from the north pole, L from
+    // the south pole).
+    if (cosU1 == 0.0L && cosU2 == 0.0L) {
+        const TReihe r = Reihe(1.0L);
+        const TSinCos SinCosL = SinCos(L);
+        Ausgabe.Durchlaeufe = 1;
+        Ausgabe.Ergebnis.Entfernung = b * r.A * Pi / 1000.0L / KilometerJeSeemeile;
+        Ausgabe.Ergebnis.Kurs = KursNormalisieren(BogenZuGrad(ArcTanVollkreis(SinCosL.s, -sinU1 * SinCosL.c)));
+        Ausgabe.Ausgang = TVincentyAusgang::Konvergiert;
+        return Ausgabe;
+    }
+
     long double lambda = L;
     int k = 0;
     // The last lambdas before the current one, newest first. Each pass is a

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iomanip>
 #include <limits>
 #include <string>
 #include <vector>
@@ -332,6 +333,55 @@ INSTANTIATE_TEST_SUITE_P(Faelle, WGS84MeridianUeberDenPolTest,
                                            MeridianFall{3.77L, 10, -3.771L, -170},
                                            MeridianFall{-0.0000125L, 68.97L, 0.0013L, 968.97L},
                                            MeridianFall{40, -75, -40.0002L, 105}));
+
+// From a pole the course counts from the meridian of the first longitude:
+// from the north pole the line runs down longitude lon1 + 180 - course, from
+// the south pole up lon1 + course; towards a pole it is due north or south.
+// The cosine of 90 degrees taken in radians is some 1e-20, not 0, and had
+// turned the course from a pole to a point within 1e-8 degrees of the far
+// pole by up to 0.08 degrees (109.92 for 110), and the course from pole to
+// pole into noise (325 for 110).
+struct PolKursFall {
+    long double Breite1, Laenge1, Breite2, Laenge2;
+    long double Kurs;
+};
+
+void PrintTo(const PolKursFall& p, std::ostream* os) {
+    *os << std::setprecision(20) << static_cast<double>(p.Breite1) << " " << static_cast<double>(p.Laenge1)
+        << " to " << static_cast<double>(p.Breite2) << " " << static_cast<double>(p.Laenge2);
+}
+
+class WGS84PolKursTest : public ::testing::TestWithParam<PolKursFall> {};
+
+TEST_P(WGS84PolKursTest, KursVomMeridianDerStartlaenge) {
+    const PolKursFall& p = GetParam();
+    const TEntfernungKurs e = EntfernungKursWGS84(p.Breite1, p.Laenge1, p.Breite2, p.Laenge2);
+    EXPECT_LT(WinkelAbstand(e.Kurs, p.Kurs), 5e-12L) << static_cast<double>(e.Kurs);
+    EXPECT_GE(e.Kurs, 0.0L);
+    EXPECT_LT(e.Kurs, 360.0L);
+    // The distance along the meridian, within the method's accuracy of
+    // GeographicLib's (which takes its latitudes as doubles: the cases keep
+    // to latitudes a double holds).
+    double s12 = 0, azi1 = 0, azi2 = 0;
+    Referenz().Inverse(static_cast<double>(p.Breite1), static_cast<double>(p.Laenge1),
+                       static_cast<double>(p.Breite2), static_cast<double>(p.Laenge2), s12, azi1, azi2);
+    EXPECT_NEAR(static_cast<double>(e.Entfernung), s12 / 1852.0, 1e-7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, WGS84PolKursTest,
+    ::testing::Values(PolKursFall{90, 30, -89.999999999999L, 100, 110},
+                      PolKursFall{90, 0, -89.9999999999L, 10, 170},
+                      PolKursFall{90, 0, -89.99999999L, 170, 10},
+                      PolKursFall{90, 0, -89.99999999L, -100, 280},
+                      PolKursFall{-90, 0, 89.999999999999L, 10, 10},
+                      PolKursFall{-90, 40, 89.9999999L, -100, 220},
+                      PolKursFall{90, 30, -90, 100, 110}, // pole to pole
+                      PolKursFall{-90, 0, 90, -100, 260},
+                      PolKursFall{90, 0, -90, 0, 180},
+                      PolKursFall{89.999999999999L, 0, -90, 10, 180}, // to a pole: due south
+                      PolKursFall{-89.99999999L, 0, 90, -100, 0},
+                      PolKursFall{90, 0, -45, 100, 80}));
 
 struct AntipodalFall {
     long double Breite1, Laenge1, Breite2, Laenge2;
