@@ -131,6 +131,40 @@ TSinCos Drehen(TSinCos x, long double d) {
     return {x.s + (x.s * cosDMinus1 + x.c * sinD), x.c + (x.c * cosDMinus1 - x.s * sinD)};
 }
 
+// The arc tangent of z for |z| <= KleinerSchritt by its series, which up
+// to z^13 leaves less than 1e-23 of z out.
+long double ArcTanKlein(long double z) {
+    const long double z2 = z * z;
+    return z + z * z2 *
+                   (-1.0L / 3.0L +
+                    z2 * (1.0L / 5.0L +
+                          z2 * (-1.0L / 7.0L + z2 * (1.0L / 9.0L + z2 * (-1.0L / 11.0L + z2 * (1.0L / 13.0L))))));
+}
+
+// A direction near a known one: its angle, sine and cosine up to a common
+// positive factor.
+struct TRichtung {
+    long double Winkel;
+    long double s;
+    long double c;
+};
+
+// The angle of the direction (x, y), which ArcTanVollkreis gives, found from
+// a known direction near it by the arc tangent of the small angle between
+// the two. The cross and dot products lose nothing the long doubles of y
+// and x hold, so the angle is as exact as ArcTanVollkreis's; a direction
+// more than KleinerSchritt away goes to ArcTanVollkreis.
+long double WinkelNahe(const TRichtung& Nahe, long double y, long double x) {
+    const long double Kreuz = y * Nahe.c - x * Nahe.s;
+    const long double Punkt = x * Nahe.c + y * Nahe.s;
+    if (Punkt > 0.0L && fabsl(Kreuz) <= KleinerSchritt * Punkt) {
+        const long double Winkel = Nahe.Winkel + ArcTanKlein(Kreuz / Punkt);
+        if (Winkel >= 0.0L && Winkel < ZweiPi)
+            return Winkel + 0.0L;
+    }
+    return ArcTanVollkreis(y, x);
+}
+
 bool AlleEndlich(long double w, long double x, long double y, long double z) {
     return std::isfinite(w) && std::isfinite(x) && std::isfinite(y) && std::isfinite(z);
 }
@@ -364,9 +398,23 @@ TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long do
 
     // One pass: the quantities of the line for lambda, and the next lambda.
     // False when sin sigma comes out 0 (or not a number): coincident points.
+    //
+    // The library's extended sine, cosine and arc tangent are most of a
+    // pass's cost (a nearly antipodal line takes some forty passes). They
+    // are taken once, in the first pass, for lambda = L; every pass after
+    // it finds sin and cos of lambda by turning those of L by lambda - L,
+    // and sigma from the sigma of the first pass by the small angle between
+    // the two. Both stay small: lambda - L is (1 - C) f sin alpha times a
+    // little more than sigma, under 0.011 radians, and sigma moves by at
+    // most as much as lambda does (a larger step goes to the library).
+    // Each pass remains a function of lambda alone, as the cycle test needs.
+    const TSinCos SinCosL = SinCos(L);
+    TRichtung SigmaErsterDurchlauf{0.0L, 0.0L, 0.0L};
+    bool ErsterDurchlauf = true;
     long double lambdaNeu = 0.0L;
     const auto Durchlauf = [&](long double Lambda) {
-        const TSinCos SinCosLambda = SinCos(Lambda);
+        const long double VonL = Lambda - L;
+        const TSinCos SinCosLambda = fabsl(VonL) <= KleinerSchritt ? Drehen(SinCosL, VonL) : SinCos(Lambda);
         sinLambda = SinCosLambda.s;
         cosLambda = SinCosLambda.c;
         const long double t1 = cosU2 * sinLambda;
@@ -375,7 +423,13 @@ TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long do
         if (sinSigma == 0.0L || std::isnan(sinSigma))
             return false;
         cosSigma = sinU1 * sinU2 + cosU1 * cosU2 * cosLambda;
-        sigma = ArcTanVollkreis(sinSigma, cosSigma);
+        if (ErsterDurchlauf) {
+            sigma = ArcTanVollkreis(sinSigma, cosSigma);
+            SigmaErsterDurchlauf = {sigma, sinSigma, cosSigma};
+            ErsterDurchlauf = false;
+        } else {
+            sigma = WinkelNahe(SigmaErsterDurchlauf, sinSigma, cosSigma);
+        }
         const long double sinAlpha = cosU1 * cosU2 * sinLambda / sinSigma;
         cos2Alpha = 1.0L - sinAlpha * sinAlpha;
         if (cos2Alpha != 0.0L)

@@ -703,6 +703,49 @@ TEST(EntfernungKursWGS84, SchritteUndKonstantenWieEntworfen) {
     EXPECT_GT(Verglichen, 4900);
 }
 
+// Only the first lambda pass of the inverse solution asks the library for
+// the sine and cosine of lambda and the arc tangent of sigma; the later
+// passes turn the first pass's sines by lambda - L and find sigma from the
+// first pass's sigma. On ordinary, short and nearly antipodal lines the
+// passes keep the model's count, which asks the library in every pass, and
+// the results agree with it to 1e-13 NM and, on lines of a mile and more,
+// 1e-13 degrees, a thousandth of the tenth decimal shown. The course of a
+// hop is only as sharp as the last bits of its north and east components,
+// some 2e-14 degrees divided by its length in NM, in the model as here
+// (6 m at 79 degrees N: 1.3e-12 apart, this code 3e-13 from the course of
+// the passes run to 1e-45 in 50 digits).
+TEST(EntfernungKursWGS84, GedrehteSinusWerteWieAusDerBibliothek) {
+    Zufallswerte Zufall(20261216u);
+    int FastAntipodal = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const long double b1 = Zufall.Breite(), l1 = Zufall.Laenge();
+        long double b2 = Zufall.Breite(), l2 = Zufall.Laenge();
+        if (i % 4 == 0) { // a hop of up to some hundred metres
+            b2 = b1 + Zufall.Gleichmaessig(-0.001, 0.001);
+            l2 = l1 + Zufall.Gleichmaessig(-0.001, 0.001);
+        } else if (i % 4 == 1) { // within a degree of the antipode
+            b2 = -b1 + Zufall.Gleichmaessig(-1.0, 1.0);
+            l2 = l1 + 180 - Zufall.Gleichmaessig(0.0, 1.0);
+        }
+        const Vincenty::Invers Modell = Vincenty::Inverse(b1, l1, b2, l2);
+        if (Modell.Durchlaeufe >= 100)
+            continue; // not settled: GeographicLib answers
+        const auto v = GeodaesieWGS84Detail::VincentyInvers(b1, l1, b2, l2);
+        const std::string Linie = std::to_string(static_cast<double>(b1)) + " " +
+                                  std::to_string(static_cast<double>(l1)) + " to " +
+                                  std::to_string(static_cast<double>(b2)) + " " + std::to_string(static_cast<double>(l2));
+        ASSERT_EQ(v.Ausgang, GeodaesieWGS84Detail::TVincentyAusgang::Konvergiert) << Linie;
+        EXPECT_EQ(v.Durchlaeufe, Modell.Durchlaeufe) << Linie;
+        EXPECT_LT(fabsl(v.Ergebnis.Entfernung - Modell.Entfernung), 1e-13L) << Linie;
+        EXPECT_LT(WinkelAbstand(v.Ergebnis.Kurs, Modell.Kurs), 1e-13L + 1e-13L / Modell.Entfernung) << Linie;
+        if (Modell.Durchlaeufe > 20)
+            ++FastAntipodal;
+    }
+    // The nearly antipodal lines that settle slowly are the ones where sigma
+    // and lambda move furthest from their first pass.
+    EXPECT_GT(FastAntipodal, 1000);
+}
+
 TEST(PositionWGS84, SchritteUndKonstantenWieEntworfen) {
     Zufallswerte Zufall(20261214u);
     for (int i = 0; i < 5000; ++i) {
