@@ -12,14 +12,18 @@ namespace {
 // 10800 / pi: nautical miles per radian.
 constexpr long double Erdradius = 3437.7467707849392526L;
 
-// Degrees to radians. Beyond about 3.8e4931 degrees the product with pi
-// overflows; such an angle is first taken modulo a full turn, which fmodl
-// does exactly, so it still has a sine and a cosine.
+// The angle in degrees that is converted to radians. Beyond about 3.8e4931
+// degrees the product with pi overflows; such an angle is first taken modulo
+// a full turn, which fmodl does exactly, so it still has a sine and a cosine.
+long double Umrechenbar(long double Grad) {
+    if (std::isfinite(GradZuBogen(Grad)) || !std::isfinite(Grad))
+        return Grad;
+    return fmodl(Grad, 360.0L);
+}
+
+// Degrees to radians, of any angle.
 long double InBogenmass(long double Grad) {
-    const long double Bogen = GradZuBogen(Grad);
-    if (std::isfinite(Bogen) || !std::isfinite(Grad))
-        return Bogen;
-    return GradZuBogen(fmodl(Grad, 360.0L));
+    return GradZuBogen(Umrechenbar(Grad));
 }
 
 // Lambda1 - lambda2 in degrees; when the difference of two huge longitudes
@@ -43,6 +47,17 @@ long double LaengeInBereich(long double Laenge) {
     else if (Laenge <= -180.0L)
         Laenge += 360.0L;
     return Laenge + 0.0L;
+}
+
+// The cosine of a latitude in degrees. From 45 to 90 degrees either way it
+// is the sine of the distance from the pole, which is exact in degrees: the
+// cosine of the angle in radians carries the rounding of the conversion, some
+// 1e-19, which 1e-8 degrees from a pole is a relative 6e-10 of the cosine.
+long double KosinusBreite(long double Breite, long double phi) {
+    const long double Betrag = fabsl(Umrechenbar(Breite));
+    if (Betrag >= 45.0L && Betrag <= 90.0L)
+        return sinl(GradZuBogen(90.0L - Betrag));
+    return cosl(phi);
 }
 
 // Degrees by which two longitudes may miss 180 apart and still be antipodal.
@@ -90,14 +105,23 @@ bool EntfernungKursKugel(long double Breite1, long double Laenge1, long double B
     const long double phi1 = InBogenmass(Breite1);
     const long double phi2 = InBogenmass(Breite2);
     const long double Delta = InBogenmass(Laengendifferenz(Laenge1, Laenge2));
+    const long double cosPhi1 = KosinusBreite(Breite1, phi1);
+    const long double cosPhi2 = KosinusBreite(Breite2, phi2);
 
     // The east and north components of the great circle at position 1 and
     // the cosine of the central angle. The angle is taken from all three:
     // the arc cosine of the cosine alone loses half its digits on short
     // hops (0.0324" of latitude, 0.00054 NM, came out as 0.0005400005).
-    const long double Ost = -cosl(phi2) * sinl(Delta);
-    const long double Nord = cosl(phi1) * sinl(phi2) - sinl(phi1) * cosl(phi2) * cosl(Delta);
-    const long double Kosinus = sinl(phi1) * sinl(phi2) + cosl(phi1) * cosl(phi2) * cosl(Delta);
+    // The north component, cos phi1 sin phi2 - sin phi1 cos phi2 cos Delta,
+    // is written as the sine of the difference of the latitudes, taken in
+    // degrees, plus what the longitude difference adds: the textbook
+    // difference cancels to its last bits on a hop of a few millimetres,
+    // which turned its course by up to 5e-7 degrees.
+    const long double Breitendifferenz = InBogenmass(Umrechenbar(Breite2) - Umrechenbar(Breite1));
+    const long double HalbeDelta = sinl(Delta / 2.0L);
+    const long double Ost = -cosPhi2 * sinl(Delta);
+    const long double Nord = sinl(Breitendifferenz) + 2.0L * sinl(phi1) * cosPhi2 * HalbeDelta * HalbeDelta;
+    const long double Kosinus = sinl(phi1) * sinl(phi2) + cosPhi1 * cosPhi2 * cosl(Delta);
 
     // For identical positions the central angle is 0, but its rounding can
     // come out a hair above and give a few millimetres with an arbitrary
@@ -144,33 +168,46 @@ TPosition PositionKugel(long double Breite1, long double Laenge1, long double En
     const long double w1 = InBogenmass(-Laenge1); // west positive
     const long double d = Entfernung / Erdradius;
     const long double tc = InBogenmass(Kurs);
+    const long double cosPhi1 = KosinusBreite(Breite1, phi1);
 
-    // The latitude reached from the sine of its angle and the length of its
-    // horizontal component (the end point's north and east components seen
-    // from the start meridian). The arc sine of the sine alone cannot tell
-    // the last 1.9e-8 degrees before a pole: there the sine rounds to 1 or to
-    // the long double just below it, and a distance typed to end at the pole
-    // showed 89 59' 59.99993".
-    const long double Sinus = sinl(phi1) * cosl(d) + cosl(phi1) * sinl(d) * cosl(tc);
-    const long double Waagerecht =
-        hypotl(cosl(phi1) * cosl(d) - sinl(phi1) * sinl(d) * cosl(tc), sinl(d) * sinl(tc));
-    const long double phi2 = atan2l(Sinus, Waagerecht);
+    // The end point's components seen from the start meridian: east, and
+    // horizontal in the plane of that meridian, away from the axis. The
+    // latitude reached comes from the sine of its angle and the length of
+    // its horizontal component: the arc sine of the sine alone cannot tell
+    // the last 1.9e-8 degrees before a pole: there the sine rounds to 1 or
+    // to the long double just below it, and a distance typed to end at the
+    // pole showed 89 59' 59.99993".
+    const long double Ost = sinl(d) * sinl(tc);
+    const long double Meridian = cosPhi1 * cosl(d) - sinl(phi1) * sinl(d) * cosl(tc);
+    const long double Sinus = sinl(phi1) * cosl(d) + cosPhi1 * sinl(d) * cosl(tc);
+    const long double phi2 = atan2l(Sinus, hypotl(Meridian, Ost));
 
     long double w2 = 0.0L;
     if (!(fabsl(cosl(phi2)) < 5e-11L)) {
+        // The longitude difference is the direction of those two components.
+        // The textbook form, sin tc sin d cos phi1 over cos d - sin phi1 sin
+        // phi2, is the same angle with both multiplied by cos phi1, but its
+        // difference cancels near a pole: from 89 59' 59.99998" a hop of
+        // 3.7 mm came out 16 degrees off in longitude, one of 25 NM 0.003"
+        // off. Beyond a pole (a latitude over 90, which the core takes)
+        // cos phi1 is negative and turns the direction round, as in the
+        // textbook form.
         long double Delta = 0.0L;
-        if (fabsl(cosl(phi1)) < 5e-11L) {
-            // Leaving a pole, both arguments of the general formula shrink to
-            // rounding noise (a course of 180 from the north pole came out
-            // as 90 degrees east). Divided by cos phi1 first, the formula
-            // holds at the pole itself: the course counts from the meridian
-            // of the start longitude, so from the north pole the track runs
-            // down longitude lon1 + 180 - course, from the south pole up
-            // lon1 + course, and beyond the far pole on the opposite meridian.
+        if (fabsl(cosPhi1) < 5e-11L) {
+            // Within 5e-11 of a pole the start counts as the pole itself,
+            // where the components hold with cos phi1 = 0 (with the rounding
+            // noise of cos 90 degrees a course of 180 from the north pole had
+            // come out as 90 degrees east): the course counts from the
+            // meridian of the start longitude, so from the north pole the
+            // track runs down longitude lon1 + 180 - course, from the south
+            // pole up lon1 + course, and beyond the far pole on the opposite
+            // meridian.
             const long double sinPhi1 = phi1 > 0.0L ? 1.0L : -1.0L;
-            Delta = ArcTanVollkreis(sinl(tc) * sinl(d), -sinPhi1 * sinl(d) * cosl(tc));
+            Delta = ArcTanVollkreis(Ost, -sinPhi1 * sinl(d) * cosl(tc));
+        } else if (cosPhi1 > 0.0L) {
+            Delta = ArcTanVollkreis(Ost, Meridian);
         } else {
-            Delta = ArcTanVollkreis(sinl(tc) * sinl(d) * cosl(phi1), cosl(d) - sinl(phi1) * sinl(phi2));
+            Delta = ArcTanVollkreis(-Ost, -Meridian);
         }
         w2 = GleitkommaRest(w1 - Delta + Pi, ZweiPi) - Pi;
     }

@@ -1199,6 +1199,61 @@ TEST(EntfernungKursKugel, KursZumPolIstGenauNordOderSued) {
     }
 }
 
+// Hops of millimetres and centimetres, near a pole and elsewhere, to the
+// last of the ten decimals shown: course and distance against a 50-digit
+// computation of the same great circle from the positions as typed. The
+// north component of the course, written as the textbook difference, kept
+// only its last bits on such hops; the smallest step of both fields (0.0001"
+// north and east) showed a course 1.7e-9 degrees off.
+struct NahKugelFall {
+    const char* Name;
+    long double Breite1, Laenge1, Breite2, Laenge2;
+    long double Entfernung, Kurs; // reference, nautical miles and degrees
+};
+
+void PrintTo(const NahKugelFall& f, std::ostream* Aus) {
+    *Aus << f.Name;
+}
+
+class NahKugelTest : public ::testing::TestWithParam<NahKugelFall> {};
+
+TEST_P(NahKugelTest, KursUndEntfernungAufZehnStellen) {
+    const NahKugelFall& f = GetParam();
+    TEntfernungKurs e;
+    ASSERT_TRUE(EntfernungKursKugel(f.Breite1, f.Laenge1, f.Breite2, f.Laenge2, e));
+    // A tenth of the last decimal shown.
+    EXPECT_LT(fabsl(e.Entfernung - f.Entfernung), 1e-11L) << static_cast<double>(e.Entfernung);
+    EXPECT_LT(WinkelAbstand(e.Kurs, f.Kurs), 1e-11L) << static_cast<double>(e.Kurs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, NahKugelTest,
+    ::testing::Values(
+        NahKugelFall{"the smallest step of both fields", KoordinateBerechnen(47, 15, 0), KoordinateBerechnen(8, 30, 0),
+                     KoordinateBerechnen(47, 15, 0.0001L), KoordinateBerechnen(8, 30, 0.0001L),
+                     0.000002014372284361921388863671L, 34.16868998136532166707822L},
+        NahKugelFall{"a hop of 1 cm", -KoordinateBerechnen(33, 54, 0), KoordinateBerechnen(151, 12, 0),
+                     -KoordinateBerechnen(33, 54, 0.0003L), KoordinateBerechnen(151, 11, 59.9998L),
+                     0.000005714426570707525608341264L, 208.9575768301635442760854L},
+        NahKugelFall{"the smallest step of the shown position", KoordinateBerechnen(10, 0, 0),
+                     KoordinateBerechnen(20, 0, 0), KoordinateBerechnen(10, 0, 0.00002L),
+                     KoordinateBerechnen(20, 0, 0.00001L), 0.0000003715525352013199697801066L,
+                     26.21581370184943750932707L},
+        NahKugelFall{"3.7 mm across the south pole", -KoordinateBerechnen(89, 59, 59.99998L), -60,
+                     -KoordinateBerechnen(89, 59, 59.99997L), 125, 0.0000008325719253612157115235056L,
+                     183.0003048356348436859477L},
+        NahKugelFall{"19 cm a few millimetres from the north pole", KoordinateBerechnen(89, 59, 59.9999L), 10,
+                     KoordinateBerechnen(89, 59, 59.9998L), KoordinateBerechnen(10, 0, 0.0001L),
+                     0.000001666666666760852067278141L, 179.9999999444444444447744L},
+        NahKugelFall{"30 seconds of longitude 3 cm from the pole", KoordinateBerechnen(89, 59, 59.999L), 0,
+                     KoordinateBerechnen(89, 59, 59.999L), KoordinateBerechnen(0, 0, 30), 2.424068403426947496053494e-9L,
+                     89.9958333333333333333821L},
+        NahKugelFall{"from beside the pole far away", KoordinateBerechnen(89, 59, 59.99998L), 10,
+                     KoordinateBerechnen(45, 0, 0), -150, 2700.000000313230873693139L, 340.0000000019001119076872L},
+        NahKugelFall{"ordinary", KoordinateBerechnen(52, 30, 15.12345L), KoordinateBerechnen(13, 24, 0),
+                     KoordinateBerechnen(40, 38, 23), -KoordinateBerechnen(73, 46, 44), 3441.12980965347017606485L,
+                     295.8265884072650593726831L}));
+
 TEST(EntfernungKursKugel, KleinerAlsAufWGS84) {
     TEntfernungKurs Kugel;
     ASSERT_TRUE(EntfernungKursKugel(42, 41, 43, 44, Kugel));
@@ -1385,6 +1440,64 @@ TEST(PositionKugel, VomNordpolNachSuedenBleibtAufDemMeridian) {
     EXPECT_LT(fabsl(p.Laenge), 1e-12L);
     EXPECT_NEAR(static_cast<double>(p.Breite), static_cast<double>(90 - 100 / 60.0L), 1e-12);
 }
+
+// Near a pole, but outside the band of 5e-11 radians (some 3e-9 degrees) that
+// counts as the pole itself, the longitude reached to a tenth of the last
+// digit shown (0.00001"), against a 50-digit computation of the same great
+// circle from the start as typed. The textbook form of the longitude
+// difference cancels there: a hop of 3.7 mm from 89 59' 59.99998" came out
+// 16 degrees off in longitude, one of 25 NM 0.003" off, one of 3000 NM
+// 0.00004" off.
+struct NahPolFall {
+    const char* Name;
+    long double Breite1, Laenge1, Entfernung, Kurs;
+    long double Breite2, Laenge2; // reference
+};
+
+void PrintTo(const NahPolFall& f, std::ostream* Aus) {
+    *Aus << f.Name;
+}
+
+class PositionKugelNahPolTest : public ::testing::TestWithParam<NahPolFall> {};
+
+TEST_P(PositionKugelNahPolTest, LaengeAufDieLetzteStelle) {
+    const NahPolFall& f = GetParam();
+    const TPosition p = PositionKugel(f.Breite1, f.Laenge1, f.Entfernung, f.Kurs);
+    EXPECT_LT(fabsl(p.Breite - f.Breite2) * 3600, 1e-6L) << static_cast<double>(p.Breite);
+    EXPECT_LT(WinkelAbstand(p.Laenge, f.Laenge2) * 3600, 1e-6L) << static_cast<double>(p.Laenge);
+    EXPECT_GT(p.Laenge, -180.0L);
+    EXPECT_LE(p.Laenge, 180.0L);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, PositionKugelNahPolTest,
+    ::testing::Values(
+        NahPolFall{"3.7 mm from 89 59' 59.99998\" N", KoordinateBerechnen(89, 59, 59.99998L), 10, 0.000002L, 45,
+                   89.99999997033379181389706L, 137.390597775644754421519L},
+        NahPolFall{"a millimetre beside the pole", KoordinateBerechnen(89, 59, 59.99998L), -75.5L, 0.0000005L, 300,
+                   89.99999999265069080227676L, -154.6066053378413369545884L},
+        NahPolFall{"2 cm from 89 59' 59.99995\" S", -KoordinateBerechnen(89, 59, 59.99995L), -120, 0.00001L, 200,
+                   -89.99999984631119035142309L, 81.77120466445624056590251L},
+        NahPolFall{"5.6 cm from 1e-8 degrees off the pole", 90 - 1e-8L, 33, 0.00003L, 135,
+                   89.99999949287963182979564L, 77.20106645859667860678818L},
+        NahPolFall{"19 cm", KoordinateBerechnen(89, 59, 59.9999L), 0, 0.0001L, 300, 89.99999834704716146611611L,
+                   -119.1661160155549217103621L},
+        NahPolFall{"1.9 m", KoordinateBerechnen(89, 59, 59.999L), 170, 0.001L, 100, 89.99998328285934232374468L,
+                   -110.9376245677792877906285L},
+        NahPolFall{"93 m", -KoordinateBerechnen(89, 59, 59.99L), -45, 0.05L, 170, -89.99916940210369819393521L,
+                   124.9667264177899127549219L},
+        NahPolFall{"half a kilometre", KoordinateBerechnen(89, 59, 59.7L), 5, 0.3L, 23, 89.99507660106566970575437L,
+                   161.6210712688952233493769L},
+        NahPolFall{"25 NM", KoordinateBerechnen(89, 59, 59.99998L), 10, 25, 90, 89.58333333333333329629695L,
+                   99.99999923606974001907989L},
+        NahPolFall{"3000 NM", KoordinateBerechnen(89, 59, 59.99998L), 10, 3000, 250.5L, 39.9999999981455174479324L,
+                   -60.49999999560572151270337L},
+        NahPolFall{"two minutes from the south pole", -KoordinateBerechnen(89, 58, 0), 100, 2.5L, 355,
+                   -89.92507050170037396811793L, 97.22204743731908682651714L},
+        NahPolFall{"ordinary", KoordinateBerechnen(52, 30, 15.12345L), KoordinateBerechnen(13, 24, 0), 250, 77,
+                   53.249625178955470877698L, 20.19528651995829544373455L},
+        NahPolFall{"ordinary, long", -KoordinateBerechnen(33, 54, 0), KoordinateBerechnen(151, 12, 0), 4000.5L,
+                   123.4567L, -39.86874944734005486044872L, -122.2570621754104622463127L}));
 
 // ---------------------------------------------------------------- extreme inputs
 
