@@ -51,6 +51,10 @@ struct ArcTanFall {
     long double Erwartet;
 };
 
+void PrintTo(const ArcTanFall& f, std::ostream* os) {
+    *os << "y " << static_cast<double>(f.y) << ", x " << static_cast<double>(f.x);
+}
+
 class ArcTanVollkreisTest : public ::testing::TestWithParam<ArcTanFall> {};
 
 TEST_P(ArcTanVollkreisTest, GibtRichtungImVollkreis) {
@@ -143,6 +147,10 @@ struct KursFall {
     long double EntfernungMin;
     long double EntfernungMax;
 };
+
+void PrintTo(const KursFall& f, std::ostream* os) {
+    *os << "to " << static_cast<double>(f.Breite2) << " " << static_cast<double>(f.Laenge2);
+}
 
 class WGS84KursTest : public ::testing::TestWithParam<KursFall> {};
 
@@ -386,6 +394,10 @@ INSTANTIATE_TEST_SUITE_P(
 struct AntipodalFall {
     long double Breite1, Laenge1, Breite2, Laenge2;
 };
+
+void PrintTo(const AntipodalFall& f, std::ostream* os) {
+    *os << static_cast<double>(f.Breite1) << " " << static_cast<double>(f.Laenge1) << " to " << static_cast<double>(f.Breite2) << " " << static_cast<double>(f.Laenge2);
+}
 
 class WGS84FastAntipodalTest : public ::testing::TestWithParam<AntipodalFall> {};
 
@@ -908,6 +920,10 @@ struct KugelFall {
     long double Entfernung, Kurs;
 };
 
+void PrintTo(const KugelFall& f, std::ostream* os) {
+    *os << static_cast<double>(f.Breite1) << " " << static_cast<double>(f.Laenge1) << " to " << static_cast<double>(f.Breite2) << " " << static_cast<double>(f.Laenge2);
+}
+
 class EntfernungKursKugelTest : public ::testing::TestWithParam<KugelFall> {};
 
 TEST_P(EntfernungKursKugelTest, EntfernungUndKurs) {
@@ -1279,6 +1295,10 @@ struct PositionFall {
     long double Breite2, Laenge2;
 };
 
+void PrintTo(const PositionFall& f, std::ostream* os) {
+    *os << static_cast<double>(f.Breite1) << " " << static_cast<double>(f.Laenge1) << ", " << static_cast<double>(f.Entfernung) << " NM course " << static_cast<double>(f.Kurs);
+}
+
 class PositionKugelTest : public ::testing::TestWithParam<PositionFall> {};
 
 TEST_P(PositionKugelTest, ErreichtePosition) {
@@ -1581,6 +1601,10 @@ TEST(GeodaesieExtrem, RiesigeBreiteAufDerKugelWieIhrRestInEinerUmdrehung) {
 struct RestFall {
     long double y, x, Erwartet;
 };
+
+void PrintTo(const RestFall& f, std::ostream* os) {
+    *os << static_cast<double>(f.y) << " rem " << static_cast<double>(f.x);
+}
 
 class GleitkommaRestExtremTest : public ::testing::TestWithParam<RestFall> {};
 

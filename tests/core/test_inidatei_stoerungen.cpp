@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -49,6 +50,10 @@ struct TAbbruchFall {
     const char* Name;
     bool HarterVerweis; // a second name forces rewriting the file in place
 };
+
+void PrintTo(const TAbbruchFall& f, std::ostream* os) {
+    *os << f.Name;
+}
 
 class IniDateiAbbruchTest : public IniDateiStoerungTest, public ::testing::WithParamInterface<TAbbruchFall> {};
 
@@ -193,6 +198,10 @@ struct TGrossFall {
     const char* Name;
     std::string Block; // repeated up to 50 MB in front of the section
 };
+
+void PrintTo(const TGrossFall& f, std::ostream* os) {
+    *os << f.Name;
+}
 
 class IniDateiGrossTest : public IniDateiStoerungTest, public ::testing::WithParamInterface<TGrossFall> {};
 

@@ -4,12 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 struct TTrimmFall {
     std::string Text;
     std::string Erwartet;
 };
+
+void PrintTo(const TTrimmFall& f, std::ostream* os) {
+    *os << ::testing::PrintToString(f.Text);
+}
 
 class TextTrimmenTest : public ::testing::TestWithParam<TTrimmFall> {};
 
@@ -38,6 +45,11 @@ struct TErsetzFall {
     std::string Neu;
     std::string Erwartet;
 };
+
+void PrintTo(const TErsetzFall& f, std::ostream* os) {
+    *os << ::testing::PrintToString(f.Text) << " " << ::testing::PrintToString(f.Alt) << " -> "
+        << ::testing::PrintToString(f.Neu);
+}
 
 class TextErsetzenTest : public ::testing::TestWithParam<TErsetzFall> {};
 
@@ -81,6 +93,10 @@ struct TUngueltigFall {
     std::string Text;
     std::u32string Erwartet;
 };
+
+void PrintTo(const TUngueltigFall& f, std::ostream* os) {
+    *os << ::testing::PrintToString(f.Text);
+}
 
 class Utf8UngueltigTest : public ::testing::TestWithParam<TUngueltigFall> {};
 

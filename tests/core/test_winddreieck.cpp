@@ -445,6 +445,10 @@ struct WinkelTextFall {
     const char* Text;
 };
 
+void PrintTo(const WinkelTextFall& f, std::ostream* os) {
+    *os << static_cast<double>(f.Grad);
+}
+
 class DRWinkelTextTest : public ::testing::TestWithParam<WinkelTextFall> {};
 
 TEST_P(DRWinkelTextTest, DreiStellenOhneMinusNull) {
