@@ -114,7 +114,10 @@ constexpr long double KleinerSchritt = 1.0L / 64.0L;
 // sin and cos of x + d from those of x, for |d| <= KleinerSchritt: sin d and
 // cos d - 1 by their Taylor series, which up to d^10 leave less than 1e-25
 // of d out; the small corrections are added last, so that the result is as
-// exact as the sine and cosine it starts from.
+// exact as the sine and cosine it starts from but for the rounding of that
+// sum. The one rounding more shows only where the last bits decide the
+// answer: the tenth decimal of the course of a hop of a few centimetres due
+// east or west, which the rounding of the typed positions moves as much.
 TSinCos Drehen(TSinCos x, long double d) {
     constexpr long double S3 = -1.0L / 6.0L;
     constexpr long double S5 = 1.0L / 120.0L;
