@@ -1056,10 +1056,12 @@ private slots:
     }
 
     // A course a hair west of north rounds to 360 at ten decimals; it is
-    // north and shows as 0, on either earth model. The cases: the north
-    // pole from near the south pole (WGS84 gives a course a last bit or two
-    // west of north), and a point a ten-thousandth of a second west of a meridian
-    // next to the pole (a course 7e-13 degrees west of north).
+    // north and shows as 0, on either earth model. The cases: a point a
+    // ten-thousandth of a second west of a meridian next to the pole (a
+    // course 7e-13 degrees west of north), and the north pole from near the
+    // south pole, which is due north exactly on WGS84 too (its reduced
+    // latitude once had a cosine of some 1e-20 for 0, and the course came
+    // out a last bit or two west of north).
     void kursKnappWestlichVonNord_data() {
         QTest::addColumn<QString>("Dezimal");
         QTest::addColumn<QString>("Tausender");
@@ -1070,16 +1072,17 @@ private slots:
         QTest::addColumn<bool>("West1");
         QTest::addColumn<QString>("Breite2");
         QTest::addColumn<QString>("Laenge2");
+        QTest::addColumn<bool>("GenauNord");
         for (const auto& T : Trenner) {
             const QString Notation = QString::fromLatin1(T[0]);
             QTest::newRow(qPrintable(Notation + QStringLiteral(" WGS84, pole from the far south")))
                 << T[1] << T[2] << false << QStringLiteral("8930") << true << QStringLiteral("150")
-                << true << QStringLiteral("90") << QStringLiteral("000");
+                << true << QStringLiteral("90") << QStringLiteral("000") << true;
             for (const bool AufKugel : {false, true}) {
                 QTest::newRow(qPrintable(Notation + (AufKugel ? QStringLiteral(" sphere") : QStringLiteral(" WGS84")) +
                                          QStringLiteral(", next to the meridian")))
                     << T[1] << T[2] << AufKugel << QStringLiteral("45") << false << QStringLiteral("020")
-                    << false << QStringLiteral("8959564") << QStringLiteral("01959599999");
+                    << false << QStringLiteral("8959564") << QStringLiteral("01959599999") << false;
             }
         }
     }
@@ -1091,6 +1094,7 @@ private slots:
         QFETCH(bool, West1);
         QFETCH(QString, Breite2);
         QFETCH(QString, Laenge2);
+        QFETCH(bool, GenauNord);
         Oeffnen();
         if (Kugel) {
             Klicken(Fenster->AdvOfficeRadioButtonSphericalCD);
@@ -1105,7 +1109,7 @@ private slots:
         }
         QVERIFY(FeldTippen(Fenster->AdvMaskEditLatitudeP2CD, Breite2));
         QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP2CD, Laenge2));
-        // The course really lies a hair west of north.
+        // The course really lies a hair west of north, or is north exactly.
         const long double B1 = Fenster->LatitudeP1CD.Winkel;
         const long double L1 = Fenster->LongitudeP1CD.Winkel;
         const long double B2 = Fenster->LatitudeP2CD.Winkel;
@@ -1116,7 +1120,10 @@ private slots:
         if (Kugel) {
             QVERIFY(EntfernungKursKugel(B1, L1, B2, L2, Ergebnis));
         }
-        QVERIFY(Ergebnis.Kurs > 359.99999999995L && Ergebnis.Kurs < 360.0L);
+        if (GenauNord)
+            QCOMPARE(Ergebnis.Kurs, 0.0L);
+        else
+            QVERIFY(Ergebnis.Kurs > 359.99999999995L && Ergebnis.Kurs < 360.0L);
 
         QCOMPARE(Fenster->AdvEditCourseCD->text(), Null());
         QCOMPARE(Fenster->AdvEditDistanceCD->text(), Zehn(Ergebnis.Entfernung));
