@@ -15,35 +15,45 @@
 
 namespace {
 
-// The cache key: everything the frame is drawn from. The colours are those
-// of the option's current colour group, all roles, so that a style drawing
-// from any of them still gets a frame of its own.
-QString FrameKey(const QStyleOptionFrame& option, int ratio) {
-    QString key = QStringLiteral("quillon-frame-%1x%2@%3-%4-%5-%6-%7")
-                      .arg(option.rect.width())
-                      .arg(option.rect.height())
-                      .arg(ratio)
-                      .arg(static_cast<unsigned>(option.state.toInt()), 0, 16)
-                      .arg(static_cast<int>(option.direction))
-                      .arg(option.lineWidth)
-                      .arg(static_cast<int>(option.features.toInt()));
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-        key += QLatin1Char('-');
-        key += QString::number(option.palette.color(static_cast<QPalette::ColorRole>(role)).rgba(), 16);
+// The cache keys. A key holds its numbers as they are, each 32-bit number in
+// two UTF-16 code units behind a prefix of its own, rather than written out
+// in digits: formatting the thirty numbers of a frame cost more than copying
+// the frame. QPixmapCache compares keys unit by unit, so any values will do.
+class FrameKeyWriter {
+public:
+    explicit FrameKeyWriter(QLatin1StringView prefix) : key(prefix) { key.reserve(prefix.size() + 2 * 32); }
+    FrameKeyWriter& operator<<(quint32 value) {
+        key += QChar(static_cast<char16_t>(value & 0xffffu));
+        key += QChar(static_cast<char16_t>(value >> 16));
+        return *this;
     }
-    return key;
-}
+    QString key;
+};
 
-// What else a group box frame is drawn from: the height of the title font,
+// Everything a frame is drawn from: size, pixel ratio, state, direction,
+// line width, features, and the colours of the option's current colour
+// group, all roles, so that a style drawing from any of them still gets a
+// frame of its own. For a group box also the height of the title font,
 // whether the box has a title or a check box above the frame, and the
 // painter's hints (the frame is a pixmap stretched over the box).
-QString GroupBoxKey(const QStyleOptionFrame& option, const QWidget* widget, const QPainter* painter) {
-    const auto* box = qobject_cast<const QGroupBox*>(widget);
-    return QStringLiteral("-box-%1-%2-%3-%4")
-        .arg(option.fontMetrics.height())
-        .arg(box != nullptr && box->isCheckable() ? 1 : 0)
-        .arg(box != nullptr && box->title().isEmpty() ? 1 : 0)
-        .arg(static_cast<int>(painter->renderHints().toInt()));
+QString FrameKey(const QStyleOptionFrame& option, int ratio, const QWidget* widget, const QPainter* painter,
+                 bool groupBox) {
+    FrameKeyWriter key(groupBox ? QLatin1StringView("quillon-frame-box-") : QLatin1StringView("quillon-frame-"));
+    key << static_cast<quint32>(option.rect.width()) << static_cast<quint32>(option.rect.height())
+        << static_cast<quint32>(ratio) << static_cast<quint32>(option.state.toInt())
+        << static_cast<quint32>(option.direction) << static_cast<quint32>(option.lineWidth)
+        << static_cast<quint32>(option.features.toInt());
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        key << option.palette.color(static_cast<QPalette::ColorRole>(role)).rgba();
+    }
+    if (groupBox) {
+        const auto* box = qobject_cast<const QGroupBox*>(widget);
+        key << static_cast<quint32>(option.fontMetrics.height())
+            << static_cast<quint32>(box != nullptr && box->isCheckable() ? 1 : 0)
+            << static_cast<quint32>(box != nullptr && box->title().isEmpty() ? 1 : 0)
+            << static_cast<quint32>(painter->renderHints().toInt());
+    }
+    return key.key;
 }
 
 // The whole device pixel ratio the painter draws at, or 0 when the frame is
@@ -102,8 +112,7 @@ void CachedFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    const QString key = groupBox ? FrameKey(*frame, ratio) + GroupBoxKey(*frame, widget, painter)
-                                 : FrameKey(*frame, ratio);
+    const QString key = FrameKey(*frame, ratio, widget, painter, groupBox);
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
         pixmap = QPixmap(option->rect.size() * ratio);
