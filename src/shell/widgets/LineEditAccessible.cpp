@@ -56,9 +56,18 @@ void selectRange(QLineEdit* edit, int start, int end) {
 
 } // namespace
 
-LineEditAccessible::LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
-    addControllingSignal(QStringLiteral("textChanged(const QString&)"));
-    addControllingSignal(QStringLiteral("returnPressed()"));
+LineEditAccessible::LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+LineEditAccessible::relations(QAccessible::Relation match) const {
+    if ((match & QAccessible::Controlled) && !ControllingSignalsAdded) {
+        // Registering changes no state a caller sees but these relations.
+        auto* self = const_cast<LineEditAccessible*>(this);
+        self->addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+        self->addControllingSignal(QStringLiteral("returnPressed()"));
+        ControllingSignalsAdded = true;
+    }
+    return QAccessibleWidget::relations(match);
 }
 
 QLineEdit* LineEditAccessible::lineEdit() const {

@@ -49,6 +49,8 @@ public:
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString& text) override;
     QAccessible::State state() const override;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match = QAccessible::AllRelations) const override;
     void* interface_cast(QAccessible::InterfaceType t) override;
 
     // QAccessibleTextInterface
@@ -78,6 +80,13 @@ public:
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
 private:
+    // Whether textChanged and returnPressed are registered as controlling
+    // signals yet: they are when the relations are first asked for, not when
+    // the interface is made, which Qt does for every field that changes, a
+    // tool listening or not, and which finding the two signals by name
+    // cost most of.
+    mutable bool ControllingSignalsAdded = false;
+
     QLineEdit* lineEdit() const;
     // Every write of a tool: the characters from start to end replaced by
     // text, by the rules above.
