@@ -277,8 +277,12 @@ void TFormBasis::FormCreate() {
 
     FehlermeldungenDefinieren();
     HilfetexteDefinieren();
-    HilfetexteSetzen(IniDaten.SprachID);
-    ZugaenglichkeitSetzen();
+    {
+        // The hints leave every name as it is: one directory serves both.
+        const QHash<QString, QWidget*> Steuerelemente = SteuerelementeNachName();
+        HilfetexteSetzen(IniDaten.SprachID, Steuerelemente);
+        ZugaenglichkeitSetzen(Steuerelemente);
+    }
 
     setWindowTitle(windowTitle() + QStringLiteral("  ") + Version);
 
@@ -543,7 +547,13 @@ void TFormBasis::HilfetexteSetzen(int SprachID) {
     if (SprachID < 1 || SprachID > SprachenAnzahl) {
         return;
     }
-    const QHash<QString, QWidget*> Steuerelemente = SteuerelementeNachName();
+    HilfetexteSetzen(SprachID, SteuerelementeNachName());
+}
+
+void TFormBasis::HilfetexteSetzen(int SprachID, const QHash<QString, QWidget*>& Steuerelemente) {
+    if (SprachID < 1 || SprachID > SprachenAnzahl) {
+        return;
+    }
     for (const THilfetextZuordnung& Zuordnung : HilfetextZuordnungen) {
         QWidget* Steuerelement = Steuerelemente.value(QString::fromLatin1(Zuordnung.Steuerelement));
         if (Steuerelement != nullptr) {

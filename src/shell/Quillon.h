@@ -525,9 +525,13 @@ private:
     std::map<const CaptionPanel*, std::vector<QWidget*>> Tabfolgen;
 
     // Every control of the window by its object name, for the routines that
-    // walk tables of names (hints, accessible names, glow buttons): one walk
-    // through the window instead of a search per name.
+    // walk tables of names (hints, accessible names): one walk through the
+    // window instead of a search per name.
     QHash<QString, QWidget*> SteuerelementeNachName() const;
+    // The hints and the accessible names from a directory of the window's
+    // controls built once for both at start.
+    void HilfetexteSetzen(int SprachID, const QHash<QString, QWidget*>& Steuerelemente);
+    void ZugaenglichkeitSetzen(const QHash<QString, QWidget*>& Steuerelemente);
 
     void PanelNachVorne(CaptionPanel* Panel);
     void FensterPlatzieren();

@@ -202,7 +202,10 @@ void NamenSetzen(const QHash<QString, QWidget*>& Steuerelemente, const TBeschrif
 } // namespace
 
 void TFormBasis::ZugaenglichkeitSetzen() {
-    const QHash<QString, QWidget*> Steuerelemente = SteuerelementeNachName();
+    ZugaenglichkeitSetzen(SteuerelementeNachName());
+}
+
+void TFormBasis::ZugaenglichkeitSetzen(const QHash<QString, QWidget*>& Steuerelemente) {
     const TBeschriftungen Beschriftungen = BeschriftungenIn(*this);
     for (std::span<const TFeldname> Tabelle :
          {std::span<const TFeldname>(NamenConversion), std::span<const TFeldname>(NamenCourseDistance),
