@@ -139,8 +139,10 @@ void TFormBasis::FensterAufbauen() {
     for (TemplateEdit* Feld : findChildren<TemplateEdit*>()) {
         connect(Feld, &TemplateEdit::pasteRefused, this, [] { Plattform::Signalton(); });
     }
-    StilkomponentenAufbauen();
-    for (QAbstractButton* Knopf : GlowButtons()) {
+    // The glow buttons, found once for their first look and their Enter key.
+    const std::vector<QAbstractButton*> Knoepfe = GlowButtons();
+    StilkomponentenAufbauen(Knoepfe);
+    for (QAbstractButton* Knopf : Knoepfe) {
         pressOnReturn(Knopf);
     }
 }

@@ -494,7 +494,8 @@ private:
     // Building the controls (one per panel, in the panel's own source file).
     void FensterAufbauen();
     void StatusleisteAufbauen();
-    void StilkomponentenAufbauen();
+    // The stylers, the style menu and the first look of the glow buttons.
+    void StilkomponentenAufbauen(const std::vector<QAbstractButton*>& Knoepfe);
     void StilWaehlen(TGUIStyle Stil);
     void TaskListeAufbauen();
     void PanelCourseDistanceAufbauen();

@@ -12,6 +12,9 @@
 #include <QMenu>
 #include <QTabWidget>
 
+#include <array>
+#include <iterator>
+
 namespace {
 
 // The menu items in the order of TGUIStyle.
@@ -38,7 +41,8 @@ const TStilEintrag StilMenue[GUIStyleAnzahl] = {
 };
 
 // The glow buttons in the order they take the style; GlowButtons skips a
-// name that no control of the window carries.
+// name that no control of the window carries. Every name starts with
+// "AdvGlowButton".
 const char* const GlowButtonNamen[] = {
     "AdvGlowButtonAbout",
     "AdvGlowButtonImport",
@@ -58,7 +62,7 @@ constexpr TGUIStyle GespeicherterStil = Office2010Silver;
 
 } // namespace
 
-void TFormBasis::StilkomponentenAufbauen() {
+void TFormBasis::StilkomponentenAufbauen(const std::vector<QAbstractButton*>& Knoepfe) {
     AdvPanelStyler = new PanelStyler(this);
     AdvOfficeStatusBarOfficeStyler = new StatusBarStyler(this);
     AdvOfficePagerOfficeStyler = new PagerStyler(this);
@@ -72,7 +76,7 @@ void TFormBasis::StilkomponentenAufbauen() {
     }
     AdvOfficeStatusBarOfficeStyler->attach(AdvOfficeStatusBar,
                                            {AdvOfficeStatusBarPanel0, AdvOfficeStatusBarPanel1});
-    for (QAbstractButton* Knopf : GlowButtons()) {
+    for (QAbstractButton* Knopf : Knoepfe) {
         GlowButtonStyleSetzen(Knopf, GespeicherterStil);
     }
     // The METAR pager follows the pager styler.
@@ -101,10 +105,28 @@ void TFormBasis::StilkomponentenAufbauen() {
 }
 
 std::vector<QAbstractButton*> TFormBasis::GlowButtons() const {
-    const QHash<QString, QWidget*> Steuerelemente = SteuerelementeNachName();
+    // The first control carrying each name, as SteuerelementeNachName would
+    // find it, in one walk that looks at the names of glow buttons alone:
+    // writing every control of the window into a directory cost twice as
+    // much, three times while the window is built.
+    constexpr std::size_t Anzahl = std::size(GlowButtonNamen);
+    std::array<QWidget*, Anzahl> Gefunden{};
+    const QLatin1StringView Anfang("AdvGlowButton");
+    for (QWidget* W : findChildren<QWidget*>()) {
+        const QString Name = W->objectName();
+        if (!Name.startsWith(Anfang)) {
+            continue;
+        }
+        for (std::size_t i = 0; i < Anzahl; ++i) {
+            if (Gefunden[i] == nullptr && Name == QLatin1StringView(GlowButtonNamen[i])) {
+                Gefunden[i] = W;
+                break;
+            }
+        }
+    }
     std::vector<QAbstractButton*> Knoepfe;
-    for (const char* Name : GlowButtonNamen) {
-        if (auto* Knopf = qobject_cast<QAbstractButton*>(Steuerelemente.value(QString::fromLatin1(Name)))) {
+    for (QWidget* W : Gefunden) {
+        if (auto* Knopf = qobject_cast<QAbstractButton*>(W)) {
             Knoepfe.push_back(Knopf);
         }
     }
