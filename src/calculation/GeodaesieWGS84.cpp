@@ -138,10 +138,11 @@ TSinCos Drehen(TSinCos x, long double d) {
 // to z^13 leaves less than 1e-23 of z out.
 long double ArcTanKlein(long double z) {
     const long double z2 = z * z;
-    return z + z * z2 *
-                   (-1.0L / 3.0L +
-                    z2 * (1.0L / 5.0L +
-                          z2 * (-1.0L / 7.0L + z2 * (1.0L / 9.0L + z2 * (-1.0L / 11.0L + z2 * (1.0L / 13.0L))))));
+    return z +
+           z * z2 *
+               (-1.0L / 3.0L +
+                z2 * (1.0L / 5.0L +
+                      z2 * (-1.0L / 7.0L + z2 * (1.0L / 9.0L + z2 * (-1.0L / 11.0L + z2 * (1.0L / 13.0L))))));
 }
 
 // A direction near a known one: its angle, sine and cosine up to a common
@@ -374,7 +375,8 @@ TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long do
         const TSinCos SinCosL = SinCos(L);
         Ausgabe.Durchlaeufe = 1;
         Ausgabe.Ergebnis.Entfernung = b * r.A * Pi / 1000.0L / KilometerJeSeemeile;
-        Ausgabe.Ergebnis.Kurs = KursNormalisieren(BogenZuGrad(ArcTanVollkreis(SinCosL.s, -sinU1 * SinCosL.c)));
+        Ausgabe.Ergebnis.Kurs =
+            KursNormalisieren(BogenZuGrad(ArcTanVollkreis(SinCosL.s, -sinU1 * SinCosL.c)));
         Ausgabe.Ausgang = TVincentyAusgang::Konvergiert;
         return Ausgabe;
     }

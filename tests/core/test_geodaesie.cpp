@@ -17,10 +17,10 @@
 #include <initializer_list>
 #include <iomanip>
 #include <limits>
-#include <string>
-#include <vector>
 #include <ostream>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -378,25 +378,22 @@ TEST_P(WGS84PolKursTest, KursVomMeridianDerStartlaenge) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, WGS84PolKursTest,
-    ::testing::Values(PolKursFall{90, 30, -89.999999999999L, 100, 110},
-                      PolKursFall{90, 0, -89.9999999999L, 10, 170},
-                      PolKursFall{90, 0, -89.99999999L, 170, 10},
-                      PolKursFall{90, 0, -89.99999999L, -100, 280},
-                      PolKursFall{-90, 0, 89.999999999999L, 10, 10},
-                      PolKursFall{-90, 40, 89.9999999L, -100, 220},
-                      PolKursFall{90, 30, -90, 100, 110}, // pole to pole
-                      PolKursFall{-90, 0, 90, -100, 260},
-                      PolKursFall{90, 0, -90, 0, 180},
-                      PolKursFall{89.999999999999L, 0, -90, 10, 180}, // to a pole: due south
-                      PolKursFall{-89.99999999L, 0, 90, -100, 0},
-                      PolKursFall{90, 0, -45, 100, 80}));
+    ::testing::Values(
+        PolKursFall{90, 30, -89.999999999999L, 100, 110}, PolKursFall{90, 0, -89.9999999999L, 10, 170},
+        PolKursFall{90, 0, -89.99999999L, 170, 10}, PolKursFall{90, 0, -89.99999999L, -100, 280},
+        PolKursFall{-90, 0, 89.999999999999L, 10, 10}, PolKursFall{-90, 40, 89.9999999L, -100, 220},
+        PolKursFall{90, 30, -90, 100, 110}, // pole to pole
+        PolKursFall{-90, 0, 90, -100, 260}, PolKursFall{90, 0, -90, 0, 180},
+        PolKursFall{89.999999999999L, 0, -90, 10, 180}, // to a pole: due south
+        PolKursFall{-89.99999999L, 0, 90, -100, 0}, PolKursFall{90, 0, -45, 100, 80}));
 
 struct AntipodalFall {
     long double Breite1, Laenge1, Breite2, Laenge2;
 };
 
 void PrintTo(const AntipodalFall& f, std::ostream* os) {
-    *os << static_cast<double>(f.Breite1) << " " << static_cast<double>(f.Laenge1) << " to " << static_cast<double>(f.Breite2) << " " << static_cast<double>(f.Laenge2);
+    *os << static_cast<double>(f.Breite1) << " " << static_cast<double>(f.Laenge1) << " to "
+        << static_cast<double>(f.Breite2) << " " << static_cast<double>(f.Laenge2);
 }
 
 class WGS84FastAntipodalTest : public ::testing::TestWithParam<AntipodalFall> {};
@@ -743,9 +740,9 @@ TEST(EntfernungKursWGS84, GedrehteSinusWerteWieAusDerBibliothek) {
         if (Modell.Durchlaeufe >= 100)
             continue; // not settled: GeographicLib answers
         const auto v = GeodaesieWGS84Detail::VincentyInvers(b1, l1, b2, l2);
-        const std::string Linie = std::to_string(static_cast<double>(b1)) + " " +
-                                  std::to_string(static_cast<double>(l1)) + " to " +
-                                  std::to_string(static_cast<double>(b2)) + " " + std::to_string(static_cast<double>(l2));
+        const std::string Linie =
+            std::to_string(static_cast<double>(b1)) + " " + std::to_string(static_cast<double>(l1)) + " to " +
+            std::to_string(static_cast<double>(b2)) + " " + std::to_string(static_cast<double>(l2));
         ASSERT_EQ(v.Ausgang, GeodaesieWGS84Detail::TVincentyAusgang::Konvergiert) << Linie;
         EXPECT_EQ(v.Durchlaeufe, Modell.Durchlaeufe) << Linie;
         EXPECT_LT(fabsl(v.Ergebnis.Entfernung - Modell.Entfernung), 1e-13L) << Linie;
@@ -921,7 +918,8 @@ struct KugelFall {
 };
 
 void PrintTo(const KugelFall& f, std::ostream* os) {
-    *os << static_cast<double>(f.Breite1) << " " << static_cast<double>(f.Laenge1) << " to " << static_cast<double>(f.Breite2) << " " << static_cast<double>(f.Laenge2);
+    *os << static_cast<double>(f.Breite1) << " " << static_cast<double>(f.Laenge1) << " to "
+        << static_cast<double>(f.Breite2) << " " << static_cast<double>(f.Laenge2);
 }
 
 class EntfernungKursKugelTest : public ::testing::TestWithParam<KugelFall> {};
@@ -1245,9 +1243,10 @@ TEST_P(NahKugelTest, KursUndEntfernungAufZehnStellen) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, NahKugelTest,
     ::testing::Values(
-        NahKugelFall{"the smallest step of both fields", KoordinateBerechnen(47, 15, 0), KoordinateBerechnen(8, 30, 0),
-                     KoordinateBerechnen(47, 15, 0.0001L), KoordinateBerechnen(8, 30, 0.0001L),
-                     0.000002014372284361921388863671L, 34.16868998136532166707822L},
+        NahKugelFall{"the smallest step of both fields", KoordinateBerechnen(47, 15, 0),
+                     KoordinateBerechnen(8, 30, 0), KoordinateBerechnen(47, 15, 0.0001L),
+                     KoordinateBerechnen(8, 30, 0.0001L), 0.000002014372284361921388863671L,
+                     34.16868998136532166707822L},
         NahKugelFall{"a hop of 1 cm", -KoordinateBerechnen(33, 54, 0), KoordinateBerechnen(151, 12, 0),
                      -KoordinateBerechnen(33, 54, 0.0003L), KoordinateBerechnen(151, 11, 59.9998L),
                      0.000005714426570707525608341264L, 208.9575768301635442760854L},
@@ -1262,13 +1261,14 @@ INSTANTIATE_TEST_SUITE_P(
                      KoordinateBerechnen(89, 59, 59.9998L), KoordinateBerechnen(10, 0, 0.0001L),
                      0.000001666666666760852067278141L, 179.9999999444444444447744L},
         NahKugelFall{"30 seconds of longitude 3 cm from the pole", KoordinateBerechnen(89, 59, 59.999L), 0,
-                     KoordinateBerechnen(89, 59, 59.999L), KoordinateBerechnen(0, 0, 30), 2.424068403426947496053494e-9L,
-                     89.9958333333333333333821L},
+                     KoordinateBerechnen(89, 59, 59.999L), KoordinateBerechnen(0, 0, 30),
+                     2.424068403426947496053494e-9L, 89.9958333333333333333821L},
         NahKugelFall{"from beside the pole far away", KoordinateBerechnen(89, 59, 59.99998L), 10,
-                     KoordinateBerechnen(45, 0, 0), -150, 2700.000000313230873693139L, 340.0000000019001119076872L},
+                     KoordinateBerechnen(45, 0, 0), -150, 2700.000000313230873693139L,
+                     340.0000000019001119076872L},
         NahKugelFall{"ordinary", KoordinateBerechnen(52, 30, 15.12345L), KoordinateBerechnen(13, 24, 0),
-                     KoordinateBerechnen(40, 38, 23), -KoordinateBerechnen(73, 46, 44), 3441.12980965347017606485L,
-                     295.8265884072650593726831L}));
+                     KoordinateBerechnen(40, 38, 23), -KoordinateBerechnen(73, 46, 44),
+                     3441.12980965347017606485L, 295.8265884072650593726831L}));
 
 TEST(EntfernungKursKugel, KleinerAlsAufWGS84) {
     TEntfernungKurs Kugel;
@@ -1296,7 +1296,8 @@ struct PositionFall {
 };
 
 void PrintTo(const PositionFall& f, std::ostream* os) {
-    *os << static_cast<double>(f.Breite1) << " " << static_cast<double>(f.Laenge1) << ", " << static_cast<double>(f.Entfernung) << " NM course " << static_cast<double>(f.Kurs);
+    *os << static_cast<double>(f.Breite1) << " " << static_cast<double>(f.Laenge1) << ", "
+        << static_cast<double>(f.Entfernung) << " NM course " << static_cast<double>(f.Kurs);
 }
 
 class PositionKugelTest : public ::testing::TestWithParam<PositionFall> {};
@@ -1492,32 +1493,32 @@ TEST_P(PositionKugelNahPolTest, LaengeAufDieLetzteStelle) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, PositionKugelNahPolTest,
     ::testing::Values(
-        NahPolFall{"3.7 mm from 89 59' 59.99998\" N", KoordinateBerechnen(89, 59, 59.99998L), 10, 0.000002L, 45,
-                   89.99999997033379181389706L, 137.390597775644754421519L},
-        NahPolFall{"a millimetre beside the pole", KoordinateBerechnen(89, 59, 59.99998L), -75.5L, 0.0000005L, 300,
-                   89.99999999265069080227676L, -154.6066053378413369545884L},
-        NahPolFall{"2 cm from 89 59' 59.99995\" S", -KoordinateBerechnen(89, 59, 59.99995L), -120, 0.00001L, 200,
-                   -89.99999984631119035142309L, 81.77120466445624056590251L},
+        NahPolFall{"3.7 mm from 89 59' 59.99998\" N", KoordinateBerechnen(89, 59, 59.99998L), 10, 0.000002L,
+                   45, 89.99999997033379181389706L, 137.390597775644754421519L},
+        NahPolFall{"a millimetre beside the pole", KoordinateBerechnen(89, 59, 59.99998L), -75.5L, 0.0000005L,
+                   300, 89.99999999265069080227676L, -154.6066053378413369545884L},
+        NahPolFall{"2 cm from 89 59' 59.99995\" S", -KoordinateBerechnen(89, 59, 59.99995L), -120, 0.00001L,
+                   200, -89.99999984631119035142309L, 81.77120466445624056590251L},
         NahPolFall{"5.6 cm from 1e-8 degrees off the pole", 90 - 1e-8L, 33, 0.00003L, 135,
                    89.99999949287963182979564L, 77.20106645859667860678818L},
-        NahPolFall{"19 cm", KoordinateBerechnen(89, 59, 59.9999L), 0, 0.0001L, 300, 89.99999834704716146611611L,
-                   -119.1661160155549217103621L},
-        NahPolFall{"1.9 m", KoordinateBerechnen(89, 59, 59.999L), 170, 0.001L, 100, 89.99998328285934232374468L,
-                   -110.9376245677792877906285L},
-        NahPolFall{"93 m", -KoordinateBerechnen(89, 59, 59.99L), -45, 0.05L, 170, -89.99916940210369819393521L,
-                   124.9667264177899127549219L},
-        NahPolFall{"half a kilometre", KoordinateBerechnen(89, 59, 59.7L), 5, 0.3L, 23, 89.99507660106566970575437L,
-                   161.6210712688952233493769L},
+        NahPolFall{"19 cm", KoordinateBerechnen(89, 59, 59.9999L), 0, 0.0001L, 300,
+                   89.99999834704716146611611L, -119.1661160155549217103621L},
+        NahPolFall{"1.9 m", KoordinateBerechnen(89, 59, 59.999L), 170, 0.001L, 100,
+                   89.99998328285934232374468L, -110.9376245677792877906285L},
+        NahPolFall{"93 m", -KoordinateBerechnen(89, 59, 59.99L), -45, 0.05L, 170,
+                   -89.99916940210369819393521L, 124.9667264177899127549219L},
+        NahPolFall{"half a kilometre", KoordinateBerechnen(89, 59, 59.7L), 5, 0.3L, 23,
+                   89.99507660106566970575437L, 161.6210712688952233493769L},
         NahPolFall{"25 NM", KoordinateBerechnen(89, 59, 59.99998L), 10, 25, 90, 89.58333333333333329629695L,
                    99.99999923606974001907989L},
-        NahPolFall{"3000 NM", KoordinateBerechnen(89, 59, 59.99998L), 10, 3000, 250.5L, 39.9999999981455174479324L,
-                   -60.49999999560572151270337L},
+        NahPolFall{"3000 NM", KoordinateBerechnen(89, 59, 59.99998L), 10, 3000, 250.5L,
+                   39.9999999981455174479324L, -60.49999999560572151270337L},
         NahPolFall{"two minutes from the south pole", -KoordinateBerechnen(89, 58, 0), 100, 2.5L, 355,
                    -89.92507050170037396811793L, 97.22204743731908682651714L},
-        NahPolFall{"ordinary", KoordinateBerechnen(52, 30, 15.12345L), KoordinateBerechnen(13, 24, 0), 250, 77,
-                   53.249625178955470877698L, 20.19528651995829544373455L},
-        NahPolFall{"ordinary, long", -KoordinateBerechnen(33, 54, 0), KoordinateBerechnen(151, 12, 0), 4000.5L,
-                   123.4567L, -39.86874944734005486044872L, -122.2570621754104622463127L}));
+        NahPolFall{"ordinary", KoordinateBerechnen(52, 30, 15.12345L), KoordinateBerechnen(13, 24, 0), 250,
+                   77, 53.249625178955470877698L, 20.19528651995829544373455L},
+        NahPolFall{"ordinary, long", -KoordinateBerechnen(33, 54, 0), KoordinateBerechnen(151, 12, 0),
+                   4000.5L, 123.4567L, -39.86874944734005486044872L, -122.2570621754104622463127L}));
 
 // ---------------------------------------------------------------- extreme inputs
 

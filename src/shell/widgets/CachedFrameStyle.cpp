@@ -38,7 +38,8 @@ public:
 // painter's hints (the frame is a pixmap stretched over the box).
 QString FrameKey(const QStyleOptionFrame& option, int ratio, const QWidget* widget, const QPainter* painter,
                  bool groupBox) {
-    FrameKeyWriter key(groupBox ? QLatin1StringView("quillon-frame-box-") : QLatin1StringView("quillon-frame-"));
+    FrameKeyWriter key(groupBox ? QLatin1StringView("quillon-frame-box-")
+                                : QLatin1StringView("quillon-frame-"));
     key << static_cast<quint32>(option.rect.width()) << static_cast<quint32>(option.rect.height())
         << static_cast<quint32>(ratio) << static_cast<quint32>(option.state.toInt())
         << static_cast<quint32>(option.direction) << static_cast<quint32>(option.lineWidth)

@@ -56,7 +56,8 @@ void selectRange(QLineEdit* edit, int start, int end) {
 
 } // namespace
 
-LineEditAccessible::LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+LineEditAccessible::LineEditAccessible(QLineEdit* edit)
+    : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
 LineEditAccessible::relations(QAccessible::Relation match) const {
