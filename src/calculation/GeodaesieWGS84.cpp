@@ -291,6 +291,239 @@ bool ImZyklus(long double lambda, const long double* Vorige, int Anzahl) {
     return false;
 }
 
+// ---- The inverse problem, phase by phase
+//
+// VincentyInvers below reads as the method does: the reduced latitudes and
+// the longitude difference, the passes of lambda up to the test
+// (Annaehern), a few passes more that let a settled lambda come to rest
+// (Nachlaufen, Extrapolieren), and the distance and course from the last
+// pass (InversErgebnis). Pole to pole has a branch of its own (PolZuPol).
+
+// The quantities of the line for one lambda, and the lambda they lead to.
+struct TInversDurchlauf {
+    long double sinLambda = 0.0L;
+    long double cosLambda = 0.0L;
+    long double sinSigma = 0.0L;
+    long double cosSigma = 0.0L;
+    long double sigma = 0.0L;
+    long double cos2Alpha = 0.0L;
+    long double cos2SigmaM = 0.0L;
+    long double lambdaNeu = 0.0L;
+};
+
+// The passes of one line, given by the reduced latitudes of its ends and
+// their longitude difference L; it keeps the last pass made.
+//
+// The library's extended sine, cosine and arc tangent are most of a pass's
+// cost (a nearly antipodal line that settles takes thirty passes on
+// average). They are taken once, in the first pass, for lambda = L; every
+// pass after it finds sin and cos of lambda by turning those of L by
+// lambda - L, and sigma from the sigma of the first pass by the small angle
+// between the two. Both stay small: lambda - L is (1 - C) f sin alpha
+// times a little more than sigma, under 0.011 radians, and sigma moves by at
+// most as much as lambda does (a larger step goes to the library). Each pass
+// remains a function of lambda alone, as the cycle test needs.
+class TInversLinie {
+public:
+    TInversLinie(TSinCos U1, TSinCos U2, long double Laengenunterschied)
+        : sinU1(U1.s), cosU1(U1.c), sinU2(U2.s), cosU2(U2.c), L(Laengenunterschied), SinCosL(SinCos(L)) {}
+
+    // One pass for Lambda. False when sin sigma comes out 0 (or not a
+    // number): coincident points; the pass is then left half done.
+    bool Durchlauf(long double Lambda) {
+        const long double VonL = Lambda - L;
+        const TSinCos SinCosLambda = fabsl(VonL) <= KleinerSchritt ? Drehen(SinCosL, VonL) : SinCos(Lambda);
+        D.sinLambda = SinCosLambda.s;
+        D.cosLambda = SinCosLambda.c;
+        const long double t1 = cosU2 * D.sinLambda;
+        const long double t2 = cosU1 * sinU2 - sinU1 * cosU2 * D.cosLambda;
+        D.sinSigma = sqrtl(t1 * t1 + t2 * t2);
+        if (D.sinSigma == 0.0L || std::isnan(D.sinSigma))
+            return false;
+        D.cosSigma = sinU1 * sinU2 + cosU1 * cosU2 * D.cosLambda;
+        if (ErsterDurchlauf) {
+            D.sigma = ArcTanVollkreis(D.sinSigma, D.cosSigma);
+            SigmaErsterDurchlauf = {D.sigma, D.sinSigma, D.cosSigma};
+            ErsterDurchlauf = false;
+        } else {
+            D.sigma = WinkelNahe(SigmaErsterDurchlauf, D.sinSigma, D.cosSigma);
+        }
+        const long double sinAlpha = cosU1 * cosU2 * D.sinLambda / D.sinSigma;
+        D.cos2Alpha = 1.0L - sinAlpha * sinAlpha;
+        if (D.cos2Alpha != 0.0L)
+            D.cos2SigmaM = D.cosSigma - 2.0L * sinU1 * sinU2 / D.cos2Alpha;
+        else
+            D.cos2SigmaM = 0.0L;
+        if (std::isnan(D.cos2SigmaM))
+            D.cos2SigmaM = 0.0L;
+        const long double C = f / 16.0L * D.cos2Alpha * (4.0L + f * (4.0L - 3.0L * D.cos2Alpha));
+        D.lambdaNeu =
+            L +
+            (1.0L - C) * f * sinAlpha *
+                (D.sigma + C * D.sinSigma *
+                               (D.cos2SigmaM + C * D.cosSigma * (2.0L * D.cos2SigmaM * D.cos2SigmaM - 1.0L)));
+        return true;
+    }
+
+    // The last pass made, and the lambda it leads to.
+    const TInversDurchlauf& Letzter() const { return D; }
+    long double Neu() const { return D.lambdaNeu; }
+
+private:
+    long double sinU1;
+    long double cosU1;
+    long double sinU2;
+    long double cosU2;
+    long double L;
+    TSinCos SinCosL;
+    TRichtung SigmaErsterDurchlauf{0.0L, 0.0L, 0.0L};
+    bool ErsterDurchlauf = true;
+    TInversDurchlauf D;
+};
+
+// Where the passes up to the test ended.
+struct TAnnaeherung {
+    TVincentyAusgang Ausgang = TVincentyAusgang::NichtKonvergiert;
+    int Durchlaeufe = 0;
+    long double lambda = 0.0L;     // the lambda of the last pass
+    long double Vorschritt = 0.0L; // the step that led to it, with its sign (0 while lambda is L)
+};
+
+// The passes from lambda = L until a step of lambda is below 1e-12, at
+// most a hundred; a result needs the test met within 99. With
+// ZyklusErkennen a lambda that comes back ends the passes at once: each
+// pass is a function of lambda alone, so the passes would go round that
+// cycle up to the hundredth, and every step of it has already failed the
+// test.
+TAnnaeherung Annaehern(TInversLinie& Linie, long double L, bool ZyklusErkennen) {
+    TAnnaeherung A;
+    A.lambda = L;
+    long double Vorige[ZyklusHoechstlaenge - 1] = {}; // the lambdas before A.lambda, newest first
+    for (;;) {
+        ++A.Durchlaeufe;
+        if (!Linie.Durchlauf(A.lambda)) {
+            A.Ausgang = TVincentyAusgang::Zusammenfallend;
+            return A;
+        }
+        const long double lambdaNeu = Linie.Neu();
+        if (fabsl(lambdaNeu - A.lambda) < 1e-12L) {
+            if (A.Durchlaeufe < 100)
+                A.Ausgang = TVincentyAusgang::Konvergiert;
+            return A;
+        }
+        if (A.Durchlaeufe == 100)
+            return A;
+        if (ZyklusErkennen && ImZyklus(lambdaNeu, Vorige, A.Durchlaeufe - 1))
+            return A;
+        for (int i = ZyklusHoechstlaenge - 2; i > 0; --i)
+            Vorige[i] = Vorige[i - 1];
+        Vorige[0] = A.lambda;
+        A.Vorschritt = lambdaNeu - A.lambda;
+        A.lambda = lambdaNeu;
+    }
+}
+
+// The test bounds the step of lambda, not the course it gives: on a line of
+// a few metres, sigma a millionth of a radian, a lambda 1e-12 short of where
+// the passes settle turns the course by a thousandth of a degree (a hop of
+// one second showed 0.0003 degrees off). Each pass shrinks the step some
+// three hundred times, so a few more passes bring lambda to where extended
+// precision stops moving it; the course and distance are taken there. A
+// lambda whose step is below 1e-15 of sin sigma is as good as settled: it
+// turns the course by less than 1e-15 radian and moves the distance by less
+// than 1e-8 m, far below their tenth decimals (and below the method's own
+// accuracy), so most long lines need one pass more, not three.
+//
+// lambda and Vorschritt come in as Annaehern left them and go out as the
+// lambda of the last pass kept and the step that led to it; the line's last
+// pass is the one at lambda.
+void Nachlaufen(TInversLinie& Linie, long double& lambda, long double& Vorschritt) {
+    long double Schritt = fabsl(Linie.Neu() - lambda);
+    for (int Nachlauf = 0; Nachlauf < 6 && Schritt > 1e-15L * Linie.Letzter().sinSigma; ++Nachlauf) {
+        const long double Weiter = Linie.Neu();
+        if (!Linie.Durchlauf(Weiter)) {
+            Linie.Durchlauf(lambda); // the pass that met the test stands
+            break;
+        }
+        const long double NeuerSchritt = fabsl(Linie.Neu() - Weiter);
+        Vorschritt = Weiter - lambda;
+        lambda = Weiter;
+        if (!(NeuerSchritt < Schritt))
+            break; // only rounding moves lambda now, or the passes move away
+        Schritt = NeuerSchritt;
+    }
+}
+
+// Nearly antipodal, a pass takes only a few per cent off the step, or turns
+// it round with almost its whole size: six passes leave lambda up to 1e-10
+// from where the passes settle, which moved the tenth decimal of the
+// distance in a third of such lines. The steps there shrink by a steady
+// ratio q, and lambda + step / (1 - q) (Aitken's extrapolation) is the point
+// they approach. It is taken when the pass there moves lambda less than the
+// last step did (otherwise lambda stays where it was), and a plain pass from
+// it gives the next ratio. Which lines settle is decided before and does not
+// change.
+//
+// The same holds where the passes move away from that point, |q| > 1: two
+// longitudes typed 180 degrees apart put lambda within a few 1e-19 of the
+// meridian over the pole, the test is met at once, and each pass after it
+// multiplies the step by up to a hundred. The pass kept by Nachlaufen then
+// showed the course 10 N 20 E to 10.0001 S 160 W as 180.0000000095 rather
+// than 180 (lines of this kind up to 1.6e-6 degrees off); the extrapolation
+// leads back to the point itself.
+//
+// lambda and Vorschritt as Nachlaufen left them; the line's last pass is
+// the one whose quantities give the result.
+void Extrapolieren(TInversLinie& Linie, long double lambda, long double Vorschritt) {
+    for (int Sprung = 0; Sprung < 4; ++Sprung) {
+        const long double d = Linie.Neu() - lambda;
+        const long double q = d / Vorschritt;
+        if (!(fabsl(d) > 1e-15L * Linie.Letzter().sinSigma) ||
+            !(fabsl(q) > 0.02L && (fabsl(q) < 0.9999L || fabsl(q) > 1.0001L)))
+            break;
+        const long double Ziel = lambda + d / (1.0L - q);
+        if (!Linie.Durchlauf(Ziel) || !(fabsl(Linie.Neu() - Ziel) < fabsl(d))) {
+            Linie.Durchlauf(lambda);
+            break;
+        }
+        const long double SchrittAmZiel = fabsl(Linie.Neu() - Ziel);
+        const long double Weiter = Linie.Neu();
+        if (!Linie.Durchlauf(Weiter) || !(fabsl(Linie.Neu() - Weiter) < SchrittAmZiel)) {
+            Linie.Durchlauf(Ziel);
+            break;
+        }
+        Vorschritt = Weiter - Ziel;
+        lambda = Weiter;
+    }
+}
+
+// The distance and initial course from the quantities of the last pass.
+TEntfernungKurs InversErgebnis(const TInversDurchlauf& D, TSinCos U1, TSinCos U2) {
+    const TReihe r = Reihe(D.cos2Alpha);
+    const long double dSigma = DeltaSigma(r.B, D.sinSigma, D.cosSigma, D.cos2SigmaM);
+    const long double s = b * r.A * (D.sigma - dSigma);
+    TEntfernungKurs Ergebnis;
+    Ergebnis.Entfernung = s / 1000.0L / KilometerJeSeemeile;
+    Ergebnis.Kurs = KursNormalisieren(
+        BogenZuGrad(ArcTanVollkreis(U2.c * D.sinLambda, U1.c * U2.s - U1.s * U2.c * D.cosLambda)));
+    return Ergebnis;
+}
+
+// From one pole to the other every meridian is a shortest line, and sin
+// sigma comes out 0 in every pass, as for coincident points. The line is
+// taken down the meridian of the second longitude, as from a pole to any
+// other point: sigma is pi and alpha 0, and the course counts from the
+// meridian of the first longitude (pi - L from the north pole, L from the
+// south pole).
+TEntfernungKurs PolZuPol(long double sinU1, long double L) {
+    const TReihe r = Reihe(1.0L);
+    const TSinCos SinCosL = SinCos(L);
+    TEntfernungKurs Ergebnis;
+    Ergebnis.Entfernung = b * r.A * Pi / 1000.0L / KilometerJeSeemeile;
+    Ergebnis.Kurs = KursNormalisieren(BogenZuGrad(ArcTanVollkreis(SinCosL.s, -sinU1 * SinCosL.c)));
+    return Ergebnis;
+}
+
 TEntfernungKurs EntfernungKursGeographicLib(long double Breite1, long double Laenge1, long double Breite2,
                                             long double Laenge2) {
     double s12 = 0.0;
@@ -355,205 +588,27 @@ TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long do
     if (DerselbePunkt(Breite1, Laenge1, Breite2, Laenge2))
         return Ausgabe; // coincident: distance 0, course 0
 
-    const TSinCos SinCosU1 = ReduzierteBreite(Breite1);
-    const TSinCos SinCosU2 = ReduzierteBreite(Breite2);
-    const long double sinU1 = SinCosU1.s;
-    const long double cosU1 = SinCosU1.c;
-    const long double sinU2 = SinCosU2.s;
-    const long double cosU2 = SinCosU2.c;
-
+    const TSinCos U1 = ReduzierteBreite(Breite1);
+    const TSinCos U2 = ReduzierteBreite(Breite2);
     const long double L = GradZuBogen(Laenge2 - Laenge1);
 
-    // From one pole to the other every meridian is a shortest line, and sin
-    // sigma comes out 0 in every pass, as for coincident points. The line is
-    // taken down the meridian of the second longitude, as from a pole to any
-    // other point: sigma is pi and alpha 0, and the course counts from the
-    // meridian of the first longitude (pi - L from the north pole, L from
-    // the south pole).
-    if (cosU1 == 0.0L && cosU2 == 0.0L) {
-        const TReihe r = Reihe(1.0L);
-        const TSinCos SinCosL = SinCos(L);
+    if (U1.c == 0.0L && U2.c == 0.0L) {
+        Ausgabe.Ergebnis = PolZuPol(U1.s, L);
         Ausgabe.Durchlaeufe = 1;
-        Ausgabe.Ergebnis.Entfernung = b * r.A * Pi / 1000.0L / KilometerJeSeemeile;
-        Ausgabe.Ergebnis.Kurs =
-            KursNormalisieren(BogenZuGrad(ArcTanVollkreis(SinCosL.s, -sinU1 * SinCosL.c)));
         Ausgabe.Ausgang = TVincentyAusgang::Konvergiert;
         return Ausgabe;
     }
 
-    long double lambda = L;
-    int k = 0;
-    // The last lambdas before the current one, newest first. Each pass is a
-    // function of lambda alone: once a lambda comes back, the passes go
-    // round that cycle for ever, and every step of it has already failed
-    // the test.
-    long double Vorige[ZyklusHoechstlaenge - 1] = {};
-    bool Konvergiert = false;
-    // The step that led to the current lambda, with its sign (0 before the
-    // second pass).
-    long double Vorschritt = 0.0L;
-
-    long double sinLambda = 0.0L;
-    long double cosLambda = 0.0L;
-    long double sinSigma = 0.0L;
-    long double cosSigma = 0.0L;
-    long double sigma = 0.0L;
-    long double cos2Alpha = 0.0L;
-    long double cos2SigmaM = 0.0L;
-
-    // One pass: the quantities of the line for lambda, and the next lambda.
-    // False when sin sigma comes out 0 (or not a number): coincident points.
-    //
-    // The library's extended sine, cosine and arc tangent are most of a
-    // pass's cost (a nearly antipodal line takes some forty passes). They
-    // are taken once, in the first pass, for lambda = L; every pass after
-    // it finds sin and cos of lambda by turning those of L by lambda - L,
-    // and sigma from the sigma of the first pass by the small angle between
-    // the two. Both stay small: lambda - L is (1 - C) f sin alpha times a
-    // little more than sigma, under 0.011 radians, and sigma moves by at
-    // most as much as lambda does (a larger step goes to the library).
-    // Each pass remains a function of lambda alone, as the cycle test needs.
-    const TSinCos SinCosL = SinCos(L);
-    TRichtung SigmaErsterDurchlauf{0.0L, 0.0L, 0.0L};
-    bool ErsterDurchlauf = true;
-    long double lambdaNeu = 0.0L;
-    const auto Durchlauf = [&](long double Lambda) {
-        const long double VonL = Lambda - L;
-        const TSinCos SinCosLambda = fabsl(VonL) <= KleinerSchritt ? Drehen(SinCosL, VonL) : SinCos(Lambda);
-        sinLambda = SinCosLambda.s;
-        cosLambda = SinCosLambda.c;
-        const long double t1 = cosU2 * sinLambda;
-        const long double t2 = cosU1 * sinU2 - sinU1 * cosU2 * cosLambda;
-        sinSigma = sqrtl(t1 * t1 + t2 * t2);
-        if (sinSigma == 0.0L || std::isnan(sinSigma))
-            return false;
-        cosSigma = sinU1 * sinU2 + cosU1 * cosU2 * cosLambda;
-        if (ErsterDurchlauf) {
-            sigma = ArcTanVollkreis(sinSigma, cosSigma);
-            SigmaErsterDurchlauf = {sigma, sinSigma, cosSigma};
-            ErsterDurchlauf = false;
-        } else {
-            sigma = WinkelNahe(SigmaErsterDurchlauf, sinSigma, cosSigma);
-        }
-        const long double sinAlpha = cosU1 * cosU2 * sinLambda / sinSigma;
-        cos2Alpha = 1.0L - sinAlpha * sinAlpha;
-        if (cos2Alpha != 0.0L)
-            cos2SigmaM = cosSigma - 2.0L * sinU1 * sinU2 / cos2Alpha;
-        else
-            cos2SigmaM = 0.0L;
-        if (std::isnan(cos2SigmaM))
-            cos2SigmaM = 0.0L;
-        const long double C = f / 16.0L * cos2Alpha * (4.0L + f * (4.0L - 3.0L * cos2Alpha));
-        lambdaNeu =
-            L + (1.0L - C) * f * sinAlpha *
-                    (sigma +
-                     C * sinSigma * (cos2SigmaM + C * cosSigma * (2.0L * cos2SigmaM * cos2SigmaM - 1.0L)));
-        return true;
-    };
-
-    for (;;) {
-        if (!Durchlauf(lambda)) {
-            Ausgabe.Durchlaeufe = k + 1;
-            Ausgabe.Ausgang = TVincentyAusgang::Zusammenfallend;
-            return Ausgabe;
-        }
-        ++k;
-        if (fabsl(lambdaNeu - lambda) < 1e-12L) {
-            Konvergiert = k < 100;
-            break;
-        }
-        if (k == 100)
-            break;
-        if (ZyklusErkennen && ImZyklus(lambdaNeu, Vorige, k - 1))
-            break;
-        for (int i = ZyklusHoechstlaenge - 2; i > 0; --i)
-            Vorige[i] = Vorige[i - 1];
-        Vorige[0] = lambda;
-        Vorschritt = lambdaNeu - lambda;
-        lambda = lambdaNeu;
-    }
-
-    // The test bounds the step of lambda, not the course it gives: on a line
-    // of a few metres, sigma a millionth of a radian, a lambda 1e-12 short
-    // of where the passes settle turns the course by a thousandth of a
-    // degree (a hop of one second showed 0.0003 degrees off). Each pass
-    // shrinks the step some three hundred times, so a few more passes bring
-    // lambda to where extended precision stops moving it; the course and
-    // distance are taken there. A lambda whose step is below 1e-15 of sin
-    // sigma is as good as settled: it turns the course by less than 1e-15
-    // radian and moves the distance by less than 1e-8 m, far below their
-    // tenth decimals (and below the method's own accuracy), so most long
-    // lines need one pass more, not three.
-    if (Konvergiert) {
-        long double Schritt = fabsl(lambdaNeu - lambda);
-        for (int Nachlauf = 0; Nachlauf < 6 && Schritt > 1e-15L * sinSigma; ++Nachlauf) {
-            const long double Weiter = lambdaNeu;
-            if (!Durchlauf(Weiter)) {
-                Durchlauf(lambda); // the pass that met the test stands
-                break;
-            }
-            const long double NeuerSchritt = fabsl(lambdaNeu - Weiter);
-            Vorschritt = Weiter - lambda;
-            lambda = Weiter;
-            if (!(NeuerSchritt < Schritt))
-                break; // only rounding moves lambda now, or the passes move away
-            Schritt = NeuerSchritt;
-        }
-
-        // Nearly antipodal, a pass takes only a few per cent off the step,
-        // or turns it round with almost its whole size: six passes leave
-        // lambda up to 1e-10 from where the passes settle, which moved the
-        // tenth decimal of the distance in a third of such lines. The steps
-        // there shrink by a steady ratio q, and lambda + step / (1 - q)
-        // (Aitken's extrapolation) is the point they approach. It is taken
-        // when the pass there moves lambda less than the last step did
-        // (otherwise lambda stays where it was), and a plain pass from it
-        // gives the next ratio. Which lines settle is decided above and does
-        // not change.
-        //
-        // The same holds where the passes move away from that point, |q| > 1:
-        // two longitudes typed 180 degrees apart put lambda within a few
-        // 1e-19 of the meridian over the pole, the test is met at once, and
-        // each pass after it multiplies the step by up to a hundred. The pass
-        // kept above then showed the course 10 N 20 E to 10.0001 S 160 W as
-        // 180.0000000095 rather than 180 (lines of this kind up to 1.6e-6
-        // degrees off); the extrapolation leads back to the point itself.
-        for (int Sprung = 0; Sprung < 4; ++Sprung) {
-            const long double d = lambdaNeu - lambda;
-            const long double q = d / Vorschritt;
-            if (!(fabsl(d) > 1e-15L * sinSigma) ||
-                !(fabsl(q) > 0.02L && (fabsl(q) < 0.9999L || fabsl(q) > 1.0001L)))
-                break;
-            const long double Ziel = lambda + d / (1.0L - q);
-            if (!Durchlauf(Ziel) || !(fabsl(lambdaNeu - Ziel) < fabsl(d))) {
-                Durchlauf(lambda);
-                break;
-            }
-            const long double SchrittAmZiel = fabsl(lambdaNeu - Ziel);
-            const long double Weiter = lambdaNeu;
-            if (!Durchlauf(Weiter) || !(fabsl(lambdaNeu - Weiter) < SchrittAmZiel)) {
-                Durchlauf(Ziel);
-                lambda = Ziel;
-                break;
-            }
-            Vorschritt = Weiter - Ziel;
-            lambda = Weiter;
-        }
-    }
-
-    Ausgabe.Durchlaeufe = k;
-    if (!Konvergiert) {
-        Ausgabe.Ausgang = TVincentyAusgang::NichtKonvergiert;
+    TInversLinie Linie(U1, U2, L);
+    TAnnaeherung Annaeherung = Annaehern(Linie, L, ZyklusErkennen);
+    Ausgabe.Durchlaeufe = Annaeherung.Durchlaeufe;
+    Ausgabe.Ausgang = Annaeherung.Ausgang;
+    if (Annaeherung.Ausgang != TVincentyAusgang::Konvergiert)
         return Ausgabe;
-    }
 
-    const TReihe r = Reihe(cos2Alpha);
-    const long double dSigma = DeltaSigma(r.B, sinSigma, cosSigma, cos2SigmaM);
-    const long double s = b * r.A * (sigma - dSigma);
-    Ausgabe.Ergebnis.Entfernung = s / 1000.0L / KilometerJeSeemeile;
-    Ausgabe.Ergebnis.Kurs = KursNormalisieren(
-        BogenZuGrad(ArcTanVollkreis(cosU2 * sinLambda, cosU1 * sinU2 - sinU1 * cosU2 * cosLambda)));
-    Ausgabe.Ausgang = TVincentyAusgang::Konvergiert;
+    Nachlaufen(Linie, Annaeherung.lambda, Annaeherung.Vorschritt);
+    Extrapolieren(Linie, Annaeherung.lambda, Annaeherung.Vorschritt);
+    Ausgabe.Ergebnis = InversErgebnis(Linie.Letzter(), U1, U2);
     return Ausgabe;
 }
 
