@@ -41,7 +41,7 @@ namespace {
 // alone) for arguments beyond the range.
 bool Reduzieren(long double x, long long& n, long double& r) {
     constexpr long double ZweiDurchPi = 0x1.45f306dc9c882a54p-1L;
-    // pi/2 = P1 + P2 + P3, where P1 (32 bits) and P2 (30 bits) are short
+    // pi/2 = P1 + P2 + P3, where P1 (31 bits) and P2 (28 bits) are short
     // enough that k * P1 and k * P2 are exact for every |k| below 2^31.
     constexpr long double P1 = 0x1.921fb544p+0L;
     constexpr long double P2 = 0x1.0b4611ap-34L;
