@@ -1,6 +1,6 @@
 // Internals of the WGS84 geodesic, visible to the tests: the plain Vincenty
-// inverse solution together with how its iteration ended, and the ellipsoid
-// constants.
+// inverse solution together with how its iteration ended, the plain direct
+// solution with its pass limit, and the ellipsoid constants.
 #pragma once
 
 #include "calculation/Geodaesie.h"
