@@ -28,7 +28,7 @@ std::string ZahlAllgemein(long double Wert);
 
 // Pattern format. Understands the patterns the program uses:
 //   "#,##0.##########"  thousands separators, at most ten optional decimals
-//   "0", "00", "000", "0000"  at least that many integer digits
+//   "0", "00", "000", "0000", "00000"  at least that many integer digits
 //   "00.00", "00.00000", "0." followed by n zeros  fixed decimals
 // '#' after the point marks an optional decimal, '0' a required one; a ','
 // in the integer part asks for thousands separators. The value is rounded to
