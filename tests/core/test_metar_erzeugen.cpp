@@ -2,12 +2,14 @@
 // wind, sector, visibility, clouds, temperatures, pressure, trend, weather),
 // each starting from one complete record, and the sector-width rule.
 #include "calculation/METARErzeugen.h"
+#include "calculation/METARPruefen.h"
 #include "calculation/Zahlentexte.h"
 
 #include "Extremwerte.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <ostream>
@@ -324,6 +326,25 @@ TEST(METARErzeugenExtremwerte, PressureLinesStayFiniteInBothUnits) {
     }
 }
 
+// The pressure group holds the pressure as the panel shows it, rounded once
+// to the unit's digits: in inHg to two decimals, not first to three (29.9149
+// would go to 29.915 and then to 29.92).
+TEST(METARErzeugenLuftdruck, GroupIsTheShownValue) {
+    for (int Zehntel = 8000; Zehntel <= 12000; ++Zehntel) {
+        for (const TAirPressureUnit Einheit : {TAirPressureUnit::hPa, TAirPressureUnit::inHg}) {
+            TMetarDaten Daten = Grunddaten();
+            Daten.AirPressure = Zehntel / 10.0L;
+            Daten.AirPressureUnit = Einheit;
+            const bool InHg = Einheit == TAirPressureUnit::inHg;
+            std::string Angezeigt = ZahlMuster(InHg ? "00.00" : "0000", LuftdruckAnzeigewert(Daten));
+            Angezeigt.erase(std::remove(Angezeigt.begin(), Angezeigt.end(), '.'), Angezeigt.end());
+            const std::string Gruppe = (InHg ? "  A" : "  Q") + Angezeigt + "  ";
+            EXPECT_NE(METARStringErzeugen(Daten).find(Gruppe), std::string::npos)
+                << static_cast<double>(Daten.AirPressure) << (InHg ? " hPa in inHg" : " hPa");
+        }
+    }
+}
+
 struct TVariationFall {
     const char* Name;
     std::int64_t Richtung;
@@ -345,6 +366,9 @@ const TVariationFall VariationFaelle[] = {
     {"across north, 50 each side", 350, 300, 40, false},
     {"across north, from above the direction", 10, 300, 80, true},
     {"across north, exactly 60", 0, 300, 60, true},
+    // A bound on the direction itself is no variation to that side.
+    {"from bound on the direction, 30 above", 270, 270, 300, false},
+    {"to bound on the direction, 30 below", 300, 270, 300, false},
     {"huge values do not overflow", 999999999999999999, -999999999999999999, 999999999999999999, true},
 };
 
