@@ -382,6 +382,8 @@ const TBereichFall BereichFaelle[] = {
     {"north inside a sector across north", "360", "300", "040", true},
     {"zero inside a sector across north", "000", "300", "040", true},
     {"just after the sector across north", "041", "300", "040", false},
+    {"on a sector of one direction", "180", "180", "180", true},
+    {"beside a sector of one direction", "090", "180", "180", false},
     {"empty direction", "", "300", "240", true},
     {"empty first bound", "270", "", "240", true},
     {"blank second bound", "270", "300", "   ", true},
