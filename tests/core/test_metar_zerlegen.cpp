@@ -86,6 +86,8 @@ const TZerlegFall ZerlegFaelle[] = {
      }},
     {"three-letter station", "ABC 151220Z 27010KT 9999 15/10 Q1013 NOSIG",
      "The length of the ICAO value has to be 4 digits!", false, [](TMetarDaten&) {}},
+    {"five-letter station", "ABCDE 151220Z 27010KT 9999 15/10 Q1013 NOSIG",
+     "The length of the ICAO value has to be 4 digits!", false, [](TMetarDaten&) {}},
     {"only blanks", "     ", "The length of the ICAO value has to be 4 digits!", false, [](TMetarDaten&) {}},
     {"station only", "EDDF", "The length of observed timestamp has to be 7 digits!", false,
      [](TMetarDaten& D) { D.ICAO = "EDDF"; }},
@@ -94,6 +96,8 @@ const TZerlegFall ZerlegFaelle[] = {
     {"day 32", "ABCD 321220Z 27010KT", "The day of the observed timestamp is not valid!", false,
      [](TMetarDaten& D) { D.ICAO = "ABCD"; }},
     {"hour 25", "ABCD 152520Z 27010KT", "The hour value \"25\" of the observed timestamp is not valid!",
+     false, [](TMetarDaten& D) { D.ICAO = "ABCD"; }},
+    {"hour 24", "ABCD 152420Z 27010KT", "The hour value \"24\" of the observed timestamp is not valid!",
      false, [](TMetarDaten& D) { D.ICAO = "ABCD"; }},
     {"minute 6X", "ABCD 15126XZ 27010KT", "The minute value \"6X\" of the observed timestamp is not valid!",
      false, [](TMetarDaten& D) { D.ICAO = "ABCD"; }},
@@ -137,6 +141,12 @@ const TZerlegFall ZerlegFaelle[] = {
      }},
     {"four-digit speed keeps the message of the fixed places", "ABCD 151220Z 2701000KT 9999",
      "The gusts format is not correct!", false,
+     [](TMetarDaten& D) {
+         D.ICAO = "ABCD";
+         D.Observed = "15 12:20 (UTC)";
+     }},
+    {"one-digit gusts after a three-digit speed keep the message of the fixed places",
+     "ABCD 151220Z 270100G5KT 9999", "The gusts format is not correct!", false,
      [](TMetarDaten& D) {
          D.ICAO = "ABCD";
          D.Observed = "15 12:20 (UTC)";
