@@ -69,9 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                                   "\xC2\xB0", " deg ", "12 deg 30"}));
 
 TEST(Utf8Test, ZaehltZeichenStattBytes) {
-    const std::string Text = "A\xC2\xB0\xC3\xBC\xE2\x82\xAC\xF0\x9D\x84\x9E"; // A ° ü € 𝄞
+    // A ° ü € 𝄞 and the last code point, U+10FFFF.
+    const std::string Text = "A\xC2\xB0\xC3\xBC\xE2\x82\xAC\xF0\x9D\x84\x9E\xF4\x8F\xBF\xBF";
     const std::u32string Zeichen = Utf8ZuZeichen(Text);
-    EXPECT_EQ(Zeichen, std::u32string({U'A', 0xB0, 0xFC, 0x20AC, 0x1D11E}));
+    EXPECT_EQ(Zeichen, std::u32string({U'A', 0xB0, 0xFC, 0x20AC, 0x1D11E, 0x10FFFF}));
     EXPECT_EQ(ZeichenZuUtf8(Zeichen), Text);
 }
 
@@ -120,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Utf8UngueltigTest,
                                            TUngueltigFall{"\xE0\x80\xAF", U"\uFFFD\uFFFD\uFFFD"},
                                            // Encoded surrogate and a code point beyond U+10FFFF.
                                            TUngueltigFall{"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
+                                           TUngueltigFall{"\xED\xBF\xBF", U"\uFFFD\uFFFD\uFFFD"},
                                            TUngueltigFall{"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"}));
 
 } // namespace
