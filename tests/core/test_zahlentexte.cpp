@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Positive exponents round to tens, hundreds, thousands.
         TRundFall{1250.0L, 2, 1200.0L}, TRundFall{1350.0L, 2, 1400.0L}, TRundFall{123456.0L, 3, 123000.0L},
         TRundFall{-15.0L, 1, -20.0L}, TRundFall{25.0L, 1, 20.0L}, TRundFall{7.0L, 1, 10.0L},
+        // The coarsest step is 10^20.
+        TRundFall{1.5e20L, 20, 2e20L}, TRundFall{2.5e20L, 25, 2e20L},
         // Whole numbers beyond 2^63 stay exactly as they are.
         TRundFall{12345678901234567890.0L, -10, 12345678901234567890.0L},
         // Scaling this one by 10^20 and back would be off in the last bit.
