@@ -262,6 +262,9 @@ INSTANTIATE_TEST_SUITE_P(
         WindFall{"ueber360", 60, 30, 355, 100, true, true, "016", "011", "83.55", "12.68", "27.19", 15.777L},
         // Exactly 360 stays 360.
         WindFall{"genau360", 360, 0, 360, 100, true, true, "000", "360", "100", "0", "0", 0.0L},
+        // ... and exactly 0 stays 0: a cross wind as strong as the TAS turns
+        // the heading a full 90 degrees, from 090 to 000.
+        WindFall{"genau0", 360, 100, 90, 100, true, true, "-090", "000", "0", "0", "-100", -90.0L},
         WindFall{"Rueckenwind", 270, 20, 90, 100, true, true, "000", "090", "120", "-20", "0", 0.0L},
         // The cross wind exceeds the TAS: zeros, both false, the components stay.
         WindFall{"zuStark", 360, 150, 90, 100, false, false, "000", "000", "0", "0", "-150", 0.0L},
