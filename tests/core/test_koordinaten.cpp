@@ -342,6 +342,8 @@ const FormatFall FormatFaelle[] = {
     {Breitengrad, -((89.0L + 59.0L / 60.0L) + 59.999996L / 3600.0L), "90°   00'   00 | 00000\"", true},
     {Laengengrad, -((179.0L + 59.0L / 60.0L) + 59.999999L / 3600.0L), "180°   00'   00 | 00000\"", true},
     {Laengengrad, (1.0L + 7.0L / 60.0L) + 59.999997L / 3600.0L, "001°   08'   00 | 00000\"", false},
+    // 0.000045 seconds, an exact half of the last digit, goes to the even one.
+    {Breitengrad, 10.0000000125L, "10°   00'   00 | 00004\"", false},
     // Degrees and decimal minutes: the same text for both signs, no indicator.
     {GradDezimalminuten, 10.5L, "010°   30 | 00000'", false},
     {GradDezimalminuten, -10.5L, "010°   30 | 00000'", false},
