@@ -942,6 +942,9 @@ INSTANTIATE_TEST_SUITE_P(Faelle, EntfernungKursKugelTest,
                                            KugelFall{90, 0, 10, 20, 4800, 180},  // from the north pole
                                            KugelFall{-90, 0, 10, 20, 6000, 0},   // from the south pole
                                            KugelFall{90, 0, -90, 0, 10800, 180}, // pole to pole
+                                           // pole to pole with longitudes 180 apart
+                                           KugelFall{90, 0, -90, 180, 10800, 180},
+                                           KugelFall{-90, 10, 90, -170, 10800, 0},
                                            KugelFall{47.5L, 11.25L, 47.5L, 11.25L, 0, 0}, // identical
                                            KugelFall{0, 0, 0, 179, 10740, 90}));          // along the equator
 
@@ -1319,10 +1322,24 @@ INSTANTIATE_TEST_SUITE_P(Faelle, PositionKugelTest,
                                            PositionFall{0, 179.5L, 60, 90, 0, -179.5L}, // over the date line
                                            PositionFall{0, 0, 5400, 0, 90, 0},          // exactly to the pole
                                            PositionFall{89, 33, 60, 0, 90, 0}, // to the pole from near
+                                           // shown as the pole, 3e-12 rad short
+                                           PositionFall{0, 30, 5400 - 1e-8L, 0, 90, 0},
                                            // the arc sine argument rounds a hair beyond 1 and -1
                                            PositionFall{0.34L, 0, 5379.6L, 0, 90, 0},
                                            PositionFall{-0.34L, 0, 5379.6L, 180, -90, 0},
                                            PositionFall{0, 0, 10800, 90, 0, 180})); // half round the equator
+
+// A start at latitude -0 (0 typed with S) that stays where it is gives no
+// negative zero, in either coordinate.
+TEST(PositionKugel, KeineNegativeNull) {
+    for (const long double Kurs : {0.0L, 90.0L, 180.0L, 270.0L}) {
+        const TPosition p = PositionKugel(-0.0L, -0.0L, 0, Kurs);
+        EXPECT_EQ(p.Breite, 0.0L);
+        EXPECT_EQ(p.Laenge, 0.0L);
+        EXPECT_FALSE(std::signbit(p.Breite)) << static_cast<double>(Kurs);
+        EXPECT_FALSE(std::signbit(p.Laenge)) << static_cast<double>(Kurs);
+    }
+}
 
 TEST(PositionKugel, UeberquertDieDatumsgrenze) {
     const TPosition p = PositionKugel(10, 170, 1200, 90);
