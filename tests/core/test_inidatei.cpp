@@ -188,6 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TLeseFall{"[GUI]\nLeft=x\nLeft=2\n", 50, 50, 2},
                       // Byte order mark and a last line without line end.
                       TLeseFall{"\xEF\xBB\xBF[GUI]\nLeft=4", 4, 50, 2},
+                      // The mark belongs only in front of the first line.
+                      TLeseFall{"[Other]\n\xEF\xBB\xBF[GUI]\nLeft=4\n", 50, 50, 2},
+                      // Form feed and vertical tab are blanks too.
+                      TLeseFall{"[GUI]\nLeft=\f12\f\n\vTop\v=\v3\v\n", 12, 3, 2},
                       // A value in matching quotes counts without them.
                       TLeseFall{"[GUI]\nLeft=\"200\"\nTop='-3'\nStyle=\"4\"\n", 200, -3, 4},
                       TLeseFall{"[GUI]\nLeft = \"7\" \n", 7, 50, 2},
@@ -638,7 +642,8 @@ TEST_F(IniDateiTest, AlteTemporaereDateienWerdenEntfernt) {
         DateiAnlegen(Verzeichnis / Name, "[GUI]\nLeft=");
     }
     const std::set<std::string> Fremde = {"QuillonStart.ini.tmpx", "QuillonStart.ini.tmp1-",
-                                          "Other.ini.tmp1-1", "QuillonStart.ini.bak"};
+                                          "QuillonStart.ini.tmpx-1", "Other.ini.tmp1-1",
+                                          "QuillonStart.ini.bak"};
     for (const std::string& Name : Fremde) {
         DateiAnlegen(Verzeichnis / Name, "keep");
     }
