@@ -328,6 +328,9 @@ TEST_P(WGS84MeridianUeberDenPolTest, KursDesMeridians) {
     const long double Meridian = p.Breite1 + p.Breite2 > 0 ? 0.0L : 180.0L;
     const TEntfernungKurs e = EntfernungKursWGS84(p.Breite1, p.Laenge1, p.Breite2, p.Laenge2);
     EXPECT_LT(WinkelAbstand(e.Kurs, Meridian), 5e-12L) << static_cast<double>(e.Kurs);
+    // A course a hair west of north is 0, not 360.
+    EXPECT_GE(e.Kurs, 0.0L);
+    EXPECT_LT(e.Kurs, 360.0L);
     // The distance stays within the method's accuracy of GeographicLib's.
     double s12 = 0, azi1 = 0, azi2 = 0;
     Referenz().Inverse(static_cast<double>(p.Breite1), static_cast<double>(p.Laenge1),
@@ -340,7 +343,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, WGS84MeridianUeberDenPolTest,
                                            MeridianFall{0, 20, 0.001L, 200}, // over the north pole
                                            MeridianFall{3.77L, 10, -3.771L, -170},
                                            MeridianFall{-0.0000125L, 68.97L, 0.0013L, 968.97L},
-                                           MeridianFall{40, -75, -40.0002L, 105}));
+                                           MeridianFall{40, -75, -40.0002L, 105},
+                                           MeridianFall{19, -180, -9, 0}, MeridianFall{-17, -57, 23, 123}));
 
 // From a pole the course counts from the meridian of the first longitude:
 // from the north pole the line runs down longitude lon1 + 180 - course, from
