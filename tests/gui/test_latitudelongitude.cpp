@@ -733,6 +733,17 @@ private slots:
         QCOMPARE(Status(), Meldung(37));
         QCOMPARE(Umgebung->Signaltoene, 2);
         QVERIFY(ZeigtAn(Anzeige(0, 0)));
+
+        // Both fields corrected: the position computes again, both results
+        // in the window-text colour, the message gone.
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLongitudeP1LL, QStringLiteral("020")));
+        QCOMPARE(Status(), Meldung(36));
+        QCOMPARE(Schriftfarbe(Fenster->AdvEditLongitudeLL), FarbeFehler);
+        QVERIFY(FeldTippen(Fenster->AdvMaskEditLatitudeP1LL, QStringLiteral("10")));
+        QCOMPARE(Status(), QString());
+        QCOMPARE(Schriftfarbe(Fenster->AdvEditLatitudeLL), FarbeFenstertext());
+        QCOMPARE(Schriftfarbe(Fenster->AdvEditLongitudeLL), FarbeFenstertext());
+        QCOMPARE(Fenster->AdvGlowButtonLatitudeLLOrientation->text(), QStringLiteral("N"));
     }
 
     // The hemisphere buttons of the start negate the stored angle and
