@@ -193,6 +193,8 @@ private slots:
             if (auto* Gruppe = qobject_cast<QGroupBox*>(W)) {
                 QCOMPARE(Gruppe->title(), Beschriftung);
                 QCOMPARE(Gruppe->palette().color(QPalette::WindowText), Hervorgehoben);
+                // Also while the window is not the active one.
+                QCOMPARE(Gruppe->palette().color(QPalette::Inactive, QPalette::WindowText), Hervorgehoben);
             } else if (auto* Knopf = qobject_cast<QAbstractButton*>(W)) {
                 QCOMPARE(Knopf->text(), Beschriftung);
                 // Tab stops at a push button, and at a radio button only while
@@ -608,6 +610,9 @@ private slots:
             {"Einheiten und S bei N", Breite, false, "52d 21m 48s S", false, {}},
             {"Einheiten in Laenge", Laenge, false, "004d 54m 12s", true, {4, 54, 12}},
             {"S ohne Minuteneinheit bei N", Breite, false, "52 21 48s", false, {}},
+            // The minus sign of typesetting counts as the hyphen does.
+            {"Minuszeichen bei N", Breite, false, "\u221233°56'46\"", false, {}},
+            {"Minuszeichen bei S", Breite, true, "\u221233°56'46\"", true, {33, 56, 46}},
         };
         for (const auto& T : Trenner) {
             for (const auto& F : Faelle) {
