@@ -774,6 +774,24 @@ private slots:
         QCOMPARE(F.AdvMaskEditAirPressure->templateText(), QStringLiteral("1013"));
     }
 
+    // The air pressure is the one field the reset writes without reading
+    // it back: its message goes with the reset all the same, though no
+    // other field changes and clears the status line on the way.
+    void resetNimmtLuftdruckmeldung_data() { startZustand_data(); }
+    void resetNimmtLuftdruckmeldung() {
+        Oeffnen();
+        TFormBasis& F = *Fenster;
+        QVERIFY(Ueberschreiben(F.AdvMaskEditAirPressure, QStringLiteral("799")));
+        QVERIFY(IstRot(F.AdvMaskEditAirPressure));
+        QCOMPARE(Status(), Meldung(7));
+
+        Klicken(F.AdvGlowButtonMetarReset);
+        QCOMPARE(F.AdvMaskEditAirPressure->templateText(), QStringLiteral("1013"));
+        NichtsRot();
+        QVERIFY(Status().isEmpty());
+        QCOMPARE(Zeile(), Erwartet(QStringLiteral("____  ##1200Z  00000KT  9999  00/00  Q1013  NOSIG")));
+    }
+
     // The empty first row of a cloud-code combo takes the layer out of the
     // line, base and type with it, so that no bare group the import would
     // refuse is left; chosen with the Home key or with the mouse in the open
