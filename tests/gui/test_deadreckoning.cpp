@@ -921,6 +921,18 @@ private slots:
         GroundSpeedBerechnen(D);
         FlugzeitBerechnen(D);
         QCOMPARE(Fenster->AdvEditDRFlightTime->text(), Text(FlugzeitText(D.FlightTime)));
+
+        // Nor does it write the air speeds back: a TAS typed with more
+        // decimals than the panel writes stays as typed.
+        const QString Fahrt =
+            QStringLiteral("99") + Text(Zahlenformat.Dezimaltrenner) + QStringLiteral("999");
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRTAS, Fahrt));
+        QSignalSpy TAS(Fenster->AdvEditDRTAS, &QLineEdit::textChanged);
+        QSignalSpy IAS(Fenster->AdvEditDRIAS, &QLineEdit::textChanged);
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRDistance, QStringLiteral("180")));
+        QCOMPARE(Fenster->AdvEditDRTAS->text(), Fahrt);
+        QCOMPARE(TAS.count(), 0);
+        QCOMPARE(IAS.count(), 0);
     }
 
     // Texts that are no numbers, huge numbers and exponents: the previous
