@@ -29,6 +29,8 @@ private slots:
     void droppedAndComposedTextIsFiltered();
     void programTextIsNotFiltered();
     void maxLengthLimitsTypingAndPaste();
+    void typingLimitCountsWhatStays();
+    void readOnlyTakesNoPasteOrDrop();
     void hookSwallowsMinusAndPrefixesIt();
     void hookChangesKeyBeforeTheSet_data();
     void hookChangesKeyBeforeTheSet();
@@ -221,6 +223,42 @@ void TestCharsetEdit::maxLengthLimitsTypingAndPaste() {
     QApplication::clipboard()->setText("9a8b7c6d5");
     QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m_edit->text(), QStringLiteral("9876"));
+}
+
+// The typing limit counts the characters that stay: in a full field a key
+// or a paste replaces the selection.
+void TestCharsetEdit::typingLimitCountsWhatStays() {
+    m_edit->setValidCharacters("0123456789");
+    m_edit->setTypingLimit(3);
+    QTest::keyClicks(m_edit, "1234");
+    QCOMPARE(m_edit->text(), QStringLiteral("123"));
+    m_edit->setSelection(1, 1);
+    QTest::keyClicks(m_edit, "7");
+    QCOMPARE(m_edit->text(), QStringLiteral("173"));
+    m_edit->selectAll();
+    QApplication::clipboard()->setText("98765");
+    QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_edit->text(), QStringLiteral("987"));
+}
+
+// A read-only field takes neither a paste nor a drop of a text the set
+// filters.
+void TestCharsetEdit::readOnlyTakesNoPasteOrDrop() {
+    m_edit->setValidCharacters("0123456789");
+    m_edit->setText("12");
+    m_edit->setReadOnly(true);
+    m_edit->end(false);
+    QSignalSpy changed(m_edit, &QLineEdit::textChanged);
+    QApplication::clipboard()->setText("34");
+    QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    m_edit->paste();
+    QMimeData mime;
+    mime.setText("5a6");
+    QDropEvent drop(QPointF(m_edit->rect().center()), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_edit, &drop);
+    QVERIFY(!drop.isAccepted());
+    QCOMPARE(m_edit->text(), QStringLiteral("12"));
+    QCOMPARE(changed.count(), 0);
 }
 
 // The owner's hook toggles a leading minus sign and swallows the key.
