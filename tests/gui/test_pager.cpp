@@ -114,12 +114,43 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Start);
     }
 
+    // With more than two pages each key goes one page on or back, round
+    // the ends.
+    void dreiSeiten_data() {
+        QTest::addColumn<int>("Taste");
+        QTest::addColumn<int>("Modifikatoren");
+        QTest::addColumn<int>("Seite");
+        QTest::newRow("ctrl+tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << 1;
+        QTest::newRow("ctrl+page down") << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << 1;
+        QTest::newRow("ctrl+page up") << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << 2;
+        QTest::newRow("ctrl+shift+tab")
+            << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << 2;
+    }
+    void dreiSeiten() {
+        QFETCH(int, Taste);
+        QFETCH(int, Modifikatoren);
+        QFETCH(int, Seite);
+        QWidget* Seite3 = Pager->addPage(QStringLiteral("Seite3"), QStringLiteral("Third"));
+        auto* Feld3 = new QLineEdit(Seite3);
+        Feld3->setGeometry(10, 10, 100, 22);
+        QVERIFY(FokusSetzen(Feld1));
+        QTest::keyClick(Feld1, Qt::Key(Taste), Qt::KeyboardModifiers(Modifikatoren));
+        QCOMPARE(Pager->currentIndex(), Seite);
+        QWidget* Fokus = QApplication::focusWidget();
+        QVERIFY(Fokus != nullptr && Pager->isAncestorOf(Fokus));
+        QTest::keyClick(Fokus, Qt::Key(Taste), Qt::KeyboardModifiers(Modifikatoren));
+        QCOMPARE(Pager->currentIndex(), Seite == 1 ? 2 : 1);
+    }
+
     // Outside the pager the keys do nothing to it.
     void aussenKeinWechsel() {
         QVERIFY(FokusSetzen(Davor));
+        QSignalSpy Gewechselt(Pager, &QTabWidget::currentChanged);
         QTest::keyClick(Davor, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(Pager->currentIndex(), 0);
         QTest::keyClick(Davor, Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(Pager->currentIndex(), 0);
+        QCOMPARE(Gewechselt.count(), 0);
     }
 
     // The tab strip is a stop of the Tab chain; its arrow keys choose the
