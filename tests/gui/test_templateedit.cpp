@@ -322,6 +322,8 @@ void TestTemplateEdit::typingFillsDigitPositions_data() {
         {"latitude all digits", Latitude, "H t52311234567", "52°   31'   12 S 34567\"", 22},
         {"latitude junk ignored", Latitude, "H t5a2-°3", "52°   3 '      S      \"", 7},
         {"latitude space leaves blank", Latitude, "H t1 SP t2", "1 °   2 '      S      \"", 7},
+        // A space behind the template's own blanks still blanks the next digit.
+        {"latitude space after the degrees", Latitude, "H t52 SP t3", "52°    3'      S      \"", 12},
         {"latitude too many digits", Latitude, "H t523112345678999", "52°   31'   12 S 34567\"", 22},
         {"latitude separator typed is ignored", Latitude, "H t123456.,7", "12°   34'   56 S 7    \"", 18},
         {"longitude all digits", Longitude, "H t013451234567", "013°   45'   12 S 34567\"", 23},
