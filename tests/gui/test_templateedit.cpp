@@ -977,6 +977,10 @@ void TestTemplateEdit::readOnlyFieldDoesNotChange() {
     QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(m_edit, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(m_edit->templateText(), text);
+    // Nor does the paste slot itself (the context menu's, or a program's).
+    m_edit->setCursorPosition(0);
+    m_edit->paste();
+    QCOMPARE(m_edit->templateText(), text);
     play(m_edit, "H R R");
     QCOMPARE(m_edit->cursorPosition(), 6);
 }
