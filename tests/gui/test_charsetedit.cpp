@@ -31,6 +31,8 @@ private slots:
     void maxLengthLimitsTypingAndPaste();
     void typingLimitCountsWhatStays();
     void readOnlyTakesNoPasteOrDrop();
+    void contextMenuOffersWhatCanAct_data();
+    void contextMenuOffersWhatCanAct();
     void hookSwallowsMinusAndPrefixesIt();
     void hookChangesKeyBeforeTheSet_data();
     void hookChangesKeyBeforeTheSet();
@@ -262,6 +264,58 @@ void TestCharsetEdit::readOnlyTakesNoPasteOrDrop() {
 }
 
 // The owner's hook toggles a leading minus sign and swallows the key.
+// The context menu offers only what would do something: Paste when the
+// clipboard holds a character the field takes, Select All when there is
+// text, Cut, Copy and Delete when some is selected; a read-only field has
+// no Undo, Redo, Cut, Paste or Delete at all.
+void TestCharsetEdit::contextMenuOffersWhatCanAct_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("enabled"); // every other entry disabled or absent
+    QTest::newRow("digits on the clipboard")
+        << "12" << false << false << "34" << QStringList{"Paste", "Select All"};
+    QTest::newRow("one digit among letters")
+        << "12" << false << false << "a5b" << QStringList{"Paste", "Select All"};
+    QTest::newRow("nothing the field takes") << "12" << false << false << "abc" << QStringList{"Select All"};
+    QTest::newRow("empty clipboard") << "12" << false << false << "" << QStringList{"Select All"};
+    QTest::newRow("empty field") << "" << false << false << "7" << QStringList{"Paste"};
+    QTest::newRow("selected text") << "12" << true << false << "x"
+                                   << QStringList{"Cut", "Copy", "Delete", "Select All"};
+    QTest::newRow("read-only, selected") << "12" << true << true << "34" << QStringList{"Copy", "Select All"};
+    QTest::newRow("read-only, empty") << "" << false << true << "34" << QStringList{};
+}
+
+void TestCharsetEdit::contextMenuOffersWhatCanAct() {
+    QFETCH(QString, text);
+    QFETCH(bool, selectAll);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, enabled);
+    m_edit->setValidCharacters("0123456789");
+    m_edit->setText(text);
+    if (selectAll) {
+        m_edit->selectAll();
+    }
+    m_edit->setReadOnly(readOnly);
+    QApplication::clipboard()->setText(clipboard);
+    const QPoint pos = m_edit->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, m_edit->mapToGlobal(pos));
+    QApplication::sendEvent(m_edit, &event);
+    QMenu* menu = m_edit->findChild<QMenu*>();
+    QVERIFY(menu);
+    QStringList offered;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator() && action->isEnabled()) {
+            offered << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+        }
+    }
+    menu->close();
+    delete menu;
+    QCOMPARE(offered, enabled);
+}
+
 void TestCharsetEdit::hookSwallowsMinusAndPrefixesIt() {
     m_edit->setValidCharacters("0123456789-");
     QList<QChar> seen;
