@@ -428,12 +428,14 @@ void TestHauptfenster::tabulatorVerlaesstBeaufortTabelle() {
 void TestHauptfenster::aufgabenlistePerPfeiltasten_data() {
     QTest::addColumn<QString>("Start");
     QTest::addColumn<int>("Taste");
+    QTest::addColumn<int>("Umschalter");
     QTest::addColumn<QString>("Ziel");
     const struct {
         const char* Zeile;
         const char* Start;
         Qt::Key Taste;
         const char* Ziel;
+        Qt::KeyboardModifiers Umschalter = Qt::NoModifier;
     } Zeilen[] = {
         {"Down from the first", "W7TaskItemUnitConversion", Qt::Key_Down, "W7TaskItemCourseDistance"},
         {"Down in the middle", "W7TaskItemDeadReckoning", Qt::Key_Down, "W7TaskItemMETAR"},
@@ -447,15 +449,22 @@ void TestHauptfenster::aufgabenlistePerPfeiltasten_data() {
         {"Page Down", "W7TaskItemCourseDistance", Qt::Key_PageDown, "W7TaskItemBeaufort"},
         {"Page Down from the last stays", "W7TaskItemBeaufort", Qt::Key_PageDown, "W7TaskItemBeaufort"},
         {"Right does nothing", "W7TaskItemDeadReckoning", Qt::Key_Right, "W7TaskItemDeadReckoning"},
+        // The number pad's arrows (Num Lock off) are arrows too.
+        {"Down on the number pad", "W7TaskItemCourseDistance", Qt::Key_Down, "W7TaskItemLatitudeLongitude",
+         Qt::KeypadModifier},
+        {"End on the number pad", "W7TaskItemUnitConversion", Qt::Key_End, "W7TaskItemBeaufort",
+         Qt::KeypadModifier},
     };
     for (const auto& Z : Zeilen) {
-        QTest::newRow(Z.Zeile) << QString::fromLatin1(Z.Start) << int(Z.Taste) << QString::fromLatin1(Z.Ziel);
+        QTest::newRow(Z.Zeile) << QString::fromLatin1(Z.Start) << int(Z.Taste) << int(Z.Umschalter)
+                               << QString::fromLatin1(Z.Ziel);
     }
 }
 
 void TestHauptfenster::aufgabenlistePerPfeiltasten() {
     QFETCH(QString, Start);
     QFETCH(int, Taste);
+    QFETCH(int, Umschalter);
     QFETCH(QString, Ziel);
     Testumgebung Umgebung;
     auto F = FensterZeigen();
@@ -469,7 +478,7 @@ void TestHauptfenster::aufgabenlistePerPfeiltasten() {
     auto* Nach = F->findChild<TaskItem*>(Ziel);
     QVERIFY(Von != nullptr && Nach != nullptr);
     QVERIFY(FokusSetzen(Von));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(Taste));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(Taste), Qt::KeyboardModifiers(Umschalter));
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Nach));
     NurDiesesPanelSichtbar(*F, Panels[Items.indexOf(Nach)]);
     // Tab goes on into the panel now in front.
