@@ -37,19 +37,28 @@ bool HemisphaereStimmt(const QString& Text, bool Laengenfeld, bool NordOderOst) 
     bool Negativ = false;
     bool AndereAchse = false;
     // A text that writes its units as letters after the numbers ("52d 21m
-    // 48s") ends the seconds with an s that is no hemisphere.
-    const auto Einheit = [&Text](qsizetype i, QChar Buchstabe) {
-        return Text.at(i) == Buchstabe && i > 0 && Text.at(i - 1).isDigit() &&
-               (i + 1 == Text.size() || !Text.at(i + 1).isLetter());
+    // 48s", "52 d 21 min 48 s") ends the seconds with an s that is no
+    // hemisphere. A unit stands behind its number, blanks between them or
+    // not, and is a word of its own.
+    const auto Einheit = [&Text](qsizetype i, QLatin1StringView Wort) {
+        if (!Text.sliced(i).startsWith(Wort) ||
+            (i + Wort.size() < Text.size() && Text.at(i + Wort.size()).isLetter())) {
+            return false;
+        }
+        qsizetype Davor = i - 1;
+        while (Davor >= 0 && (Text.at(Davor) == QLatin1Char(' ') || Text.at(Davor) == QLatin1Char('\t'))) {
+            --Davor;
+        }
+        return Davor >= 0 && Text.at(Davor).isDigit();
     };
     bool Minutenzeichen = false;
     for (qsizetype i = 0; i < Text.size() && !Minutenzeichen; ++i) {
-        Minutenzeichen = Einheit(i, QLatin1Char('m'));
+        Minutenzeichen = Einheit(i, QLatin1StringView("m")) || Einheit(i, QLatin1StringView("min"));
     }
     for (qsizetype i = 0; i < Text.size(); ++i) {
         const QChar Zeichen = Text.at(i);
         const bool Davor = i > 0 && Text.at(i - 1).isLetterOrNumber();
-        if (Minutenzeichen && Einheit(i, QLatin1Char('s'))) {
+        if (Minutenzeichen && Einheit(i, QLatin1StringView("s"))) {
             continue;
         }
         if (Zeichen == QLatin1Char('-') || Zeichen == QChar(0x2212)) {

@@ -48,7 +48,8 @@ QPushButton* HemisphaerenknopfAufbauen(QGroupBox* Gruppe, const char* Name, cons
 // be the other one. A letter of the other axis (E or W in a latitude, N or S
 // in a longitude) marks a coordinate meant for the other field, or a pair;
 // both are refused with the beep. In a text with its units as letters
-// ("52d 21m 48s") the s after the seconds is their unit.
+// ("52d 21m 48s", "52 d 21 min 48 s") the small s after the seconds is their
+// unit.
 void HemisphaereBeimEinfuegenPruefen(TemplateEdit* Feld, QPushButton* Knopf, bool Laengenfeld);
 // A radio button of an earth-model or unit box; the two of a box exclude
 // each other.

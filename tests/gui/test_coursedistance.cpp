@@ -610,6 +610,11 @@ private slots:
             {"Einheiten und S bei N", Breite, false, "52d 21m 48s S", false, {}},
             {"Einheiten in Laenge", Laenge, false, "004d 54m 12s", true, {4, 54, 12}},
             {"S ohne Minuteneinheit bei N", Breite, false, "52 21 48s", false, {}},
+            {"Minuten als min bei N", Breite, false, "52d 21min 48s", true, {52, 21, 48}},
+            {"Einheiten mit Abstand bei N", Breite, false, "52 d 21 min 48 s", true, {52, 21, 48}},
+            {"Einheiten mit Abstand und S bei N", Breite, false, "52 d 21 m 48 s S", false, {}},
+            {"Einheiten mit Abstand und S bei S", Breite, true, "52 d 21 m 48 s S", true, {52, 21, 48}},
+            {"Grosses S nach Minuteneinheit bei N", Breite, false, "52d 21m 48S", false, {}},
             // The minus sign of typesetting counts as the hyphen does.
             {"Minuszeichen bei N", Breite, false, "\u221233°56'46\"", false, {}},
             {"Minuszeichen bei S", Breite, true, "\u221233°56'46\"", true, {33, 56, 46}},
