@@ -14,7 +14,6 @@
 #include "definitions/TextDefinitionen.h"
 
 #include <cmath>
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 
@@ -74,19 +73,6 @@ std::string SekundenGruppe(const std::u32string& Zeichen, std::size_t Von) {
 // From 2^63 on a long double no longer fits into a long long; it is a whole
 // number there.
 constexpr long double LongLongGrenze = 9223372036854775808.0L;
-
-// The decimal digits of a whole, non-negative number, all of them however
-// large the number is.
-std::string Ziffern(long double Ganzzahl) {
-    if (Ganzzahl < LongLongGrenze)
-        return std::to_string(static_cast<unsigned long long>(Ganzzahl));
-    const int Laenge = std::snprintf(nullptr, 0, "%.0Lf", Ganzzahl);
-    if (Laenge <= 0)
-        return "0";
-    std::string Text(static_cast<std::size_t>(Laenge), '\0');
-    std::snprintf(Text.data(), Text.size() + 1, "%.0Lf", Ganzzahl);
-    return Text;
-}
 
 std::string LinksAuffuellen(const std::string& Text, std::size_t Laenge) {
     const std::size_t Zeichen = Utf8ZuZeichen(Text).size();
@@ -247,7 +233,7 @@ TKoordinateFormatiert KoordinateFormatieren(TKoordinatenFormat Format, long doub
             if (Ganz >= LongLongGrenze) {
                 // A decimal value typed far beyond any coordinate: a whole
                 // number, so no minutes, and too large for a long long.
-                Ergebnis.Text = DezimalminutenText(Ziffern(Ganz), 0.0L);
+                Ergebnis.Text = DezimalminutenText(GanzzahlZiffern(Ganz), 0.0L);
                 return Ergebnis;
             }
             Grad = static_cast<long long>(Ganz);
@@ -283,8 +269,8 @@ TKoordinateFormatiert KoordinateFormatieren(TKoordinatenFormat Format, long doub
             Minuten -= 60;
             Grad += 1;
         }
-        GradZiffern = Ziffern(Grad);
-        MinutenZiffern = Ziffern(Minuten);
+        GradZiffern = GanzzahlZiffern(Grad);
+        MinutenZiffern = GanzzahlZiffern(Minuten);
         SekundenZiffern = std::to_string(Sekunden);
         NachkommaZiffern = ZahlMuster("00000", static_cast<long double>(Nachkomma));
     }

@@ -2,6 +2,8 @@
 // Textwerkzeuge.h.
 #include "calculation/Textwerkzeuge.h"
 
+#include <cstdio>
+
 namespace {
 
 constexpr char32_t Ersatzzeichen = 0xFFFD;
@@ -15,6 +17,20 @@ bool IstFolgebyte(unsigned char Byte) {
 }
 
 } // namespace
+
+std::string GanzzahlZiffern(long double Ganzzahl) {
+    // From 2^63 on a long double no longer fits into a long long; it is a
+    // whole number there. "%.0Lf" prints no separator at all.
+    constexpr long double LongLongGrenze = 9223372036854775808.0L;
+    if (Ganzzahl < LongLongGrenze)
+        return std::to_string(static_cast<unsigned long long>(Ganzzahl));
+    const int Laenge = std::snprintf(nullptr, 0, "%.0Lf", Ganzzahl);
+    if (Laenge <= 0)
+        return "0";
+    std::string Text(static_cast<std::size_t>(Laenge), '\0');
+    std::snprintf(Text.data(), Text.size() + 1, "%.0Lf", Ganzzahl);
+    return Text;
+}
 
 std::string TextTrimmen(const std::string& Text) {
     std::size_t Anfang = 0;

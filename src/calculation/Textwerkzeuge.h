@@ -12,6 +12,11 @@ std::string TextTrimmen(const std::string& Text);
 // Replaces every occurrence of Alt in Text by Neu.
 std::string TextErsetzen(const std::string& Text, const std::string& Alt, const std::string& Neu);
 
+// The decimal digits of a whole, non-negative number, all of them however
+// large the number is, without sign or separator whatever the process
+// locale.
+std::string GanzzahlZiffern(long double Ganzzahl);
+
 // UTF-8 <-> code points. Invalid UTF-8 bytes decode to U+FFFD.
 std::u32string Utf8ZuZeichen(const std::string& Text);
 std::string ZeichenZuUtf8(const std::u32string& Zeichen);

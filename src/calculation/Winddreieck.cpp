@@ -5,12 +5,12 @@
 #include "calculation/Winddreieck.h"
 
 #include "calculation/Endlich.h"
+#include "calculation/Textwerkzeuge.h"
 #include "calculation/UmrechnungAusgabe.h"
 #include "calculation/Winkel.h"
 #include "calculation/Zahlentexte.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 // The wind triangle was validated with pi written to 20 digits; it is the
@@ -32,17 +32,6 @@ long double Bogenmass(std::int32_t Grad) {
 
 std::string ZweiStellen(int Wert) {
     return std::string(1, static_cast<char>('0' + Wert / 10)) + static_cast<char>('0' + Wert % 10);
-}
-
-// The decimal digits of a whole, non-negative number of any size. "%.0Lf"
-// prints no separator at all, so the process locale plays no part.
-std::string GanzzahlZiffern(long double Ganzzahl) {
-    const int Laenge = std::snprintf(nullptr, 0, "%.0Lf", Ganzzahl);
-    if (Laenge <= 0)
-        return "0";
-    std::string Text(static_cast<std::size_t>(Laenge), '\0');
-    std::snprintf(Text.data(), Text.size() + 1, "%.0Lf", Ganzzahl);
-    return Text;
 }
 
 } // namespace

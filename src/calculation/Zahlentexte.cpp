@@ -25,7 +25,7 @@ constexpr int KleinsteStelle = -20;
 constexpr int GroessteStelle = 20;
 
 // From 2^63 on every long double is a whole number.
-constexpr long double GanzzahlGrenze = 9223372036854775808.0L;
+constexpr long double GanzzahligAb = 9223372036854775808.0L;
 
 // The C library's number conversions follow the process locale (the shell
 // sets it from the user's environment). Conversions here always run in the
@@ -117,7 +117,7 @@ long double ZahlRunden(long double Wert, int Stelle) {
     } else if (Stelle > GroessteStelle) {
         Stelle = GroessteStelle;
     }
-    if (Stelle <= 0 && std::fabs(Wert) >= GanzzahlGrenze) {
+    if (Stelle <= 0 && std::fabs(Wert) >= GanzzahligAb) {
         // Already a whole number: keeping decimals changes nothing, and
         // scaling could only add a rounding error (or overflow).
         return Wert;

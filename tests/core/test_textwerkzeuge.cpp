@@ -1,9 +1,10 @@
-// The text helpers: trimming, replacing and the UTF-8 <-> code point
-// conversions, invalid UTF-8 included.
+// The text helpers: trimming, replacing, the digits of whole numbers and the
+// UTF-8 <-> code point conversions, invalid UTF-8 included.
 #include "calculation/Textwerkzeuge.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -67,6 +68,31 @@ INSTANTIATE_TEST_SUITE_P(
                       TErsetzFall{"12\xC2\xB0"
                                   "30",
                                   "\xC2\xB0", " deg ", "12 deg 30"}));
+
+// Every digit of a whole number, on both sides of 2^63 where a long long
+// no longer holds it, up to the largest long double.
+TEST(GanzzahlZiffernTest, SchreibtJedeZiffer) {
+    const struct {
+        long double Wert;
+        const char* Erwartet;
+    } Faelle[] = {
+        {0.0L, "0"},
+        {-0.0L, "0"},
+        {7.0L, "7"},
+        {9223372036854775807.0L, "9223372036854775807"},
+        {9223372036854775808.0L, "9223372036854775808"},
+        {18446744073709551616.0L, "18446744073709551616"},
+        {1e25L, "10000000000000000000000000"},
+        {0x1p100L, "1267650600228229401496703205376"},
+    };
+    for (const auto& Fall : Faelle) {
+        EXPECT_EQ(GanzzahlZiffern(Fall.Wert), Fall.Erwartet) << Fall.Erwartet;
+    }
+    const std::string Groesste = GanzzahlZiffern(std::numeric_limits<long double>::max());
+    EXPECT_EQ(Groesste.size(), 4933u);
+    EXPECT_EQ(Groesste.substr(0, 21), "118973149535723176502");
+    EXPECT_EQ(Groesste.find_first_not_of("0123456789"), std::string::npos);
+}
 
 TEST(Utf8Test, ZaehltZeichenStattBytes) {
     // A ° ü € 𝄞 and the last code point, U+10FFFF.
