@@ -29,6 +29,21 @@ bool IstSteuerzeichen(char32_t Zeichen) {
     return Zeichen < 0x20 || (Zeichen >= 0x7F && Zeichen <= 0x9F) || Zeichen == 0x2028 || Zeichen == 0x2029;
 }
 
+// The blanks other than the space character, as a line copied from a web
+// page or a word processor brings them between its groups (the no-break
+// space of "&nbsp;" above all).
+bool IstAndererLeerraum(char32_t Zeichen) {
+    return Zeichen == 0xA0 || Zeichen == 0x1680 || (Zeichen >= 0x2000 && Zeichen <= 0x200A) ||
+           Zeichen == 0x202F || Zeichen == 0x205F || Zeichen == 0x3000;
+}
+
+// Characters that show nothing: the soft hyphen, the zero-width space,
+// joiners and direction marks, the word joiner and the byte order mark.
+bool IstUnsichtbar(char32_t Zeichen) {
+    return Zeichen == 0xAD || (Zeichen >= 0x200B && Zeichen <= 0x200F) || Zeichen == 0x2060 ||
+           Zeichen == 0xFEFF;
+}
+
 } // namespace
 
 TGanzzahl GanzzahlLesen(std::string_view Text) {
@@ -113,10 +128,12 @@ std::string EinzeiligesUtf8(std::string_view Text) {
     if (NurDruckbaresAscii) {
         return std::string(Text);
     }
-    std::u32string Zeichen = Utf8ZuZeichen(std::string(Text));
-    for (char32_t& Einzel : Zeichen) {
-        if (IstSteuerzeichen(Einzel)) {
-            Einzel = U' ';
+    std::u32string Zeichen;
+    for (const char32_t Einzel : Utf8ZuZeichen(std::string(Text))) {
+        if (IstSteuerzeichen(Einzel) || IstAndererLeerraum(Einzel)) {
+            Zeichen += U' ';
+        } else if (!IstUnsichtbar(Einzel)) {
+            Zeichen += Einzel;
         }
     }
     return ZeichenZuUtf8(Zeichen);

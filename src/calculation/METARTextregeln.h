@@ -50,6 +50,9 @@ std::string NullenVoran(std::string_view Text, std::size_t Laenge);
 
 // A valid UTF-8 copy of Text in which every control character (U+0000 to
 // U+001F, U+007F to U+009F, the line and paragraph separators U+2028 and
-// U+2029) has become a blank and every byte that is no valid UTF-8 has become
-// U+FFFD.
+// U+2029) and every other blank (the no-break space U+00A0, U+1680, U+2000 to
+// U+200A, U+202F, U+205F, U+3000) has become a blank, the characters that show
+// nothing (the soft hyphen U+00AD, U+200B to U+200F, U+2060, the byte order
+// mark U+FEFF) are left out, and every byte that is no valid UTF-8 has become
+// U+FFFD: the line as the user sees it, its groups split by plain blanks.
 std::string EinzeiligesUtf8(std::string_view Text);

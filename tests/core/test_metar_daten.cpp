@@ -437,6 +437,11 @@ TEST(METARTextregeln, SingleLineUtf8) {
               "A");
     EXPECT_EQ(EinzeiligesUtf8("M\xC3\xBCnchen"), "M\xC3\xBCnchen");
     EXPECT_EQ(EinzeiligesUtf8(std::string_view("A\0B", 3)), "A B");
+    EXPECT_EQ(EinzeiligesUtf8("A\u00A0B\u1680C\u2000D\u200AE\u202FF\u205FG\u3000H"), "A B C D E F G H");
+    EXPECT_EQ(EinzeiligesUtf8("\uFEFFA\u00ADB\u200BC\u200CD\u200DE\u200EF\u200FG\u2060H"), "ABCDEFGH");
+    // Neighbours of those ranges are characters like any other.
+    EXPECT_EQ(EinzeiligesUtf8("\u00A1\u00AC\u1FFF\u2010\u205E\u2061\uFEFE\uFF00"),
+              "\u00A1\u00AC\u1FFF\u2010\u205E\u2061\uFEFE\uFF00");
 }
 
 } // namespace

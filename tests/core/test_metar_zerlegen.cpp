@@ -68,6 +68,14 @@ const TZerlegFall ZerlegFaelle[] = {
     {"blanks around the line", "   ABCD 151220Z 27010KT 9999 FEW030 15/10 Q1013 NOSIG   ", "", true, Ganz},
     {"tabs and line breaks separate like blanks", "ABCD\t151220Z\r\n27010KT 9999\nFEW030 15/10 Q1013 NOSIG",
      "", true, Ganz},
+    // What a copy from a web page or a word processor brings.
+    {"no-break and other blanks separate like blanks",
+     "ABCD\u00A0151220Z\u00A0\u00A027010KT\u202F9999\u2009FEW030\u3000"
+     "15/10\u2007Q1013\u00A0NOSIG\u00A0",
+     "", true, Ganz},
+    {"byte order mark, zero-width spaces, soft hyphens and direction marks are nothing",
+     "\uFEFFABCD\u200B 151220Z \u200E27010KT\u200F 99\u00AD99 FEW\u2060030 15/10\u200C Q1013 NO\u200DSIG",
+     "", true, Ganz},
     {"lower case except the clouds", "abcd 151220z 27010kt 9999 FEW030 15/10 q1013 nosig", "", true, Ganz},
 
     {"weather before clouds stops at the temperature",

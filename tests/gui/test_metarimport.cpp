@@ -972,6 +972,43 @@ private slots:
         QCOMPARE(Zeile(), QStringLiteral("EDDF  151220Z  27010KT  9999  FEW030  15/10  Q1013  NOSIG"));
     }
 
+    // A line copied from a web page or a document: its groups split by
+    // no-break spaces, invisible characters in or around them. The import
+    // reads the line as it shows.
+    void kopieVonWebseite_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Kopie");
+        const struct {
+            const char* Name;
+            const char16_t* Kopie;
+        } Faelle[] = {
+            {"geschuetzte Leerzeichen",
+             u"EDDF\u00A0151220Z\u00A027010KT\u00A09999\u00A0FEW030\u00A015/10\u00A0Q1013\u00A0NOSIG"},
+            {"schmale Leerzeichen und Zeilenende",
+             u"EDDF\u202F151220Z\u2009\u200927010KT 9999\u2002FEW030 15/10 Q1013 NOSIG\r\n"},
+            {"Byte-Order-Mark vorn", u"\uFEFFEDDF 151220Z 27010KT 9999 FEW030 15/10 Q1013 NOSIG"},
+            {"Leerzeichen ohne Breite", u"EDDF\u200B 151220Z\u200B 27010KT 9999 FEW\u200B030 15/10 Q1013 NOSIG"},
+        };
+        for (const auto& T : Trenner) {
+            for (const auto& Fall : Faelle) {
+                QTest::addRow("%s %s", T[0], Fall.Name) << T[1] << T[2] << QString::fromUtf16(Fall.Kopie);
+            }
+        }
+    }
+    void kopieVonWebseite() {
+        QFETCH(QString, Kopie);
+        Oeffnen();
+        Importieren([&Kopie](TFormMETARImport& D) {
+            QGuiApplication::clipboard()->setText(Kopie);
+            QTest::keyClick(D.AdvMaskEditMetar, Qt::Key_V, Qt::ControlModifier);
+            Klicken(D.AdvGlowButtonMetarImport);
+        });
+        QVERIFY2(Status().isEmpty(), qPrintable(Status()));
+        QCOMPARE(Zeigt(QStringLiteral("AdvMaskEditICAO")), QStringLiteral("EDDF"));
+        QCOMPARE(Zeigt(QStringLiteral("AdvMaskEditCloudBase1")), QStringLiteral("3000 "));
+        QCOMPARE(Zeile(), QStringLiteral("EDDF  151220Z  27010KT  9999  FEW030  15/10  Q1013  NOSIG"));
+    }
+
     // Whatever is pasted, cut, doubled or garbled, the import ends: the
     // fields keep their shapes, the flag is down, the result field holds a
     // line of groups or a refusal, and the status line a catalogue message.
