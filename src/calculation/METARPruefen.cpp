@@ -322,7 +322,10 @@ TMetarFeldPruefung METARFeldVerlassen(const TMetarDaten& Daten, TMetarFeld Feld,
         break;
     case TMetarFeld::VisibilityGround:
         Neu.VisibilityGround = Eingabe;
-        Gueltig = SichtweitePruefen(Eingabe);
+        // With CAVOK the line has no visibility, and one left empty by an
+        // imported or chosen CAVOK is no error: passing through the field
+        // does not mark it. One typed wrong keeps its red by its flag.
+        Gueltig = SichtweitePruefen(Eingabe) || (Neu.CloudCode1 == "CAVOK" && !Neu.ErrorVisiGround);
         break;
     case TMetarFeld::CloudBase1:
         Gueltig = WolkenbasisPruefen(Neu.CloudBase1);

@@ -148,7 +148,9 @@ TMetarFeldPruefung METARFeldAendern(const TMetarDaten& Daten, TMetarFeld Feld, c
 // changes and no message is given (Meldung stays METARFehler, Meldungstext
 // empty). Observed, StrongWind (normalised), VisibilityGround, Temperature,
 // DewPoint and AirPressure store Eingabe again and colour by their check
-// (Observed also passes as the empty mask text "     :   (UTC)"; a pressure
+// (Observed also passes as the empty mask text "     :   (UTC)", and
+// VisibilityGround under a CloudCode1 of CAVOK unless ErrorVisiGround is set;
+// a pressure
 // text that reads as LuftdruckAnzeigewert keeps the stored value, which it
 // only shows rounded); the three
 // wind-direction fields and WindSpeed colour by their flags (a direction or

@@ -542,6 +542,16 @@ const TVerlassenFall VerlassenFaelle[] = {
     {"gusts normalised when leaving", TMetarFeld::StrongWind, "   ", Nichts, true, "000"},
     {"gusts that are no number", TMetarFeld::StrongWind, "1 2", Nichts, false, "1 2"},
     {"blank visibility stored and red", TMetarFeld::VisibilityGround, "    ", Nichts, false, "    "},
+    {"blank visibility under CAVOK is normal", TMetarFeld::VisibilityGround, "    ",
+     [](TMetarDaten& D) { D.CloudCode1 = "CAVOK"; }, true, "    "},
+    {"blank visibility typed under CAVOK stays red", TMetarFeld::VisibilityGround, "    ",
+     [](TMetarDaten& D) {
+         D.CloudCode1 = "CAVOK";
+         D.ErrorVisiGround = true;
+     },
+     false, "    "},
+    {"blank visibility under CAVOK as second layer is red", TMetarFeld::VisibilityGround, "    ",
+     [](TMetarDaten& D) { D.CloudCode2 = "CAVOK"; }, false, "    "},
     {"second cloud base checks the stored base", TMetarFeld::CloudBase2, "ignored",
      [](TMetarDaten& D) { D.CloudBase2 = "99999"; }, false, "99999"},
     {"first cloud base normalised", TMetarFeld::CloudBase1, "ignored",

@@ -456,6 +456,51 @@ private slots:
         QVERIFY(IstRot(F.AdvMaskEditVisibilityGround));
         QCOMPARE(Zeile(), QStringLiteral("Error"));
     }
+    // Tab through the empty visibility that CAVOK leaves, imported or
+    // chosen: the field stays in its normal colour and the line stays.
+    void cavokSichtDurchlaufen_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Metar");
+        QTest::addColumn<bool>("Waehlen"); // CAVOK chosen after the import
+        for (const auto& T : Trenner) {
+            QTest::addRow("%s importiert", T[0])
+                << T[1] << T[2] << QStringLiteral("EDDF 151220Z 24008KT CAVOK 21/09 Q1019 NOSIG") << false;
+            QTest::addRow("%s gewaehlt", T[0])
+                << T[1] << T[2] << QStringLiteral("EDDF 151220Z 24008KT NSC 21/09 Q1019 NOSIG") << true;
+        }
+    }
+    void cavokSichtDurchlaufen() {
+        QFETCH(QString, Metar);
+        QFETCH(bool, Waehlen);
+        Oeffnen();
+        TFormBasis& F = *Fenster;
+        ZeileImportieren(Metar);
+        if (Waehlen) {
+            QVERIFY(FokusSetzen(F.ColumnComboBoxMetarCloudCode1));
+            QTest::keyClick(F.ColumnComboBoxMetarCloudCode1, Qt::Key_Home);
+            QTest::keyClick(F.ColumnComboBoxMetarCloudCode1, Qt::Key_Down);
+        }
+        QCOMPARE(F.METARDaten.CloudCode1, std::string("CAVOK"));
+        const QString Vorher = QStringLiteral("EDDF  151220Z  24008KT  CAVOK  21/09  Q1019  NOSIG");
+        QCOMPARE(Zeile(), Vorher);
+        QVERIFY(FokusSetzen(F.AdvMaskEditGusts));
+        QCOMPARE(Weitertabben(), static_cast<QWidget*>(F.AdvMaskEditVisibilityGround));
+        Weitertabben();
+        QVERIFY(!F.AdvMaskEditVisibilityGround->hasFocus());
+        QVERIFY(!IstRot(F.AdvMaskEditVisibilityGround));
+        QVERIFY(Status().isEmpty());
+        QCOMPARE(Zeile(), Vorher);
+
+        // Emptied by typing, it is wrong as any other field and stays red
+        // when left.
+        QVERIFY(Ueberschreiben(F.AdvMaskEditVisibilityGround, QStringLiteral("5")));
+        QTest::keyClick(F.AdvMaskEditVisibilityGround, Qt::Key_Backspace);
+        QVERIFY(IstRot(F.AdvMaskEditVisibilityGround));
+        QCOMPARE(Status(), Meldung(16));
+        Weitertabben();
+        QVERIFY(IstRot(F.AdvMaskEditVisibilityGround));
+    }
+
     // An imported cloud base above 50000 ft is shown as it came. Once the
     // other base has been red and is typed sound again, the shared flag
     // stays for the imported one: that base turns red with its message
