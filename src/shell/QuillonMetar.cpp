@@ -56,7 +56,8 @@ enum class TLesen {
     // the station without blanks: a blank inside or around it would split
     // the station group of the line in two
     Station,
-    // a leading M (as the line writes minus) is a minus sign
+    // a leading M (as the line writes minus) or typographic minus is a
+    // minus sign
     Temperatur,
 };
 
@@ -201,7 +202,9 @@ std::string Eingabe(const TMetarTextfeld& Zeile, const TemplateEdit* Feld) {
         Inhalt.removeIf([](QChar c) { return c.isSpace(); });
         break;
     case TLesen::Temperatur:
-        if (Inhalt.startsWith(QLatin1Char('M'), Qt::CaseInsensitive)) {
+        // The minus sign as a web page or word processor sets it (U+2212)
+        // is one too.
+        if (Inhalt.startsWith(QLatin1Char('M'), Qt::CaseInsensitive) || Inhalt.startsWith(QChar(0x2212))) {
             Inhalt[0] = QLatin1Char('-');
         }
         break;

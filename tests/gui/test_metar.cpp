@@ -247,6 +247,43 @@ private slots:
         QCOMPARE(Umgebung->Signaltoene, 0);
     }
 
+    // A temperature copied from a web page carries the typographic minus
+    // (U+2212): it is a minus sign as "-" and "M" are, pasted or typed.
+    void typografischesMinus_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Temperatur");
+        QTest::addColumn<QString>("Taupunkt");
+        QTest::addColumn<bool>("Einfuegen");
+        QTest::addColumn<QString>("Ergebnis");
+        for (const auto& T : Trenner) {
+            QTest::addRow("%s eingefuegt", T[0]) << T[1] << T[2] << QStringLiteral("\u22125")
+                                                 << QStringLiteral("\u221212") << true
+                                                 << QStringLiteral("M05/M12");
+            QTest::addRow("%s getippt", T[0]) << T[1] << T[2] << QStringLiteral("\u221299")
+                                              << QStringLiteral("3") << false << QStringLiteral("M99/03");
+        }
+    }
+    void typografischesMinus() {
+        QFETCH(QString, Temperatur);
+        QFETCH(QString, Taupunkt);
+        QFETCH(bool, Einfuegen);
+        QFETCH(QString, Ergebnis);
+        Oeffnen();
+        for (const auto& [Feld, Text] : {std::pair{Fenster->AdvMaskEditTemerature, Temperatur},
+                                         std::pair{Fenster->AdvMaskEditDewPoint, Taupunkt}}) {
+            if (Einfuegen) {
+                QVERIFY(::Einfuegen(Feld, Text));
+            } else {
+                QVERIFY(Ueberschreiben(Feld, Text));
+            }
+            QVERIFY2(!IstRot(Feld), qPrintable(Feld->objectName()));
+            Weitertabben();
+            QVERIFY2(!IstRot(Feld), qPrintable(Feld->objectName()));
+        }
+        QVERIFY(Status().isEmpty());
+        QVERIFY2(Zeile().contains(QStringLiteral("  ") + Ergebnis + QStringLiteral("  ")), qPrintable(Zeile()));
+    }
+
     // An invalid field turns red, "Error" replaces the line and its message
     // shows; typing a valid value shows the line at once.
     void ungueltigesFeld_data() {
