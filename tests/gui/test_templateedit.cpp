@@ -769,6 +769,10 @@ void TestTemplateEdit::pasteKeepsMeaning_data() {
         {"groups run together, then a blank", Latitude, "5221 48", "52°   21'   48 S      \"", 17},
         {"decimal mark among blanks", Latitude, "52 21 48 , 5", "52°   21'   48 S 5    \"", 18},
         {"unit letters, degrees of full width", Longitude, "004d 54m 12s", "004°   54'   12 S      \"", 18},
+        {"colons between groups", Latitude, "52:21:48.5", "52°   21'   48 S 5    \"", 18},
+        {"colons, degrees of full width", Longitude, "004:54:12", "004°   54'   12 S      \"", 18},
+        {"six fraction digits, degrees short of their group", Longitude, "52°21'48.123456\"",
+         " 52°   21'   48 S 12345\"", 23},
     };
     for (QChar separator : Separators) {
         for (const Row& row : rows) {
@@ -827,6 +831,15 @@ void TestTemplateEdit::pasteOfAnotherShapeIsRefused_data() {
         {"blanks, minutes short of their group", Latitude, "52 3 30"},          // 52° 33' 0"
         {"seconds by blanks into decimal minutes", DegreesDecimalMinutes, "52 21 48"}, // 52° 21.48'
         {"fraction after a blank alone", Latitude, "52 21 48 5"},                      // 48.5"
+        // Decimal minutes as the conversion panel writes them, copied under
+        // either locale.
+        {"decimal minutes as written, point", Latitude, "052°   21 . 80000'"},           // 05° 22' 18"
+        {"decimal minutes as written, comma", Latitude, "052°   21 , 80000'"},           // 05° 22' 18"
+        {"decimal minutes as written into longitude", Longitude, "052°   21 , 80000'"}, // 052° 21' 80"
+        {"colons, degrees short of their group", Longitude, "1:23:45"},                 // 123° 45'
+        {"dashes, degrees short of their group", Longitude, "1-23-45"},                 // 123° 45'
+        {"colons, degrees short of their group in a latitude", Latitude, "5:30:00"},    // 53° 00' 0"
+        {"colons into decimal minutes", DegreesDecimalMinutes, "52:21:48"},             // 522° 14.8'
     };
     for (QChar separator : Separators) {
         for (const Row& row : rows) {

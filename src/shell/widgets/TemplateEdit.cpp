@@ -48,6 +48,29 @@ bool decimalMarkAt(const QString& text, qsizetype k) {
            isAsciiDigit(text.at(k + 1));
 }
 
+// A point or comma between digits, also among blanks as the fields write
+// it ("21 . 80000"): the decimal mark of a number.
+bool decimalMarkAmongBlanksAt(const QString& text, qsizetype k) {
+    if (!isDecimalMark(text.at(k))) {
+        return false;
+    }
+    qsizetype before = k - 1;
+    while (before >= 0 && text.at(before) == QLatin1Char(' ')) {
+        --before;
+    }
+    qsizetype after = k + 1;
+    while (after < text.size() && text.at(after) == QLatin1Char(' ')) {
+        ++after;
+    }
+    return before >= 0 && isAsciiDigit(text.at(before)) && after < text.size() && isAsciiDigit(text.at(after));
+}
+
+// What separates the numbers of a coordinate written without its signs:
+// blanks, and the colon or dash of "52:21:48" and "52-21-48".
+bool separatesNumbers(QChar c) {
+    return c.isSpace() || c == QLatin1Char(':') || c == QLatin1Char('-');
+}
+
 QString withShortcut(const QString& text, QKeySequence::StandardKey key) {
     const QString keys = QKeySequence(key).toString(QKeySequence::NativeText);
     return keys.isEmpty() ? text : text + QLatin1Char('\t') + keys;
@@ -491,7 +514,8 @@ TemplateEdit::Placing TemplateEdit::placeGroups(const QString& characters, int f
     if (hasFractionGroup()) {
         // Where the template has a fraction, a number of another shape would
         // land in the wrong digits: a fraction in a group that has none
-        // ("52°21.8'", "4.9°"), digits after a sign of the template within
+        // ("52°21.8'", "4.9°", or among blanks as the fields write it,
+        // "052°   21 , 80000'"), digits after a sign of the template within
         // one stretch or beyond its last group (a second coordinate).
         QString signs;
         for (const Group& group : groups) {
@@ -504,7 +528,7 @@ TemplateEdit::Placing TemplateEdit::placeGroups(const QString& characters, int f
             const QString& stretch = parts.at(p);
             bool afterSign = false;
             for (qsizetype i = 0; i < stretch.size(); ++i) {
-                if ((!groups.at(g + p).fraction && decimalMarkAt(stretch, i)) ||
+                if ((!groups.at(g + p).fraction && decimalMarkAmongBlanksAt(stretch, i)) ||
                     (afterSign && isAsciiDigit(stretch.at(i)))) {
                     return Placing::Refused;
                 }
@@ -534,13 +558,13 @@ TemplateEdit::Placing TemplateEdit::placeGroups(const QString& characters, int f
         if (taken.isEmpty()) {
             continue;
         }
-        while (taken.size() > group.width &&
-               (group.fraction ? taken.endsWith(QLatin1Char('0')) : taken.startsWith(QLatin1Char('0')))) {
-            if (group.fraction) {
-                taken.chop(1);
-            } else {
-                taken.remove(0, 1);
-            }
+        while (taken.size() > group.width && !group.fraction && taken.startsWith(QLatin1Char('0'))) {
+            taken.remove(0, 1);
+        }
+        // Digits of a fraction beyond its positions are dropped, as typing
+        // them would: "48.123456" keeps 48.12345 whatever the degrees.
+        if (group.fraction && taken.size() > group.width) {
+            taken.truncate(group.width);
         }
         if (taken.size() > group.width) {
             return Placing::NotGrouped;
@@ -651,11 +675,12 @@ void TemplateEdit::insertCharacters(const QString& pasted) {
     // would otherwise read as 52° 36' 67", "13.4" in a longitude as 134°.
     // Blanks between numbers must meet the start of a whole group: "13 24
     // 00" in a longitude would read as 132° 40', and "52 21 48" in degrees
-    // and decimal minutes as 52° 21.48'.
+    // and decimal minutes as 52° 21.48'. So must a colon or dash: "1:23:45"
+    // in a longitude would read as 123° 45'.
     const bool fractions = hasFractionGroup();
     bool taken = false; // a character of the text landed
     bool digitBefore = false; // the last character taken was a digit
-    bool blanksAfterDigit = false; // and only blanks came after it
+    bool blanksAfterDigit = false; // and only separators came after it
     for (qsizetype k = 0; k < characters.size(); ++k) {
         const QChar c = characters.at(k);
         caret = stopAtOrAfter(caret);
@@ -667,7 +692,7 @@ void TemplateEdit::insertCharacters(const QString& pasted) {
             return;
         }
         if (!takes(caret, c)) {
-            blanksAfterDigit = c.isSpace() && digitBefore;
+            blanksAfterDigit = separatesNumbers(c) && digitBefore;
             digitBefore = blanksAfterDigit;
             continue;
         }

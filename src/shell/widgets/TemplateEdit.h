@@ -32,11 +32,12 @@
 // fraction group) a value other than the one written is refused as a whole
 // and reported by pasteRefused(): a decimal mark between digits that does not
 // stand where the template has its own ("52.3667" or "52 21.8" into degrees,
-// minutes and seconds), a fraction in a group that has none ("52°21.8'"),
-// numbers beyond the template's last group or after a sign the template
-// places earlier (a second coordinate, "52°21'N 4°54'E"), or numbers between
-// blanks that do not fill their groups ("13 24 00" into a longitude's
-// three-digit degrees).
+// minutes and seconds), a fraction in a group that has none ("52°21.8'", or
+// "052°   21 , 80000'" as a field writes decimal minutes), numbers beyond
+// the template's last group or after a sign the template places earlier (a
+// second coordinate, "52°21'N 4°54'E"), or numbers between blanks, colons or
+// dashes that do not fill their groups ("13 24 00" or "1:23:45" into a
+// longitude's three-digit degrees).
 //
 // The field keeps the positions itself (QLineEdit's input mask strips blanks
 // from text() and shifts characters on setText). All editing goes through
