@@ -600,6 +600,15 @@ private slots:
             {"Laenge in Breite", Breite, false, "0045412E", false, {}},
             {"Paar", Breite, false, "52°21'48\"N 4°54'12\"E", false, {}},
             {"Dezimalgrad", Breite, false, "52.3657", false, {}},
+            // Degrees wider than the field's, numbers between colons that do
+            // not fill their groups and decimal minutes as the conversion
+            // panel writes them (under either locale) would each land in
+            // other groups than written: 18°, 123° 45', 05° 22' 18".
+            {"Laenge in Breite mit Zeichen", Breite, false, "180°00'00\"", false, {}},
+            {"Doppelpunkte", Laenge, false, "1:23:45", false, {}},
+            {"Doppelpunkte, volle Gruppen", Laenge, false, "001:23:45", true, {1, 23, 45}},
+            {"Dezimalminuten mit Punkt", Breite, false, "052°   21 . 80000'", false, {}},
+            {"Dezimalminuten mit Komma", Breite, false, "052°   21 , 80000'", false, {}},
             {"Breite in Laenge", Laenge, false, "52°21'48\"N", false, {}},
             {"W bei E", Laenge, false, "004°54'12\"W", false, {}},
             {"W bei W", Laenge, true, "W 004°54'12\"", true, {4, 54, 12}},

@@ -671,9 +671,6 @@ void TestTemplateEdit::pasteKeepsGroups_data() {
     QTest::newRow("from the caret's group on")
         << latitude << false << full << "H R R R" << QStringLiteral("45'10")
         << QStringLiteral("52°   45'   10 . 34567\"") << 17;
-    QTest::newRow("too many degrees: digit by digit")
-        << latitude << false << blank << "H" << QStringLiteral("123°")
-        << QStringLiteral("12°   3 '      .      \"") << 7;
     QTest::newRow("inHg below ten") << QStringLiteral("99\\.99") << true << QString() << "H"
                                     << QStringLiteral("8.86") << QStringLiteral(" 8.86") << 5;
     // The other locale's decimal mark separates the fraction as well, so
@@ -840,6 +837,9 @@ void TestTemplateEdit::pasteOfAnotherShapeIsRefused_data() {
         {"dashes, degrees short of their group", Longitude, "1-23-45"},                 // 123° 45'
         {"colons, degrees short of their group in a latitude", Latitude, "5:30:00"},    // 53° 00' 0"
         {"colons into decimal minutes", DegreesDecimalMinutes, "52:21:48"},             // 522° 14.8'
+        {"too many degrees", Latitude, "123°"},                                        // 12° 3'
+        {"longitude into latitude", Latitude, "180°00'00\""},                          // 18° 00' 00.0"
+        {"too many minutes", Longitude, "4°123'"},                                      // 4° 12' 3"
     };
     for (QChar separator : Separators) {
         for (const Row& row : rows) {

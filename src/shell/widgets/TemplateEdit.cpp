@@ -409,9 +409,10 @@ void TemplateEdit::deleteForward() {
 // decimal separator the digits fill it from the left ("12.5" gives 5____,
 // surplus zeros at the end dropped). A stretch with no character for its
 // group leaves the group alone. Returns NotGrouped, changing nothing, when
-// the text has none of the separators or a stretch does not fit its group
-// (the text is then placed digit by digit), and Refused when it is of another
-// shape than a template with a fraction (see TemplateEdit.h).
+// the text has none of the separators or, in a template without a fraction,
+// a stretch does not fit its group (the text is then placed digit by digit),
+// and Refused when it is of another shape than a template with a fraction
+// (see TemplateEdit.h).
 TemplateEdit::Placing TemplateEdit::placeGroups(const QString& characters, int from, QString& text,
                                                 int& caret) const {
     struct Group {
@@ -567,7 +568,9 @@ TemplateEdit::Placing TemplateEdit::placeGroups(const QString& characters, int f
             taken.truncate(group.width);
         }
         if (taken.size() > group.width) {
-            return Placing::NotGrouped;
+            // Digit by digit a whole number too wide for its group would
+            // spill into the next: "180°00'00\"" in a latitude as 18°.
+            return hasFractionGroup() ? Placing::Refused : Placing::NotGrouped;
         }
         const bool fromRight = !group.fraction && Classes.at(group.first) == Position::Digit;
         const int offset = fromRight ? group.width - static_cast<int>(taken.size()) : 0;

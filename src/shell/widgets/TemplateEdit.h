@@ -35,9 +35,10 @@
 // minutes and seconds), a fraction in a group that has none ("52°21.8'", or
 // "052°   21 , 80000'" as a field writes decimal minutes), numbers beyond
 // the template's last group or after a sign the template places earlier (a
-// second coordinate, "52°21'N 4°54'E"), or numbers between blanks, colons or
-// dashes that do not fill their groups ("13 24 00" or "1:23:45" into a
-// longitude's three-digit degrees).
+// second coordinate, "52°21'N 4°54'E"), a whole number wider than its
+// group ("180°" into a latitude's two-digit degrees), or numbers between
+// blanks, colons or dashes that do not fill their groups ("13 24 00" or
+// "1:23:45" into a longitude's three-digit degrees).
 //
 // The field keeps the positions itself (QLineEdit's input mask strips blanks
 // from text() and shifts characters on setText). All editing goes through
