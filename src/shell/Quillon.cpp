@@ -130,6 +130,7 @@ void TFormBasis::FensterAufbauen() {
     TabreihenfolgeSetzen();
     for (QRadioButton* Knopf : findChildren<QRadioButton*>()) {
         keepTabStopOnChecked(Knopf);
+        walkBoxWithArrowKeys(Knopf);
         clickOnToggleAction(Knopf);
     }
     for (QCheckBox* Knopf : findChildren<QCheckBox*>()) {

@@ -84,6 +84,8 @@ private slots:
     void aufgabenlistePerPfeiltasten();
     void eingabeDruecktKnopf_data();
     void eingabeDruecktKnopf();
+    void pfeiltastenImRadiopaar_data();
+    void pfeiltastenImRadiopaar();
     void eingabeGehaltenOeffnetDialogEinmal_data();
     void eingabeGehaltenOeffnetDialogEinmal();
     void wechselSetztNichtsZurueck();
@@ -568,6 +570,79 @@ void TestHauptfenster::eingabeDruecktKnopf() {
     Druecken(true);
     QCOMPARE(Geklickt.count(), 1);
     QCOMPARE(Dialoge, Dialog ? 1 : 0);
+}
+
+// In a pair of radio buttons every arrow key moves the choice to the other
+// button, as a click, and the focus with it: Left and Up go back, Right and
+// Down on, round the ends, in a pair that stands one above the other as in
+// one that stands side by side.
+void TestHauptfenster::pfeiltastenImRadiopaar_data() {
+    QTest::addColumn<QString>("Aufgabe");
+    QTest::addColumn<QString>("Start");
+    QTest::addColumn<int>("Taste");
+    QTest::addColumn<int>("Umschalter");
+    QTest::addColumn<QString>("Ziel");
+    const struct {
+        const char* Zeile;
+        const char* Aufgabe;
+        const char* Start;
+        Qt::Key Taste;
+        const char* Ziel;
+        Qt::KeyboardModifiers Umschalter = Qt::NoModifier;
+    } Zeilen[] = {
+        {"units one above the other, Right", "W7TaskItemCourseDistance", "AdvOfficeRadioButtonImperialCD",
+         Qt::Key_Right, "AdvOfficeRadioButtonMetricCD"},
+        {"units one above the other, Left round the top", "W7TaskItemLatitudeLongitude",
+         "AdvOfficeRadioButtonImperialLL", Qt::Key_Left, "AdvOfficeRadioButtonMetricLL"},
+        {"units one above the other, Down", "W7TaskItemLatitudeLongitude", "AdvOfficeRadioButtonImperialLL",
+         Qt::Key_Down, "AdvOfficeRadioButtonMetricLL"},
+        {"earth model, Right", "W7TaskItemCourseDistance", "AdvOfficeRadioButtonWGS84CD", Qt::Key_Right,
+         "AdvOfficeRadioButtonSphericalCD"},
+        {"dead reckoning, Down round the bottom", "W7TaskItemDeadReckoning", "AdvOfficeRadioButtonDRImperial",
+         Qt::Key_Down, "AdvOfficeRadioButtonDRMetric"},
+        {"dead reckoning, Right on the number pad", "W7TaskItemDeadReckoning", "AdvOfficeRadioButtonDRImperial",
+         Qt::Key_Right, "AdvOfficeRadioButtonDRMetric", Qt::KeypadModifier},
+        {"side by side, Left", "W7TaskItemMETAR", "AdvOfficeRadioButtonAPhPa", Qt::Key_Left,
+         "AdvOfficeRadioButtonAPinHG"},
+        {"side by side, Right round the end", "W7TaskItemMETAR", "AdvOfficeRadioButtonAPhPa", Qt::Key_Right,
+         "AdvOfficeRadioButtonAPinHG"},
+        {"side by side, Up", "W7TaskItemMETAR", "AdvOfficeRadioButtonAPhPa", Qt::Key_Up,
+         "AdvOfficeRadioButtonAPinHG"},
+    };
+    for (const auto& Z : Zeilen) {
+        QTest::newRow(Z.Zeile) << QString::fromLatin1(Z.Aufgabe) << QString::fromLatin1(Z.Start) << int(Z.Taste)
+                               << int(Z.Umschalter) << QString::fromLatin1(Z.Ziel);
+    }
+}
+
+void TestHauptfenster::pfeiltastenImRadiopaar() {
+    QFETCH(QString, Aufgabe);
+    QFETCH(QString, Start);
+    QFETCH(int, Taste);
+    QFETCH(int, Umschalter);
+    QFETCH(QString, Ziel);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    QVERIFY(FokusSetzen(F->findChild<QWidget*>(Aufgabe)));
+    auto* Von = F->findChild<QRadioButton*>(Start);
+    auto* Nach = F->findChild<QRadioButton*>(Ziel);
+    QVERIFY(Von != nullptr && Nach != nullptr);
+    // Reached with Tab, as a keyboard user reaches it.
+    for (int i = 0; i < 40 && QApplication::focusWidget() != Von; ++i) {
+        Weitertabben();
+    }
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Von));
+    QVERIFY(Von->isChecked());
+    QSignalSpy Geklickt(Nach, &QAbstractButton::clicked);
+    QTest::keyClick(Von, Qt::Key(Taste), Qt::KeyboardModifiers(Umschalter));
+    QVERIFY(Nach->isChecked());
+    QVERIFY(!Von->isChecked());
+    QCOMPARE(Geklickt.count(), 1);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Nach));
+    // The same key again comes back round to the first.
+    QTest::keyClick(Nach, Qt::Key(Taste), Qt::KeyboardModifiers(Umschalter));
+    QVERIFY(Von->isChecked());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Von));
 }
 
 // Enter held down on a button that opens a dialog: the key's repeats do

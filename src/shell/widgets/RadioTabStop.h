@@ -13,3 +13,11 @@ class QRadioButton;
 // the others keep their click focus and are reached with the arrow keys.
 // A box with no checked button is left as it is.
 void keepTabStopOnChecked(QRadioButton* Button);
+
+// The arrow keys walk Button's box in the order it is laid out, round its
+// ends, whichever way the box runs: Left and Up to the button before, Right
+// and Down to the one after, choosing it as a click does when the button
+// left was the chosen one. Qt looks for a button in the direction of the
+// arrow only, so Left and Right did nothing in a box whose buttons stand one
+// above the other, and no key led from the last button back to the first.
+void walkBoxWithArrowKeys(QRadioButton* Button);
