@@ -300,6 +300,9 @@ public:
     // shows (QuillonZugaenglichkeit.cpp); runs again after every change of a
     // caption (unit switches).
     void ZugaenglichkeitSetzen();
+    // The same for the latitude and longitude panel alone, whose result
+    // names end with the hemisphere shown beside them.
+    void ZugaenglichkeitSetzenLL();
     // The hint of the control under the mouse pointer, as the hint event sees it.
     QString AktuellerHinweis() const { return Hinweis; }
 

@@ -268,8 +268,15 @@ void TFormBasis::DatenBerechnungAusgabeLL(const QString& Feldmeldung) {
     const TKoordinateFormatiert Laenge = KoordinateFormatieren(Laengengrad, ErgebnisLaengeLL);
     AdvEditLatitudeLL->setText(Text(Breite.Text));
     AdvEditLongitudeLL->setText(Text(Laenge.Text));
-    AdvGlowButtonLatitudeLLOrientation->setText(Breite.NegativeHemisphaere ? QStringLiteral("S")
-                                                                           : QStringLiteral("N"));
-    AdvGlowButtonLongtitudeLLOrientation->setText(Laenge.NegativeHemisphaere ? QStringLiteral("W")
-                                                                             : QStringLiteral("E"));
+    const QString Nord = Breite.NegativeHemisphaere ? QStringLiteral("S") : QStringLiteral("N");
+    const QString Ost = Laenge.NegativeHemisphaere ? QStringLiteral("W") : QStringLiteral("E");
+    // The names of the result fields end with the hemisphere shown beside
+    // them; they change only when it does.
+    const bool Gewechselt = AdvGlowButtonLatitudeLLOrientation->text() != Nord ||
+                            AdvGlowButtonLongtitudeLLOrientation->text() != Ost;
+    AdvGlowButtonLatitudeLLOrientation->setText(Nord);
+    AdvGlowButtonLongtitudeLLOrientation->setText(Ost);
+    if (Gewechselt) {
+        ZugaenglichkeitSetzenLL();
+    }
 }

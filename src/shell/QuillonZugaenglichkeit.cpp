@@ -13,7 +13,9 @@
 //   a text that tells apart fields the window tells apart by their place
 //     alone (the two cloud layers);
 //   the unit: the one in the caption's brackets, else the one the field
-//     shows in its template, else the unit of the field it belongs to.
+//     shows in its template, else the unit of the field it belongs to;
+//   the hemisphere a result shows on the display-only button beside it,
+//     which Tab does not reach: the reader hears it with the number.
 // The captions are read from the labels as shown, so a unit switch that
 // retitles a label changes the name with it once ZugaenglichkeitSetzen runs
 // again; every handler that retitles a label calls it.
@@ -22,6 +24,7 @@
 
 #include "shell/Zugaenglichkeit.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 
 #include <span>
@@ -40,6 +43,8 @@ struct TFeldname {
     const char* Zusatz = nullptr;
     // The unit the field shows in its template rather than in a label.
     const char* Einheit = nullptr;
+    // The button (objectName) beside the field whose text goes last.
+    const char* Anzeige = nullptr;
 };
 
 // The notations of the coordinate templates.
@@ -94,8 +99,9 @@ const TFeldname NamenLatitudeLongitude[] = {
     {"AdvMaskEditLongitudeP1LL", true, nullptr, nullptr, GradMinutenSekunden},
     {"AdvEditCourseLL"},
     {"AdvEditDistanceLL"},
-    {"AdvEditLatitudeLL", true, nullptr, nullptr, GradMinutenSekunden},
-    {"AdvEditLongitudeLL", true, nullptr, nullptr, GradMinutenSekunden},
+    {"AdvEditLatitudeLL", true, nullptr, nullptr, GradMinutenSekunden, "AdvGlowButtonLatitudeLLOrientation"},
+    {"AdvEditLongitudeLL", true, nullptr, nullptr, GradMinutenSekunden,
+     "AdvGlowButtonLongtitudeLLOrientation"},
 };
 
 const TFeldname NamenDeadReckoning[] = {
@@ -193,9 +199,14 @@ void NamenSetzen(const QHash<QString, QWidget*>& Steuerelemente, const TBeschrif
         if (Einheit.isEmpty()) {
             Einheit = Zeile.Einheit != nullptr ? Textteil(Zeile.Einheit) : Bezug.Einheit;
         }
+        const auto* Anzeige = Zeile.Anzeige != nullptr
+                                  ? qobject_cast<const QAbstractButton*>(
+                                        Steuerelemente.value(QString::fromLatin1(Zeile.Anzeige)))
+                                  : nullptr;
         ZugaenglichenNamenSetzen(
             Feld, ZugaenglicherName({Zeile.MitGruppe ? Behaeltertitel(Feld) : QString(), Bezug.Beschriftung,
-                                     Eigene.Beschriftung, Textteil(Zeile.Zusatz), Einheit}));
+                                     Eigene.Beschriftung, Textteil(Zeile.Zusatz), Einheit,
+                                     Anzeige != nullptr ? Anzeige->text() : QString()}));
     }
 }
 
@@ -213,4 +224,16 @@ void TFormBasis::ZugaenglichkeitSetzen(const QHash<QString, QWidget*>& Steuerele
           std::span<const TFeldname>(NamenMetar), std::span<const TFeldname>(NamenBeaufort)}) {
         NamenSetzen(Steuerelemente, Beschriftungen, Tabelle);
     }
+}
+
+void TFormBasis::ZugaenglichkeitSetzenLL() {
+    // The panel's own controls and labels: a walk through the whole window
+    // for two names would cost more than the computation that changed them.
+    QHash<QString, QWidget*> Steuerelemente;
+    for (QWidget* W : AdvPanelLatitudeLongitude->findChildren<QWidget*>()) {
+        if (!W->objectName().isEmpty() && !Steuerelemente.contains(W->objectName())) {
+            Steuerelemente.insert(W->objectName(), W);
+        }
+    }
+    NamenSetzen(Steuerelemente, BeschriftungenIn(*AdvPanelLatitudeLongitude), NamenLatitudeLongitude);
 }

@@ -241,6 +241,8 @@ private slots:
     void namen();
     void nameFolgtEinheit_data();
     void nameFolgtEinheit();
+    void ergebnisnameMitHemisphaere_data();
+    void ergebnisnameMitHemisphaere();
     void hinweisIstBeschreibung_data() { Panelzeilen(); }
     void hinweisIstBeschreibung();
     void jederHinweisDerTabelle();
@@ -410,7 +412,7 @@ void TestZugaenglichkeit::namen_data() {
     QTest::newRow("Position 1, Longitude, degrees minutes seconds") << 1 << "AdvMaskEditLongitudeP1CD";
     QTest::newRow("Course, °") << 1 << "AdvEditCourseCD";
     QTest::newRow("Distance, NM") << 1 << "AdvEditDistanceCD";
-    QTest::newRow("Result, Longitude, degrees minutes seconds") << 2 << "AdvEditLongitudeLL";
+    QTest::newRow("Result, Longitude, degrees minutes seconds, W") << 2 << "AdvEditLongitudeLL";
     QTest::newRow("Position 1, Latitude, degrees minutes seconds") << 2 << "AdvMaskEditLatitudeP1LL";
     QTest::newRow("WS, ft/s") << 3 << "AdvEditDRWindspeedSmall";
     QTest::newRow("Alt., ft") << 3 << "AdvEditDRAltitude";
@@ -514,6 +516,40 @@ void TestZugaenglichkeit::nameFolgtEinheit() {
     Klicken(Her);
     QCOMPARE(Name(Feld), Vorher);
     QVERIFY2(EinheitGezeigt(Vorher), qPrintable(Label->text()));
+}
+
+// The hemisphere of a computed position stands on a display-only button
+// beside each result field, which Tab does not reach: the field's name ends
+// with it, so a reader tabbing through the results hears which side of the
+// equator and of the meridian they lie on.
+void TestZugaenglichkeit::ergebnisnameMitHemisphaere_data() {
+    QTest::addColumn<QString>("Kurs");
+    QTest::addColumn<QString>("Breite");
+    QTest::addColumn<QString>("Laenge");
+    QTest::newRow("north-east") << "45" << "N" << "E";
+    QTest::newRow("south-west") << "225" << "S" << "W";
+    QTest::newRow("south-east") << "135" << "S" << "E";
+    QTest::newRow("north-west") << "315" << "N" << "W";
+}
+
+void TestZugaenglichkeit::ergebnisnameMitHemisphaere() {
+    QFETCH(QString, Kurs);
+    QFETCH(QString, Breite);
+    QFETCH(QString, Laenge);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    PanelNachVorne(*F, 2, 0);
+    QVERIFY(Ueberschreiben(F->AdvEditDistanceLL, QStringLiteral("60")));
+    QVERIFY(Ueberschreiben(F->AdvEditCourseLL, Kurs));
+    QCOMPARE(F->AdvGlowButtonLatitudeLLOrientation->text(), Breite);
+    QCOMPARE(F->AdvGlowButtonLongtitudeLLOrientation->text(), Laenge);
+    QCOMPARE(Name(F->AdvEditLatitudeLL), QStringLiteral("Result, Latitude, degrees minutes seconds, ") + Breite);
+    QCOMPARE(Name(F->AdvEditLongitudeLL), QStringLiteral("Result, Longitude, degrees minutes seconds, ") + Laenge);
+    // Tabbing from the course to the results: the fields the reader meets.
+    QVERIFY(FokusSetzen(F->AdvEditCourseLL));
+    Weitertabben();
+    QCOMPARE(Weitertabben(), static_cast<QWidget*>(F->AdvEditLatitudeLL));
+    QCOMPARE(Weitertabben(), static_cast<QWidget*>(F->AdvEditLongitudeLL));
 }
 
 // Every control of the panel that shows a hint has it as its description;
