@@ -858,14 +858,17 @@ void TestStil::knopfFlaechenGezeichnet_data() {
     QTest::addColumn<int>("Stil");
     QTest::addColumn<QString>("Zustand");
     for (int Stil = 0; Stil < GUIStyleAnzahl; ++Stil) {
-        for (const char* Zustand : {"normal", "hover", "pressed", "focused", "disabled"}) {
+        for (const char* Zustand :
+             {"normal", "hover", "pressed", "focused", "focused under the mouse", "disabled"}) {
             QTest::addRow("%s, %s", Eintragstexte[Stil], Zustand) << Stil << QString::fromLatin1(Zustand);
         }
     }
 }
 
 // A hemisphere button drawn in each state shows that state's face of the
-// scheme (sampled beside its letter, inside the border).
+// scheme (sampled beside its letter, inside the border). Focused under the
+// mouse, where a keyboard user's pointer may rest, it keeps the border of
+// the focus around the face of the mouse.
 void TestStil::knopfFlaechenGezeichnet() {
     QFETCH(int, Stil);
     QFETCH(QString, Zustand);
@@ -894,6 +897,13 @@ void TestStil::knopfFlaechenGezeichnet() {
         QVERIFY(FokusSetzen(F->AdvMaskEditLatitudeP1CD));
         QCOMPARE(Weitertabben(), static_cast<QWidget*>(Knopf));
         Erwartet = Schema.KnopfFokus;
+    } else if (Zustand == QStringLiteral("focused under the mouse")) {
+        QVERIFY(FokusSetzen(F->AdvMaskEditLatitudeP1CD));
+        QCOMPARE(Weitertabben(), static_cast<QWidget*>(Knopf));
+        QTest::mouseMove(Knopf, Knopf->rect().center());
+        QTRY_VERIFY(Knopf->underMouse());
+        Erwartet = Schema.KnopfHover;
+        Erwartet.Rand = Schema.KnopfFokus.Rand;
     } else if (Zustand == QStringLiteral("disabled")) {
         Knopf->setEnabled(false);
         Erwartet = Schema.KnopfGesperrt;

@@ -261,17 +261,19 @@ QString GlowBlatt(const GlowButtonFaces& faces, bool Glyphe) {
     // A glyph button in a tight spot (the info button is 16 x 17) gives its
     // glyph the whole face; text buttons keep some room beside the caption.
     const QString Innenabstand = Glyphe ? QStringLiteral("0px") : QStringLiteral("0px 3px");
-    // Later rules win among equals: the focus shows unless the mouse is on
-    // the button, a press shows over both, and a disabled button is always
-    // drawn disabled.
+    // Later rules win among equals: the mouse on the button shows over the
+    // focus, but the focused button under the mouse keeps the border of the
+    // focus (the pointer may rest on a button a keyboard user tabs onto); a
+    // press shows over all, and a disabled button is always drawn disabled.
     return QStringLiteral("QAbstractButton { %1 border-width: 1px; border-style: solid;"
                           " border-radius: 3px; padding: %6; outline: none; }"
                           "QAbstractButton:focus { %2 }"
                           "QAbstractButton:hover { %3 }"
-                          "QAbstractButton:pressed { %4 }"
+                          "QAbstractButton:hover:focus { border-color: %7; }"
+                          "QAbstractButton:pressed, QAbstractButton:pressed:focus { %4 }"
                           "QAbstractButton:disabled { %5 }")
         .arg(Flaeche(Normal), Flaeche(faces.focused), Flaeche(faces.hover), Flaeche(faces.pressed),
-             Flaeche(faces.disabled), Innenabstand);
+             Flaeche(faces.disabled), Innenabstand, Css(faces.focused.border));
 }
 
 // The last sheet built, for each kind of button: a style gives every glow
