@@ -600,8 +600,8 @@ void TestHauptfenster::pfeiltastenImRadiopaar_data() {
          "AdvOfficeRadioButtonSphericalCD"},
         {"dead reckoning, Down round the bottom", "W7TaskItemDeadReckoning", "AdvOfficeRadioButtonDRImperial",
          Qt::Key_Down, "AdvOfficeRadioButtonDRMetric"},
-        {"dead reckoning, Right on the number pad", "W7TaskItemDeadReckoning", "AdvOfficeRadioButtonDRImperial",
-         Qt::Key_Right, "AdvOfficeRadioButtonDRMetric", Qt::KeypadModifier},
+        {"dead reckoning, Right on the number pad", "W7TaskItemDeadReckoning",
+         "AdvOfficeRadioButtonDRImperial", Qt::Key_Right, "AdvOfficeRadioButtonDRMetric", Qt::KeypadModifier},
         {"side by side, Left", "W7TaskItemMETAR", "AdvOfficeRadioButtonAPhPa", Qt::Key_Left,
          "AdvOfficeRadioButtonAPinHG"},
         {"side by side, Right round the end", "W7TaskItemMETAR", "AdvOfficeRadioButtonAPhPa", Qt::Key_Right,
@@ -610,8 +610,8 @@ void TestHauptfenster::pfeiltastenImRadiopaar_data() {
          "AdvOfficeRadioButtonAPinHG"},
     };
     for (const auto& Z : Zeilen) {
-        QTest::newRow(Z.Zeile) << QString::fromLatin1(Z.Aufgabe) << QString::fromLatin1(Z.Start) << int(Z.Taste)
-                               << int(Z.Umschalter) << QString::fromLatin1(Z.Ziel);
+        QTest::newRow(Z.Zeile) << QString::fromLatin1(Z.Aufgabe) << QString::fromLatin1(Z.Start)
+                               << int(Z.Taste) << int(Z.Umschalter) << QString::fromLatin1(Z.Ziel);
     }
 }
 

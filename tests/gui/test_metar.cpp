@@ -256,9 +256,9 @@ private slots:
         QTest::addColumn<bool>("Einfuegen");
         QTest::addColumn<QString>("Ergebnis");
         for (const auto& T : Trenner) {
-            QTest::addRow("%s eingefuegt", T[0]) << T[1] << T[2] << QStringLiteral("\u22125")
-                                                 << QStringLiteral("\u221212") << true
-                                                 << QStringLiteral("M05/M12");
+            QTest::addRow("%s eingefuegt", T[0])
+                << T[1] << T[2] << QStringLiteral("\u22125") << QStringLiteral("\u221212") << true
+                << QStringLiteral("M05/M12");
             QTest::addRow("%s getippt", T[0]) << T[1] << T[2] << QStringLiteral("\u221299")
                                               << QStringLiteral("3") << false << QStringLiteral("M99/03");
         }
@@ -281,7 +281,8 @@ private slots:
             QVERIFY2(!IstRot(Feld), qPrintable(Feld->objectName()));
         }
         QVERIFY(Status().isEmpty());
-        QVERIFY2(Zeile().contains(QStringLiteral("  ") + Ergebnis + QStringLiteral("  ")), qPrintable(Zeile()));
+        QVERIFY2(Zeile().contains(QStringLiteral("  ") + Ergebnis + QStringLiteral("  ")),
+                 qPrintable(Zeile()));
     }
 
     // An invalid field turns red, "Error" replaces the line and its message

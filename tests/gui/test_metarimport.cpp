@@ -1032,7 +1032,8 @@ private slots:
             {"schmale Leerzeichen und Zeilenende",
              u"EDDF\u202F151220Z\u2009\u200927010KT 9999\u2002FEW030 15/10 Q1013 NOSIG\r\n"},
             {"Byte-Order-Mark vorn", u"\uFEFFEDDF 151220Z 27010KT 9999 FEW030 15/10 Q1013 NOSIG"},
-            {"Leerzeichen ohne Breite", u"EDDF\u200B 151220Z\u200B 27010KT 9999 FEW\u200B030 15/10 Q1013 NOSIG"},
+            {"Leerzeichen ohne Breite",
+             u"EDDF\u200B 151220Z\u200B 27010KT 9999 FEW\u200B030 15/10 Q1013 NOSIG"},
         };
         for (const auto& T : Trenner) {
             for (const auto& Fall : Faelle) {

@@ -526,10 +526,16 @@ void TestZugaenglichkeit::ergebnisnameMitHemisphaere_data() {
     QTest::addColumn<QString>("Kurs");
     QTest::addColumn<QString>("Breite");
     QTest::addColumn<QString>("Laenge");
-    QTest::newRow("north-east") << "45" << "N" << "E";
-    QTest::newRow("south-west") << "225" << "S" << "W";
-    QTest::newRow("south-east") << "135" << "S" << "E";
-    QTest::newRow("north-west") << "315" << "N" << "W";
+    const char* const Zeilen[][4] = {
+        {"north-east", "45", "N", "E"},
+        {"south-west", "225", "S", "W"},
+        {"south-east", "135", "S", "E"},
+        {"north-west", "315", "N", "W"},
+    };
+    for (const auto& Z : Zeilen) {
+        QTest::newRow(Z[0]) << QString::fromLatin1(Z[1]) << QString::fromLatin1(Z[2])
+                            << QString::fromLatin1(Z[3]);
+    }
 }
 
 void TestZugaenglichkeit::ergebnisnameMitHemisphaere() {
@@ -543,8 +549,10 @@ void TestZugaenglichkeit::ergebnisnameMitHemisphaere() {
     QVERIFY(Ueberschreiben(F->AdvEditCourseLL, Kurs));
     QCOMPARE(F->AdvGlowButtonLatitudeLLOrientation->text(), Breite);
     QCOMPARE(F->AdvGlowButtonLongtitudeLLOrientation->text(), Laenge);
-    QCOMPARE(Name(F->AdvEditLatitudeLL), QStringLiteral("Result, Latitude, degrees minutes seconds, ") + Breite);
-    QCOMPARE(Name(F->AdvEditLongitudeLL), QStringLiteral("Result, Longitude, degrees minutes seconds, ") + Laenge);
+    QCOMPARE(Name(F->AdvEditLatitudeLL),
+             QStringLiteral("Result, Latitude, degrees minutes seconds, ") + Breite);
+    QCOMPARE(Name(F->AdvEditLongitudeLL),
+             QStringLiteral("Result, Longitude, degrees minutes seconds, ") + Laenge);
     // Tabbing from the course to the results: the fields the reader meets.
     QVERIFY(FokusSetzen(F->AdvEditCourseLL));
     Weitertabben();

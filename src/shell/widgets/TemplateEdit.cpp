@@ -62,7 +62,8 @@ bool decimalMarkAmongBlanksAt(const QString& text, qsizetype k) {
     while (after < text.size() && text.at(after) == QLatin1Char(' ')) {
         ++after;
     }
-    return before >= 0 && isAsciiDigit(text.at(before)) && after < text.size() && isAsciiDigit(text.at(after));
+    return before >= 0 && isAsciiDigit(text.at(before)) && after < text.size() &&
+           isAsciiDigit(text.at(after));
 }
 
 // What separates the numbers of a coordinate written without its signs:
