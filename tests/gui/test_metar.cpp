@@ -285,6 +285,41 @@ private slots:
                  qPrintable(Zeile()));
     }
 
+    // A pasted number longer than its field would read as another one
+    // ("10000" as a visibility of 1000 m): the paste beeps, and the field and
+    // the line keep what they showed.
+    void zuLangeZahlEingefuegt_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Feldname");
+        QTest::addColumn<QString>("Eingabe");
+        const char* const Faelle[][3] = {
+            {"Sicht", "AdvMaskEditVisibilityGround", "10000"},
+            {"Windgeschwindigkeit", "AdvMaskEditWindSpeed", "1200"},
+            {"Wolkenbasis", "AdvMaskEditCloudBase1", "100000"},
+            {"Temperatur", "AdvMaskEditTemerature", "-100"},
+        };
+        for (const auto& T : Trenner) {
+            for (const auto& Fall : Faelle) {
+                QTest::addRow("%s %s", T[0], Fall[0])
+                    << T[1] << T[2] << QString::fromLatin1(Fall[1]) << QString::fromLatin1(Fall[2]);
+            }
+        }
+    }
+    void zuLangeZahlEingefuegt() {
+        QFETCH(QString, Feldname);
+        QFETCH(QString, Eingabe);
+        Oeffnen();
+        auto* Feld = Fenster->findChild<TemplateEdit*>(Feldname);
+        QVERIFY(Feld != nullptr);
+        const QString Vorher = Feld->templateText();
+        const QString LinieVorher = Zeile();
+        QVERIFY(Einfuegen(Feld, Eingabe));
+        QCOMPARE(Feld->templateText(), Vorher);
+        QCOMPARE(Umgebung->Signaltoene, 1);
+        QCOMPARE(Zeile(), LinieVorher);
+        QVERIFY(!IstRot(Feld));
+    }
+
     // An invalid field turns red, "Error" replaces the line and its message
     // shows; typing a valid value shows the line at once.
     void ungueltigesFeld_data() {

@@ -234,6 +234,8 @@ private slots:
     void fitsTemplate();
     void maskPaste_data();
     void maskPaste();
+    void maskPasteOfALongerNumber_data();
+    void maskPasteOfALongerNumber();
     void maskChangesAtRunTime_data();
     void maskChangesAtRunTime();
     void randomKeysKeepMaskShape_data();
@@ -1710,6 +1712,58 @@ void TestTemplateEdit::maskPaste() {
     m_edit->findChild<QMenu*>()->close();
     QCOMPARE(m_edit->templateText(), expected);
     QCOMPARE(withoutKey.count(), 1);
+}
+
+// A pasted number whose digits run on past the field's last position would
+// read as another number ("10000" into four digits as 1000): it is refused
+// as a whole and the field keeps its text. Digits a fraction has no room for
+// are dropped, as typing them would be, and what follows the number after a
+// blank or a decimal mark is left as it always was.
+void TestTemplateEdit::maskPasteOfALongerNumber_data() {
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("expected"); // when taken
+    struct Row {
+        const char* name;
+        const char* mask;
+        const char* clipboard;
+        bool refused;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"visibility of five digits", "9999", "10000", true, ""},
+        {"cloud base of six digits", "99999", "100000", true, ""},
+        {"wind speed of four digits", "999", "1200KT", true, ""},
+        {"temperature below -99", "c99", "-100", true, ""},
+        {"time with a digit too many", "!99 99:99 (UT\\C)", "1512300", true, ""},
+        {"visibility that fits", "9999", "9999", false, "9999"},
+        {"wind speed with its unit", "999", "120KT", false, "120"},
+        {"pressure with decimals", "9999", "1013.25", false, "1013"},
+        {"a second number after a blank", "9999", "1000 5", false, "1000"},
+        {"inHg with a surplus fraction digit", "99\\.99", "29921", false, "29.92"},
+        {"time as a METAR group", "!99 99:99 (UT\\C)", "151230Z", false, "15 12:30 (UTC)"},
+        {"station with a digit after its letters", "!>cccc", "EDDF1", false, "EDDF"},
+    };
+    for (const Row& row : rows) {
+        QTest::newRow(row.name) << QString::fromLatin1(row.mask) << QString::fromLatin1(row.clipboard)
+                                << row.refused << QString::fromLatin1(row.expected);
+    }
+}
+
+void TestTemplateEdit::maskPasteOfALongerNumber() {
+    QFETCH(QString, mask);
+    QFETCH(QString, clipboard);
+    QFETCH(bool, refused);
+    QFETCH(QString, expected);
+    m_edit->setMask(mask);
+    const QString before = m_edit->templateText();
+    play(m_edit, "H");
+    QSignalSpy refusals(m_edit, &TemplateEdit::pasteRefused);
+    QApplication::clipboard()->setText(clipboard);
+    QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(refusals.count(), refused ? 1 : 0);
+    QCOMPARE(m_edit->templateText(), refused ? before : expected);
 }
 
 void TestTemplateEdit::maskChangesAtRunTime_data() {

@@ -606,6 +606,14 @@ bool TemplateEdit::startsFraction(int position) const {
     return false;
 }
 
+bool TemplateEdit::inFraction(int position) const {
+    int first = position;
+    while (isInputPosition(first - 1)) {
+        --first;
+    }
+    return startsFraction(first);
+}
+
 bool TemplateEdit::hasFractionGroup() const {
     for (int position : InputPositions) {
         if (startsFraction(position)) {
@@ -685,10 +693,18 @@ void TemplateEdit::insertCharacters(const QString& pasted) {
     bool taken = false; // a character of the text landed
     bool digitBefore = false; // the last character taken was a digit
     bool blanksAfterDigit = false; // and only separators came after it
+    int last = -1;                 // the position the last character landed in
     for (qsizetype k = 0; k < characters.size(); ++k) {
         const QChar c = characters.at(k);
         caret = stopAtOrAfter(caret);
         if (!isInputPosition(caret)) {
+            // A number cut at the field's end would read as another, "10000"
+            // in four digits as 1000; a fraction only loses its surplus
+            // digits, as typing them would.
+            if (digitBefore && !blanksAfterDigit && isAsciiDigit(c) && !inFraction(last)) {
+                emit pasteRefused();
+                return;
+            }
             break;
         }
         if (fractions && decimalMarkAt(characters, k) && !startsFraction(caret)) {
@@ -709,6 +725,7 @@ void TemplateEdit::insertCharacters(const QString& pasted) {
         blanksAfterDigit = false;
         taken = true;
         text[caret] = stored(caret, c);
+        last = caret;
         caret = nextStop(caret);
     }
     // A text none of whose characters the positions take (a word, digits

@@ -39,6 +39,10 @@
 // group ("180°" into a latitude's two-digit degrees), or numbers between
 // blanks, colons or dashes that do not fill their groups ("13 24 00" or
 // "1:23:45" into a longitude's three-digit degrees).
+// In any template a pasted number whose digits run on past the field's last
+// position is refused too ("10000" into four digits would read as 1000),
+// unless they run on in a fraction, whose surplus digits are dropped as
+// typing them would be ("48.123456" keeps 48.12345).
 //
 // The field keeps the positions itself (QLineEdit's input mask strips blanks
 // from text() and shifts characters on setText). All editing goes through
@@ -187,6 +191,8 @@ private:
     // position is the first of such a group.
     bool hasFractionGroup() const;
     bool startsFraction(int position) const;
+    // Whether the input position lies in a group after a decimal separator.
+    bool inFraction(int position) const;
     // The text with the template's signs in place of their look-alikes.
     QString withTemplateSigns(const QString& text) const;
     // A short text brought to the template's length as the mask aligns it.
