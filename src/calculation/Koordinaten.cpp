@@ -70,10 +70,6 @@ std::string SekundenGruppe(const std::u32string& Zeichen, std::size_t Von) {
     return Gruppe(Zeichen, Von, Von + 3) + ZeichenZuUtf8(Nachkomma);
 }
 
-// From 2^63 on a long double no longer fits into a long long; it is a whole
-// number there.
-constexpr long double LongLongGrenze = 9223372036854775808.0L;
-
 std::string LinksAuffuellen(const std::string& Text, std::size_t Laenge) {
     const std::size_t Zeichen = Utf8ZuZeichen(Text).size();
     if (Zeichen >= Laenge)
@@ -230,7 +226,7 @@ TKoordinateFormatiert KoordinateFormatieren(TKoordinatenFormat Format, long doub
         if (x != 0) {
             const long double Betrag = fabsl(x);
             const long double Ganz = truncl(Betrag);
-            if (Ganz >= LongLongGrenze) {
+            if (Ganz >= GanzzahligAb) {
                 // A decimal value typed far beyond any coordinate: a whole
                 // number, so no minutes, and too large for a long long.
                 Ergebnis.Text = DezimalminutenText(GanzzahlZiffern(Ganz), 0.0L);

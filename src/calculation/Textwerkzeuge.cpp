@@ -19,10 +19,8 @@ bool IstFolgebyte(unsigned char Byte) {
 } // namespace
 
 std::string GanzzahlZiffern(long double Ganzzahl) {
-    // From 2^63 on a long double no longer fits into a long long; it is a
-    // whole number there. "%.0Lf" prints no separator at all.
-    constexpr long double LongLongGrenze = 9223372036854775808.0L;
-    if (Ganzzahl < LongLongGrenze)
+    // "%.0Lf" prints no separator at all.
+    if (Ganzzahl < GanzzahligAb)
         return std::to_string(static_cast<unsigned long long>(Ganzzahl));
     const int Laenge = std::snprintf(nullptr, 0, "%.0Lf", Ganzzahl);
     if (Laenge <= 0)

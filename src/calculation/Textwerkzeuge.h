@@ -12,6 +12,10 @@ std::string TextTrimmen(const std::string& Text);
 // Replaces every occurrence of Alt in Text by Neu.
 std::string TextErsetzen(const std::string& Text, const std::string& Alt, const std::string& Neu);
 
+// From 2^63 on every long double is a whole number, and none fits into a
+// long long any more.
+constexpr long double GanzzahligAb = 9223372036854775808.0L;
+
 // The decimal digits of a whole, non-negative number, all of them however
 // large the number is, without sign or separator whatever the process
 // locale.

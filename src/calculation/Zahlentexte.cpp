@@ -24,9 +24,6 @@ constexpr long double Zehnerpotenzen[] = {
 constexpr int KleinsteStelle = -20;
 constexpr int GroessteStelle = 20;
 
-// From 2^63 on every long double is a whole number.
-constexpr long double GanzzahligAb = 9223372036854775808.0L;
-
 // The C library's number conversions follow the process locale (the shell
 // sets it from the user's environment). Conversions here always run in the
 // "C" locale and put in the program's own separators afterwards.
