@@ -89,6 +89,27 @@ bool IstLeerzeichen(char Zeichen) {
     return Zeichen == ' ' || Zeichen == '\t';
 }
 
+// The minus sign as web pages and word processors set it (U+2212), UTF-8
+// encoded; it reads as the '-' a keyboard types.
+constexpr char TypographischesMinus[] = "\xE2\x88\x92";
+constexpr std::size_t TypographischesMinusLaenge = sizeof TypographischesMinus - 1;
+
+// The length of the sign at Text[i] (before Ende): 1 for '+' and '-', 3 for
+// the typographic minus, 0 where no sign stands. Zeichen gets the sign as
+// the C library writes it.
+std::size_t VorzeichenLaenge(const std::string& Text, std::size_t i, std::size_t Ende, char& Zeichen) {
+    if (i < Ende && (Text[i] == '+' || Text[i] == '-')) {
+        Zeichen = Text[i];
+        return 1;
+    }
+    if (Ende - i >= TypographischesMinusLaenge &&
+        Text.compare(i, TypographischesMinusLaenge, TypographischesMinus) == 0) {
+        Zeichen = '-';
+        return TypographischesMinusLaenge;
+    }
+    return 0;
+}
+
 // What a keyboard types for a thousands separator that has no key of its
 // own: a blank for the no-break, narrow no-break and thin spaces (French,
 // Swedish, Russian, ...), the apostrophe for the right single quotation
@@ -304,9 +325,10 @@ bool ZahlLesen(const std::string& Text, long double& Wert) {
         // The same number in the C library's notation.
         std::string CText;
         std::size_t i = Anfang;
-        if (i < Ende && (Text[i] == '+' || Text[i] == '-')) {
-            CText += Text[i];
-            ++i;
+        char Zeichen = 0;
+        if (const std::size_t Laenge = VorzeichenLaenge(Text, i, Ende, Zeichen)) {
+            CText += Zeichen;
+            i += Laenge;
         }
         std::size_t Mantissenziffern = 0;
         while (i < Ende && IstZiffer(Text[i])) {
@@ -329,9 +351,9 @@ bool ZahlLesen(const std::string& Text, long double& Wert) {
         if (i < Ende && (Text[i] == 'e' || Text[i] == 'E')) {
             CText += 'e';
             ++i;
-            if (i < Ende && (Text[i] == '+' || Text[i] == '-')) {
-                CText += Text[i];
-                ++i;
+            if (const std::size_t Laenge = VorzeichenLaenge(Text, i, Ende, Zeichen)) {
+                CText += Zeichen;
+                i += Laenge;
             }
             std::size_t Exponentenziffern = 0;
             while (i < Ende && IstZiffer(Text[i])) {
@@ -393,9 +415,8 @@ bool ZahlLesenMitTausendern(const std::string& Eingabe, long double& Wert) {
     // separator right after a digit.
     std::size_t i = 0;
     const std::size_t Ende = Text.size();
-    if (i < Ende && (Text[i] == '+' || Text[i] == '-')) {
-        ++i;
-    }
+    char Zeichen = 0;
+    i += VorzeichenLaenge(Text, i, Ende, Zeichen);
     std::string OhneTrenner = Text.substr(0, i);
     bool NachZiffer = false;
     while (i < Ende) {
@@ -428,9 +449,8 @@ bool ZahlAnfang(const std::string& Text) {
     while (i < Ende && IstLeerzeichen(Text[i])) {
         ++i;
     }
-    if (i < Ende && (Text[i] == '+' || Text[i] == '-')) {
-        ++i;
-    }
+    char Zeichen = 0;
+    i += VorzeichenLaenge(Text, i, Ende, Zeichen);
     std::size_t Mantissenziffern = 0;
     while (i < Ende && IstZiffer(Text[i])) {
         ++i;
@@ -446,9 +466,7 @@ bool ZahlAnfang(const std::string& Text) {
     bool Vollstaendig = Mantissenziffern > 0;
     if (i < Ende && Mantissenziffern > 0 && (Text[i] == 'e' || Text[i] == 'E')) {
         ++i;
-        if (i < Ende && (Text[i] == '+' || Text[i] == '-')) {
-            ++i;
-        }
+        i += VorzeichenLaenge(Text, i, Ende, Zeichen);
         std::size_t Exponentenziffern = 0;
         while (i < Ende && IstZiffer(Text[i])) {
             ++i;

@@ -38,7 +38,8 @@ std::string ZahlMuster(const std::string& Muster, long double Wert);
 
 // Reads a decimal number in the locale's notation: blanks around it allowed,
 // an optional sign, digits with at most one decimal separator, an optional
-// exponent ("e" or "E", optional sign, digits). No thousands separators.
+// exponent ("e" or "E", optional sign, digits). No thousands separators. The
+// minus sign of web pages and word processors (U+2212) is a minus as '-' is.
 // Returns false (and leaves Wert untouched) for anything else and for a value
 // beyond the largest long double, and never throws. Every number the program
 // writes is within that range (the computations end in Endlich), so every

@@ -352,7 +352,7 @@ void TFormBasis::PanelConversionsAufbauen() {
     const int RechteSpalte = AdvPanelConversions->width() - Aussenrand - Spaltenbreite;
     const int ObereReihe = AdvPanelConversions->captionHeight() + Aussenrand;
     const int UntereReihe = ObereReihe + BoxHoehe(6) + Boxabstand;
-    const int Dreierblock = BoxHoehe(3) + Boxabstand; // one stacked box to the next
+    constexpr int Dreierblock = BoxHoehe(3) + Boxabstand; // one stacked box to the next
 
     // Speed
     AdvGroupBoxConvSpeed = NeueBox("AdvGroupBoxConvSpeed", "Speed", LinkeSpalte, ObereReihe, BoxHoehe(6));
@@ -382,12 +382,12 @@ void TFormBasis::PanelConversionsAufbauen() {
 
     // Length: as tall as the three stacked boxes beside it, its nine rows
     // spread evenly over that height.
-    const int LaengenHoehe = 2 * Dreierblock + BoxHoehe(3);
+    constexpr int LaengenHoehe = 2 * Dreierblock + BoxHoehe(3);
     AdvGroupBoxConvLength =
         NeueBox("AdvGroupBoxConvLength", "Length", LinkeSpalte, UntereReihe, LaengenHoehe);
     Box = AdvGroupBoxConvLength;
-    const int LaengenRaster = (LaengenHoehe - ErsteFeldzeile - Unterrand - Feldhoehe) / 8;
-    auto LaengenZeile = [LaengenRaster](int Index) { return ErsteFeldzeile + Index * LaengenRaster; };
+    constexpr int LaengenRaster = (LaengenHoehe - ErsteFeldzeile - Unterrand - Feldhoehe) / 8;
+    auto LaengenZeile = [](int Index) { return ErsteFeldzeile + Index * LaengenRaster; };
     AdvEditConvKilometer =
         NeuesZahlfeld(Box, "AdvEditConvKilometer", "Kilometer", LaengenZeile(0), Gleitkommazeichen);
     AdvEditConvNauticalMiles = NeuesZahlfeld(Box, "AdvEditConvNauticalMiles", "Miles (nautical)",

@@ -337,6 +337,49 @@ INSTANTIATE_TEST_SUITE_P(
             TLeseFall{"abc", false, 0}, TLeseFall{"1a", false, 0}, TLeseFall{"0x10", false, 0},
             TLeseFall{"inf", false, 0}, TLeseFall{"nan", false, 0}, TLeseFall{"\n1", false, 0},
             TLeseFall{"1 e5", false, 0},
+            // The typographic minus (U+2212) as a web page writes it is a
+            // minus, in front and in the exponent; a sign next to it, a
+            // blank after it, a cut-off one or the minus-or-plus sign are not.
+            TLeseFall{"\xE2\x88\x92"
+                      "5",
+                      true, -5.0L},
+            TLeseFall{" "
+                      "\xE2\x88\x92"
+                      "2.5 ",
+                      true, -2.5L},
+            TLeseFall{"\xE2\x88\x92"
+                      ".5",
+                      true, -0.5L},
+            TLeseFall{"1e"
+                      "\xE2\x88\x92"
+                      "3",
+                      true, 0.001L},
+            TLeseFall{"\xE2\x88\x92"
+                      "1.5E"
+                      "\xE2\x88\x92"
+                      "2",
+                      true, -0.015L},
+            TLeseFall{"\xE2\x88\x92", false, 0},
+            TLeseFall{"\xE2\x88\x92"
+                      "\xE2\x88\x92"
+                      "1",
+                      false, 0},
+            TLeseFall{"-"
+                      "\xE2\x88\x92"
+                      "1",
+                      false, 0},
+            TLeseFall{"1"
+                      "\xE2\x88\x92",
+                      false, 0},
+            TLeseFall{"\xE2\x88\x92"
+                      " 1",
+                      false, 0},
+            TLeseFall{"\xE2\x88"
+                      "5",
+                      false, 0},
+            TLeseFall{"\xE2\x88\x93"
+                      "5",
+                      false, 0},
             // Thousands separators are not accepted.
             TLeseFall{"1,000", false, 0}, TLeseFall{"1,000.5", false, 0}, TLeseFall{",5", false, 0}),
         ::testing::Values(Punkt, Komma, Schmal, Schweiz, Arabisch)));
@@ -457,23 +500,31 @@ TEST_P(ZahlLesenMitTausendernTest, UeberliestTausendertrenner) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tabelle, ZahlLesenMitTausendernTest,
-    ::testing::Combine(
-        ::testing::Values(
-            // What "#,##0.##########" writes, and shorter edits of it.
-            TLeseFall{"5,468.0664916885", true, 5468.0664916885L},
-            TLeseFall{"5,468.066491688", true, 5468.066491688L}, TLeseFall{"1,000", true, 1000.0L},
-            TLeseFall{"-1,234,567.25", true, -1234567.25L}, TLeseFall{" 12,345 ", true, 12345.0L},
-            TLeseFall{"1,000e3", true, 1000000.0L},
-            // Without separators it reads as ZahlLesen does.
-            TLeseFall{"1234.5", true, 1234.5L}, TLeseFall{"-.5", true, -0.5L}, TLeseFall{"1e3", true, 1000.0L},
-            // Edits of such a text stay numbers: the separators are ignored.
-            TLeseFall{"1,83", true, 183.0L}, TLeseFall{"12,34,567", true, 1234567.0L},
-            TLeseFall{"1,", true, 1.0L}, TLeseFall{"1,.5", true, 1.5L},
-            // A separator before any digit, doubled, or after the decimal separator.
-            TLeseFall{",123", false, 0}, TLeseFall{"1,,000", false, 0}, TLeseFall{"1,000.000,5", false, 0},
-            TLeseFall{"1.5,000", false, 0}, TLeseFall{"-,5", false, 0},
-            TLeseFall{",", false, 0}, TLeseFall{"1,000x", false, 0}),
-        ::testing::Values(Punkt, Komma, Schmal, Schweiz, Arabisch)));
+    ::testing::Combine(::testing::Values(
+                           // What "#,##0.##########" writes, and shorter edits of it.
+                           TLeseFall{"5,468.0664916885", true, 5468.0664916885L},
+                           TLeseFall{"5,468.066491688", true, 5468.066491688L},
+                           TLeseFall{"1,000", true, 1000.0L}, TLeseFall{"-1,234,567.25", true, -1234567.25L},
+                           TLeseFall{" 12,345 ", true, 12345.0L}, TLeseFall{"1,000e3", true, 1000000.0L},
+                           // Without separators it reads as ZahlLesen does.
+                           TLeseFall{"1234.5", true, 1234.5L}, TLeseFall{"-.5", true, -0.5L},
+                           TLeseFall{"1e3", true, 1000.0L},
+                           // Edits of such a text stay numbers: the separators are ignored.
+                           TLeseFall{"1,83", true, 183.0L}, TLeseFall{"12,34,567", true, 1234567.0L},
+                           TLeseFall{"1,", true, 1.0L}, TLeseFall{"1,.5", true, 1.5L},
+                           // A separator before any digit, doubled, or after the decimal separator.
+                           TLeseFall{",123", false, 0}, TLeseFall{"1,,000", false, 0},
+                           TLeseFall{"1,000.000,5", false, 0}, TLeseFall{"1.5,000", false, 0},
+                           TLeseFall{"-,5", false, 0}, TLeseFall{",", false, 0},
+                           TLeseFall{"1,000x", false, 0},
+                           // The typographic minus in front of such a text.
+                           TLeseFall{"\xE2\x88\x92"
+                                     "1,234.5",
+                                     true, -1234.5L},
+                           TLeseFall{"\xE2\x88\x92"
+                                     ",5",
+                                     false, 0}),
+                       ::testing::Values(Punkt, Komma, Schmal, Schweiz, Arabisch)));
 
 // A thousands separator that has no key is typed as the character that
 // looks like it: a blank for the spaces of French and Swedish, an
@@ -541,18 +592,26 @@ TEST_P(ZahlAnfangTest, ErkenntTexteAufDemWegZurZahl) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tabelle, ZahlAnfangTest,
-    ::testing::Combine(
-        ::testing::Values(
-            // Still to be completed.
-            TAnfangFall{"", true}, TAnfangFall{" ", true}, TAnfangFall{"-", true}, TAnfangFall{"+", true},
-            TAnfangFall{".", true}, TAnfangFall{"-.", true}, TAnfangFall{" -", true}, TAnfangFall{"1e", true},
-            TAnfangFall{"1e-", true}, TAnfangFall{"1.5E+", true}, TAnfangFall{".5e", true},
-            // Complete numbers.
-            TAnfangFall{"12", true}, TAnfangFall{"5.", true}, TAnfangFall{"1e5", true},
-            TAnfangFall{" 2.5 ", true},
-            // Nothing can make these a number.
-            TAnfangFall{"e5", false}, TAnfangFall{".e", false}, TAnfangFall{"1e5e", false},
-            TAnfangFall{"--", false}, TAnfangFall{"1 2", false}, TAnfangFall{"- ", false},
-            TAnfangFall{"1-", false}, TAnfangFall{"x", false}, TAnfangFall{"1.2.", false},
-            TAnfangFall{"1e5000", false}, TAnfangFall{"1,000", false}),
-        ::testing::Values(Punkt, Komma, Schmal, Schweiz, Arabisch)));
+    ::testing::Combine(::testing::Values(
+                           // Still to be completed.
+                           TAnfangFall{"", true}, TAnfangFall{" ", true}, TAnfangFall{"-", true},
+                           TAnfangFall{"+", true}, TAnfangFall{".", true}, TAnfangFall{"-.", true},
+                           TAnfangFall{" -", true}, TAnfangFall{"1e", true}, TAnfangFall{"1e-", true},
+                           TAnfangFall{"1.5E+", true}, TAnfangFall{".5e", true},
+                           TAnfangFall{"\xE2\x88\x92", true},
+                           TAnfangFall{"\xE2\x88\x92"
+                                       "1e"
+                                       "\xE2\x88\x92",
+                                       true},
+                           // Complete numbers.
+                           TAnfangFall{"12", true}, TAnfangFall{"5.", true}, TAnfangFall{"1e5", true},
+                           TAnfangFall{" 2.5 ", true},
+                           // Nothing can make these a number.
+                           TAnfangFall{"e5", false}, TAnfangFall{".e", false}, TAnfangFall{"1e5e", false},
+                           TAnfangFall{"--", false}, TAnfangFall{"1 2", false}, TAnfangFall{"- ", false},
+                           TAnfangFall{"\xE2\x88\x92"
+                                       "\xE2\x88\x92",
+                                       false},
+                           TAnfangFall{"1-", false}, TAnfangFall{"x", false}, TAnfangFall{"1.2.", false},
+                           TAnfangFall{"1e5000", false}, TAnfangFall{"1,000", false}),
+                       ::testing::Values(Punkt, Komma, Schmal, Schweiz, Arabisch)));

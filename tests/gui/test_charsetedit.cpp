@@ -37,6 +37,8 @@ private slots:
     void hookChangesKeyBeforeTheSet_data();
     void hookChangesKeyBeforeTheSet();
     void hookSeesControlKeys();
+    void typographicMinusIsTheMinus_data();
+    void typographicMinusIsTheMinus();
     void textChangedOnlyForAcceptedCharacters();
     void keysBeyondPrintableCharactersFollowTheSet_data();
     void keysBeyondPrintableCharactersFollowTheSet();
@@ -364,6 +366,48 @@ void TestCharsetEdit::hookChangesKeyBeforeTheSet() {
         }
     };
     QTest::keyClicks(m_edit, typed);
+    QCOMPARE(m_edit->text(), expected);
+}
+
+// Web pages and word processors write a negative number with U+2212; a set
+// that takes the keyboard's minus takes it as that minus, typed or pasted,
+// and the key hook sees the keyboard's minus.
+void TestCharsetEdit::typographicMinusIsTheMinus_data() {
+    QTest::addColumn<QString>("valid");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    const QString minus(QChar(0x2212));
+    for (const bool pasted : {false, true}) {
+        const char* how = pasted ? "pasted" : "typed";
+        QTest::addRow("set with minus, %s", how) << "0123456789-." << pasted << minus + "40"
+                                                 << "-40";
+        QTest::addRow("in an exponent, %s", how) << "0123456789-.e" << pasted << "1e" + minus + "3"
+                                                 << "1e-3";
+        QTest::addRow("set of any character keeps it, %s", how)
+            << "" << pasted << minus + "40" << minus + "40";
+        QTest::addRow("set that names it keeps it, %s", how)
+            << "0123456789-" + minus << pasted << minus + "40" << minus + "40";
+    }
+}
+
+void TestCharsetEdit::typographicMinusIsTheMinus() {
+    QFETCH(QString, valid);
+    QFETCH(bool, pasted);
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    m_edit->setValidCharacters(valid);
+    QList<QChar> seen;
+    m_edit->keyPressHook = [&seen](QChar& key) { seen.append(key); };
+    if (pasted) {
+        QApplication::clipboard()->setText(input);
+        QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        for (const QChar c : input) {
+            QTest::sendKeyEvent(QTest::Click, m_edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        QCOMPARE(QString(seen.constData(), seen.size()), expected);
+    }
     QCOMPARE(m_edit->text(), expected);
 }
 

@@ -215,6 +215,8 @@ private slots:
     void FallenLassenNebenFokusfeld();
     void RotNebenAnderenGruppen_data();
     void RotNebenAnderenGruppen();
+    void TypografischesMinus_data();
+    void TypografischesMinus();
 };
 
 // ---------------------------------------------------------------------------
@@ -1766,6 +1768,80 @@ void TestConversion::RotNebenAnderenGruppen() {
         QVERIFY2(!IstRot(Feld(*Form, Mitglied)), qPrintable(Mitglied));
     }
     QCOMPARE(Form->AdvOfficeStatusBarPanel1->text(), QString());
+}
+
+void TestConversion::TypografischesMinus_data() {
+    Trennerspalten();
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QString>("Wie");
+    QTest::addColumn<QString>("Zahl");
+    for (const auto& [Dezimal, Tausender] : {std::pair{".", ","}, std::pair{",", "."}}) {
+        for (const char* Wie : {"typed", "pasted", "context menu", "dropped"}) {
+            for (const auto& [Name, Zahl] :
+                 {std::pair{"AdvEditConvCelsius", "-40"}, std::pair{"AdvEditConvFahrenheit", "-12.5"},
+                  std::pair{"AdvEditConvKelvin", "-1"}, std::pair{"AdvEditConvhPA", "-3"},
+                  std::pair{"AdvEditConvCoorDecimal", "-12.5"}}) {
+                QTest::addRow("%s %s %s", Name, Wie, Dezimal)
+                    << Dezimal << Tausender << Name << Wie << Notation(QString::fromLatin1(Zahl), Dezimal);
+            }
+        }
+    }
+}
+
+// A negative number as a web page writes it, with the typographic minus
+// (U+2212), is the same number as with the keyboard's minus: every field of
+// the panel shows what the keyboard's minus gives, however the text came in.
+void TestConversion::TypografischesMinus() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    QFETCH(QString, Name);
+    QFETCH(QString, Wie);
+    QFETCH(QString, Zahl);
+    Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
+    auto Eingabe = [&Wie](QLineEdit* Zeile, const QString& Text) {
+        if (Wie == QStringLiteral("typed")) {
+            Eingeben(Zeile, Text);
+        } else if (Wie == QStringLiteral("pasted")) {
+            QVERIFY(Einfuegen(Zeile, Text));
+        } else if (Wie == QStringLiteral("context menu")) {
+            QVERIFY(FokusSetzen(Zeile));
+            Leeren(Zeile);
+            QVERIFY(KontextmenuEinfuegen(Zeile, Text));
+        } else {
+            QVERIFY(FokusSetzen(Zeile));
+            Leeren(Zeile);
+            QVERIFY(FallenLassen(Zeile, Text));
+        }
+    };
+    // The other fields, and the red marks of all.
+    auto Alles = [&Name](TFormBasis& Form) {
+        QStringList Texte;
+        for (const QString& Anderes : AlleFelder()) {
+            QLineEdit* Zeile = Feld(Form, Anderes);
+            Texte << Anderes + (IstRot(Zeile) ? QStringLiteral(" red: ") : QStringLiteral(": ")) +
+                         (Anderes == Name ? QString() : Inhalt(Zeile));
+        }
+        return Texte;
+    };
+
+    QStringList Erwartet;
+    {
+        auto Form = FensterZeigen();
+        Eingabe(Feld(*Form, Name), Zahl);
+        QCOMPARE(Feld(*Form, Name)->text(), Zahl);
+        Erwartet = Alles(*Form);
+    }
+    const int Signaltoene = Umgebung.Signaltoene;
+    auto Form = FensterZeigen();
+    QString Typografisch = Zahl;
+    Typografisch.replace(QLatin1Char('-'), QChar(0x2212));
+    Eingabe(Feld(*Form, Name), Typografisch);
+    QCOMPARE(Alles(*Form), Erwartet);
+    QCOMPARE(Umgebung.Signaltoene, 2 * Signaltoene);
+    // A field of numbers takes the keyboard's minus; the decimal coordinate,
+    // which takes any text, keeps the text as it came.
+    const bool NurZahlen = !qobject_cast<CharsetEdit*>(Feld(*Form, Name))->validCharacters().isEmpty();
+    QCOMPARE(Feld(*Form, Name)->text(), NurZahlen ? Zahl : Typografisch);
 }
 
 QTEST_MAIN(TestConversion)

@@ -964,6 +964,48 @@ private slots:
         }
     }
 
+    // A negative number as a web page writes it, with the typographic minus
+    // (U+2212), reads as with the keyboard's minus: every field of the panel
+    // shows the same as after that.
+    void typografischesMinus_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Feldname");
+        QTest::addColumn<QString>("Text");
+        for (const auto& T : Trenner) {
+            for (const char* Name : {"AdvEditDRWindspeedSmall", "AdvEditDRWindspeedLarge", "AdvEditDRIAS",
+                                     "AdvEditDRTAS", "AdvEditDRDistance"}) {
+                for (const char* Text : {"-12", "-2e1"}) {
+                    QTest::addRow("%s %s %s", T[0], Name, Text) << T[1] << T[2] << Name << Text;
+                }
+            }
+        }
+    }
+    void typografischesMinus() {
+        QFETCH(QString, Feldname);
+        QFETCH(QString, Text);
+        Oeffnen();
+        Dreieck("300", "30", "10", "100");
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRDistance, QStringLiteral("50")));
+        QLineEdit* Zeile = Feld(Feldname.toLatin1().constData());
+        auto Alles = [this, Zeile] {
+            QStringList Texte;
+            for (QLineEdit* Anderes : Fenster->AdvGroupBoxDeadReckoningData->findChildren<QLineEdit*>()) {
+                Texte << Anderes->objectName() + QStringLiteral(": ") +
+                             (Anderes == Zeile ? QString() : Anderes->text());
+            }
+            return Texte;
+        };
+        QVERIFY(Einfuegen(Zeile, Text));
+        const QStringList Erwartet = Alles();
+        QVERIFY(Einfuegen(Zeile, QStringLiteral("7")));
+        QVERIFY(Alles() != Erwartet);
+        QString Typografisch = Text;
+        Typografisch.replace(QLatin1Char('-'), QChar(0x2212));
+        QVERIFY(Einfuegen(Zeile, Typografisch));
+        QCOMPARE(Zeile->text(), Typografisch);
+        QCOMPARE(Alles(), Erwartet);
+    }
+
     // A TAS beyond 1e4900 (from the largest IAS the field takes, at 10000 ft:
     // "1.2E4900") stays editable: the field is full, but deleting its
     // decimal separator gives 1.2E4901, read as such, with the IAS that

@@ -590,6 +590,9 @@ private slots:
             {"Punkt allein", "|", "|", "0"},
             {"Exponent", "1e2", "1e2", "100"},
             {"Buchstabe", "5x", "0", "0"},
+            // The minus sign as a web page writes it (U+2212).
+            {"typografisches Minus", "\u2212|5", "\u2212|5", "-0.5"},
+            {"typografisches Minus allein", "\u2212", "\u2212", "0"},
         };
         for (const auto& T : Trenner) {
             for (const auto& F : Faelle) {

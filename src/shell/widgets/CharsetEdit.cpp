@@ -137,11 +137,20 @@ QString CharsetEdit::filtered(const QString& text) const {
     QString result;
     result.reserve(text.size());
     for (QChar c : text) {
+        c = asKeyboardMinus(c);
         if (ValidCharacters.contains(c)) {
             result.append(c);
         }
     }
     return result;
+}
+
+QChar CharsetEdit::asKeyboardMinus(QChar c) const {
+    const QChar typographicMinus(0x2212);
+    const QChar minus(QLatin1Char('-'));
+    const bool takesOnlyMinus =
+        ValidCharacters.contains(minus) && !ValidCharacters.contains(typographicMinus);
+    return c == typographicMinus && takesOnlyMinus ? minus : c;
 }
 
 QString CharsetEdit::fitted(const QString& text) const {
@@ -203,7 +212,7 @@ void CharsetEdit::keyPressEvent(QKeyEvent* event) {
     }
     const QChar pressed = event->text().isEmpty() ? QChar() : event->text().at(0);
     if (text.size() == 1) {
-        QChar key = text.at(0);
+        QChar key = asKeyboardMinus(text.at(0));
         if (keyPressHook) {
             keyPressHook(key);
             if (key.isNull()) {

@@ -1,7 +1,10 @@
 // A single-line edit that accepts only characters of a settable set.
 //
 // Typed characters outside the set are swallowed; pasted, dropped or
-// inserted text is filtered to the set (other characters are dropped).
+// inserted text is filtered to the set (other characters are dropped). In a
+// set that holds the minus '-', the minus sign of web pages and word
+// processors (U+2212) is that minus, typed or pasted, so that a negative
+// number does not lose its sign.
 // setText from the program is not filtered: the program may write any text,
 // for example a number with thousands separators. An empty set allows every
 // character but control characters: pasted or dropped text loses the line
@@ -79,6 +82,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // c, or '-' for the typographic minus where the set takes only '-'.
+    QChar asKeyboardMinus(QChar c) const;
     void takeHistoryStep(bool forward);
     void noteCharacters(const QString& text);
 
