@@ -286,6 +286,7 @@ void TFormBasis::PanelDeadReckoningAufbauen() {
             break;
         }
         Feld->setTypingLimit(Eintrag.Laenge);
+        connect(Feld, &CharsetEdit::pasteRefused, this, [] { Plattform::Signalton(); });
         if (Eintrag.NurErgebnis) {
             ErgebnisfeldEinrichten(Feld);
         }

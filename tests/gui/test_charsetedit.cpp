@@ -30,6 +30,8 @@ private slots:
     void programTextIsNotFiltered();
     void maxLengthLimitsTypingAndPaste();
     void typingLimitCountsWhatStays();
+    void textBeyondTheLimitIsRefused_data();
+    void textBeyondTheLimitIsRefused();
     void readOnlyTakesNoPasteOrDrop();
     void contextMenuOffersWhatCanAct_data();
     void contextMenuOffersWhatCanAct();
@@ -240,9 +242,98 @@ void TestCharsetEdit::typingLimitCountsWhatStays() {
     QTest::keyClicks(m_edit, "7");
     QCOMPARE(m_edit->text(), QStringLiteral("173"));
     m_edit->selectAll();
-    QApplication::clipboard()->setText("98765");
+    QApplication::clipboard()->setText("987");
     QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m_edit->text(), QStringLiteral("987"));
+}
+
+// A paste, a drop or a tool's text goes in whole or not at all: cut to the
+// limit it would be another number (1,234.5 as 1,234.). What the set drops
+// does not count; a text that does not fit leaves the field as it was and
+// is reported, once.
+void TestCharsetEdit::textBeyondTheLimitIsRefused_data() {
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("valid");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("refused");
+    const struct {
+        const char* name;
+        const char* valid;
+        const char* start;
+        bool selectAll;
+        const char* input;
+        const char* expected;
+        bool refused;
+    } rows[] = {
+        {"fills the field", "", "", false, "1,234.", "1,234.", false},
+        {"one character more", "", "", false, "1,234.5", "", true},
+        {"over a selection, fits", "", "99999", true, "12.5", "12.5", false},
+        {"over a selection, too long", "", "99999", true, "1234567", "99999", true},
+        {"appended, fits", "", "12", false, "3456", "123456", false},
+        {"appended, too long", "", "12", false, "34567", "12", true},
+        {"filtered to fit", "0123456789", "", false, "1 2 3 4 5 6 kt", "123456", false},
+        {"filtered, still too long", "0123456789", "", false, "1234567 kt", "", true},
+        {"beyond the plane, fits", "", "1234", false, "\U0001F600", "1234\U0001F600", false},
+        {"beyond the plane, half fits", "", "12345", false, "\U0001F600", "12345", true},
+    };
+    for (const char* method : {"ctrl+v", "paste slot", "insert slot", "drop"}) {
+        for (const auto& row : rows) {
+            QTest::addRow("%s, %s", row.name, method)
+                << QString::fromLatin1(method) << QString::fromUtf8(row.valid) << QString::fromUtf8(row.start)
+                << row.selectAll << QString::fromUtf8(row.input) << QString::fromUtf8(row.expected)
+                << row.refused;
+        }
+    }
+}
+
+void TestCharsetEdit::textBeyondTheLimitIsRefused() {
+    QFETCH(QString, method);
+    QFETCH(QString, valid);
+    QFETCH(QString, start);
+    QFETCH(bool, selectAll);
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QFETCH(bool, refused);
+    m_edit->setValidCharacters(valid);
+    m_edit->setTypingLimit(6);
+    m_edit->setText(start);
+    if (selectAll) {
+        m_edit->selectAll();
+    }
+    QSignalSpy refusals(m_edit, &CharsetEdit::pasteRefused);
+    if (method == "ctrl+v") {
+        QApplication::clipboard()->setText(input);
+        QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    } else if (method == "paste slot") {
+        QApplication::clipboard()->setText(input);
+        m_edit->paste();
+    } else if (method == "insert slot") {
+        m_edit->insert(input);
+    } else {
+        // A drop replaces nothing: it goes where it falls, here the end.
+        if (selectAll) {
+            m_edit->clear();
+            m_edit->setText(start);
+        }
+        QMimeData mime;
+        mime.setText(input);
+        const QPoint pos(m_edit->rect().right() - 1, m_edit->rect().center().y());
+        QDragEnterEvent enter(pos, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_edit, &enter);
+        QDropEvent drop(QPointF(pos), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_edit, &drop);
+        if (selectAll) {
+            // Dropped beside the five digits, the text cannot fit.
+            QCOMPARE(m_edit->text(), start);
+            QCOMPARE(refusals.size(), 1);
+            return;
+        }
+    }
+    QCOMPARE(m_edit->text(), expected);
+    QCOMPARE(refusals.size(), refused ? 1 : 0);
 }
 
 // A read-only field takes neither a paste nor a drop of a text the set
@@ -462,7 +553,7 @@ void TestCharsetEdit::keysBeyondPrintableCharactersFollowTheSet_data() {
     QTest::newRow("emoji, free text") << QString() << 0 << false << emoji << QString("12" + emoji);
     QTest::newRow("joiner, free text at the limit") << QString() << 2 << false << joiner << "12";
     QTest::newRow("emoji, free text, room for half") << QString() << 3 << false << emoji << "12";
-    QTest::newRow("emoji pasted, room for half") << QString() << 4 << true << QString("3" + emoji) << "123";
+    QTest::newRow("emoji pasted, room for half") << QString() << 4 << true << QString("3" + emoji) << "12";
     QTest::newRow("emoji pasted, room for it") << QString() << 5 << true << QString("3" + emoji)
                                                << QString("123" + emoji);
 }

@@ -1175,6 +1175,50 @@ private slots:
         QCOMPARE(Zeile->text(), Text);
     }
 
+    // A pasted number longer than the field's limit is refused with the
+    // beep, as a paste into a template field is: cut to the limit it would
+    // be another number (1,234.5 as 1,234.). One that fits goes in whole.
+    void eingefuegtUeberDieGrenze_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Feldname");
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<bool>("Abgewiesen");
+        const char* const Faelle[][3] = {
+            {"AdvEditDRIAS", "1,234.5", "ja"},        {"AdvEditDRIAS", "1234.5", "nein"},
+            {"AdvEditDRDistance", "1234567", "ja"},   {"AdvEditDRTAS", "120 kt", "nein"},
+            {"AdvEditDRAltitude", "123456", "ja"},    {"AdvEditDRAltitude", "12,345", "nein"},
+            {"AdvEditDRWinddirection", "3600", "ja"},
+        };
+        for (const auto& T : Trenner) {
+            for (const auto& F : Faelle) {
+                QTest::addRow("%s %s %s", T[0], F[0], F[1])
+                    << T[1] << T[2] << F[0] << QString::fromLatin1(F[1]) << (QByteArray(F[2]) == "ja");
+            }
+        }
+    }
+    void eingefuegtUeberDieGrenze() {
+        QFETCH(QString, Feldname);
+        QFETCH(QString, Text);
+        QFETCH(bool, Abgewiesen);
+        Oeffnen();
+        Dreieck("300", "30", "10", "100");
+        QLineEdit* Zeile = Feld(Feldname.toLatin1().constData());
+        const QString Vorher = Zeile->text();
+        const int Signaltoene = Umgebung->Signaltoene;
+        QVERIFY(Einfuegen(Zeile, Text));
+        if (Abgewiesen) {
+            QCOMPARE(Zeile->text(), Vorher);
+            QCOMPARE(Umgebung->Signaltoene, Signaltoene + 1);
+        } else {
+            QString Genommen = Text;
+            if (qobject_cast<CharsetEdit*>(Zeile)->validCharacters() == QStringLiteral("0123456789")) {
+                Genommen.remove(QLatin1Char(','));
+            }
+            QCOMPARE(Zeile->text(), Genommen);
+            QCOMPARE(Umgebung->Signaltoene, Signaltoene);
+        }
+    }
+
     // A drop onto a wind field while the focus is elsewhere converts once;
     // the program's writes do not run the panel's handlers again.
     void fallenLassenOhneFokus_data() { startZustand_data(); }

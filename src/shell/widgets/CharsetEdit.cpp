@@ -167,8 +167,17 @@ QString CharsetEdit::fitted(const QString& text) const {
     return text.left(splitsPair ? room - 1 : room);
 }
 
+QString CharsetEdit::insertable(const QString& text) {
+    const QString valid = filtered(text);
+    if (fitted(valid).size() != valid.size()) {
+        emit pasteRefused();
+        return QString();
+    }
+    return valid;
+}
+
 void CharsetEdit::insert(const QString& text) {
-    const QString valid = fitted(filtered(text));
+    const QString valid = insertable(text);
     // Like paste: text without a single valid character changes nothing.
     if (!valid.isEmpty() || text.isEmpty()) {
         QLineEdit::insert(valid);
@@ -180,7 +189,7 @@ void CharsetEdit::paste() {
         return;
     }
     const QClipboard* clipboard = QGuiApplication::clipboard();
-    const QString text = clipboard ? fitted(filtered(clipboard->text())) : QString();
+    const QString text = clipboard ? insertable(clipboard->text()) : QString();
     if (!text.isEmpty()) {
         QLineEdit::insert(text);
     }
@@ -285,7 +294,7 @@ void CharsetEdit::mouseReleaseEvent(QMouseEvent* event) {
         // X11 selection paste at the mouse position, filtered.
         if (clipboard && clipboard->supportsSelection() && !isReadOnly()) {
             deselect();
-            const QString text = fitted(filtered(selection));
+            const QString text = insertable(selection);
             if (!text.isEmpty()) {
                 setCursorPosition(cursorPositionAt(event->position().toPoint()));
                 QLineEdit::insert(text);
@@ -368,7 +377,7 @@ void CharsetEdit::dropEvent(QDropEvent* event) {
         return;
     }
     deselect();
-    const QString text = fitted(filtered(event->mimeData()->text()));
+    const QString text = insertable(event->mimeData()->text());
     if (!text.isEmpty()) {
         setCursorPosition(cursorPositionAt(event->position().toPoint()));
         QLineEdit::insert(text);

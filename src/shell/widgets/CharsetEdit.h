@@ -18,7 +18,11 @@
 //
 // A typing limit caps how long the user can make the text by typing,
 // pasting or dropping; unlike QLineEdit's maxLength it never cuts a text the
-// program writes, and the user may still shorten such a text.
+// program writes, and the user may still shorten such a text. A key beyond
+// the limit is swallowed; a pasted or dropped text, or one a tool inserts,
+// goes in whole or not at all: what does not fit is refused (pasteRefused)
+// rather than cut, which would make another number of it (1,234.5 cut to
+// 1,234.).
 //
 // The number pad's decimal key types what the keyboard layout puts on it,
 // a point or a comma, whatever the locale writes. Given a decimal key
@@ -66,6 +70,11 @@ public:
 
     std::function<void(QChar& key)> keyPressHook;
 
+signals:
+    // A paste, drop or inserted text did not fit in the typing limit and
+    // left the field as it was.
+    void pasteRefused();
+
 public slots:
     // These hide QLineEdit's slots of the same name so that a program or a
     // connection through a CharsetEdit gets the filtered text.
@@ -84,6 +93,9 @@ protected:
 private:
     // c, or '-' for the typographic minus where the set takes only '-'.
     QChar asKeyboardMinus(QChar c) const;
+    // The characters of text in the set when they fit in the typing limit
+    // in full; otherwise an empty text, and pasteRefused.
+    QString insertable(const QString& text);
     void takeHistoryStep(bool forward);
     void noteCharacters(const QString& text);
 

@@ -155,14 +155,10 @@ void LineEditAccessible::write(int start, int end, const QString& text) {
     const CaretAndSelection was(edit);
 
     if (auto* charset = qobject_cast<CharsetEdit*>(edit)) {
-        // As a paste over the range.
+        // As a paste over the range: filtered to the set, and refused when
+        // it does not fit in the typing limit.
         selectRange(charset, start, end);
-        const QString taken = charset->fitted(charset->filtered(text));
-        if (taken.isEmpty() && !text.isEmpty()) {
-            was.restore(charset);
-            return;
-        }
-        charset->insert(taken);
+        charset->insert(text);
         if (charset->text() == before) {
             was.restore(charset);
         }
