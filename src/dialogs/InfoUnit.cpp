@@ -6,6 +6,7 @@
 #include "shell/Plattform.h"
 #include "shell/widgets/CaptionPanel.h"
 #include "shell/widgets/DialogAccessible.h"
+#include "shell/widgets/DialogPlacement.h"
 #include "shell/widgets/Styler.h"
 
 #include <QLabel>
@@ -123,8 +124,6 @@ void TFormInfo::showEvent(QShowEvent* event) {
 
 void TFormInfo::Zentrieren() {
     if (QWidget* Hauptfenster = parentWidget()) {
-        QRect Rahmen = frameGeometry();
-        Rahmen.moveCenter(Hauptfenster->window()->frameGeometry().center());
-        move(Rahmen.topLeft());
+        centerOnWindow(this, Hauptfenster->window());
     }
 }

@@ -9,6 +9,7 @@
 #include "shell/widgets/AttachedLabel.h"
 #include "shell/widgets/CaptionPanel.h"
 #include "shell/widgets/DialogAccessible.h"
+#include "shell/widgets/DialogPlacement.h"
 #include "shell/widgets/LineEditAccessible.h"
 #include "shell/widgets/UnshapedText.h"
 
@@ -91,8 +92,6 @@ void TFormMETARImport::showEvent(QShowEvent* event) {
 
 void TFormMETARImport::Zentrieren() {
     if (QWidget* Hauptfenster = parentWidget()) {
-        QRect Rahmen = frameGeometry();
-        Rahmen.moveCenter(Hauptfenster->window()->frameGeometry().center());
-        move(Rahmen.topLeft());
+        centerOnWindow(this, Hauptfenster->window());
     }
 }

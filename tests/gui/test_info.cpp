@@ -13,10 +13,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -30,6 +32,7 @@ struct TGesehen {
     bool Aktiv = false;
     QString Version;
     QPoint Mitte;
+    QRect Rahmen;
     int Stil = -1;
     PanelAppearance Panel;
     GlowButtonFaces Knopf;
@@ -49,6 +52,7 @@ TGesehen Ansehen(QWidget* Dialog) {
     Gesehen.Aktiv = Info->isActiveWindow();
     Gesehen.Version = Info->HTMLabelVersionnumber->text();
     Gesehen.Mitte = Info->frameGeometry().center();
+    Gesehen.Rahmen = Info->frameGeometry();
     Gesehen.Stil = Info->GUIStyle;
     Gesehen.Panel = Info->AdvPanelStyler->appearance();
     Gesehen.Knopf = glowButtonFaces(Info->AdvGlowButtonInfo);
@@ -131,6 +135,8 @@ private slots:
     void versionBeiJedemZeigen();
     void unbekannterStilLaesstAussehen();
     void perTastaturOeffnen();
+    void aufDemBildschirm_data();
+    void aufDemBildschirm();
 };
 
 // The window opens without the dialog; the first call builds it as a child
@@ -373,6 +379,67 @@ void TestInfo::perTastaturOeffnen() {
     QVERIFY(QTest::qWaitForWindowActive(F.get()));
     QTRY_VERIFY(F->AdvGlowButtonAbout->hasFocus());
     QCOMPARE(Weitertabben(), static_cast<QWidget*>(F->W7TaskItemUnitConversion));
+}
+
+void TestInfo::aufDemBildschirm_data() {
+    // Where the user has pushed the window, from the screen's top left
+    // corner, and in which directions the dialog still fits centred on it.
+    QTest::addColumn<QPoint>("Versatz");
+    QTest::addColumn<bool>("WaagrechtMittig");
+    QTest::addColumn<bool>("SenkrechtMittig");
+    const QRect B = QGuiApplication::primaryScreen()->availableGeometry();
+    int Breite = 0;
+    int Hoehe = 0;
+    {
+        Testumgebung Umgebung;
+        const TFormBasis F;
+        Breite = F.width();
+        Hoehe = F.height();
+    }
+    QTest::newRow("at its place") << QPoint(50, 50) << true << true;
+    QTest::newRow("100 pixels showing at the right") << QPoint(B.width() - 100, 50) << false << true;
+    QTest::newRow("100 pixels showing at the left") << QPoint(100 - Breite, 50) << false << true;
+    QTest::newRow("the title bar showing at the bottom") << QPoint(50, B.height() - 30) << true << false;
+    QTest::newRow("the status bar showing at the top") << QPoint(50, 30 - Hoehe) << true << false;
+    QTest::newRow("a corner showing at the bottom right")
+        << QPoint(B.width() - 100, B.height() - 30) << false << false;
+}
+
+// The dialog opens over the window, but never off the screen: a window
+// pushed mostly off it would otherwise hide its own modal dialog while it
+// takes no input itself. Where it fits, the dialog stays centred on the
+// window.
+void TestInfo::aufDemBildschirm() {
+    QFETCH(QPoint, Versatz);
+    QFETCH(bool, WaagrechtMittig);
+    QFETCH(bool, SenkrechtMittig);
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    const QRect B = QGuiApplication::primaryScreen()->availableGeometry();
+    F->move(B.topLeft() + Versatz);
+    QCOMPARE(F->pos(), B.topLeft() + Versatz);
+    // Twice: the second showing is placed as the first.
+    for (int Mal = 0; Mal < 2; ++Mal) {
+        bool Beantwortet = false;
+        bool Erzwungen = false;
+        const TGesehen Gesehen = Oeffnen(*F, TSchliessen::Escape, Beantwortet, Erzwungen);
+        QVERIFY(Beantwortet);
+        QVERIFY(!Erzwungen);
+        QVERIFY(Gesehen.IstInfo);
+        const QRect& R = Gesehen.Rahmen;
+        QVERIFY2(B.contains(R), qPrintable(QStringLiteral("%1,%2 %3x%4 off the screen")
+                                               .arg(R.x())
+                                               .arg(R.y())
+                                               .arg(R.width())
+                                               .arg(R.height())));
+        const QPoint Mitte = F->frameGeometry().center();
+        if (WaagrechtMittig) {
+            QVERIFY(qAbs(Gesehen.Mitte.x() - Mitte.x()) <= 1);
+        }
+        if (SenkrechtMittig) {
+            QVERIFY(qAbs(Gesehen.Mitte.y() - Mitte.y()) <= 1);
+        }
+    }
 }
 
 QTEST_MAIN(TestInfo)

@@ -20,9 +20,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -130,7 +132,15 @@ private slots:
         Importieren([this](TFormMETARImport& D) {
             QCOMPARE(D.windowTitle(), QStringLiteral("METAR Import"));
             QCOMPARE(D.size(), QSize(670, 93));
-            const QPoint Abstand = D.frameGeometry().center() - Fenster->frameGeometry().center();
+            // Centred on the window as far as the screen allows: a window
+            // wider than the test's screen of 800 pixels runs off it at the
+            // right, and the dialog, centred, would too.
+            const QRect B = QGuiApplication::primaryScreen()->availableGeometry();
+            const QRect R = D.frameGeometry();
+            QVERIFY(B.contains(R));
+            const QPoint Mitte = Fenster->frameGeometry().center();
+            const int MitteX = qBound(B.left() + R.width() / 2, Mitte.x(), B.right() - R.width() / 2);
+            const QPoint Abstand = R.center() - QPoint(MitteX, Mitte.y());
             QVERIFY2(Abstand.manhattanLength() <= 2,
                      qPrintable(QStringLiteral("%1 %2").arg(Abstand.x()).arg(Abstand.y())));
             QVERIFY(D.isModal());
@@ -927,6 +937,40 @@ private slots:
 
     // The dialog offers the last text again, selected, so a paste replaces
     // it; Enter imports.
+    void aufDemBildschirm_data() {
+        // Where the user has pushed the window, from the screen's top left
+        // corner.
+        Trennerspalten();
+        QTest::addColumn<QPoint>("Versatz");
+        const QRect B = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::newRow("100 pixels showing at the right") << "." << "," << QPoint(B.width() - 100, 50);
+        QTest::newRow("100 pixels showing at the left") << "." << "," << QPoint(100 - 934, 50);
+        QTest::newRow("the title bar showing at the bottom") << "." << "," << QPoint(50, B.height() - 30);
+        QTest::newRow("the status bar showing at the top") << "." << "," << QPoint(50, 30 - 550);
+    }
+    // The dialog opens on the screen, also over a window pushed mostly off
+    // it, where centred on the window it would be out of sight while the
+    // window takes no input; its line still has the focus and imports.
+    void aufDemBildschirm() {
+        QFETCH(QPoint, Versatz);
+        Oeffnen();
+        const QRect B = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(Fenster->size(), QSize(934, 550));
+        Fenster->move(B.topLeft() + Versatz);
+        Importieren([&B](TFormMETARImport& D) {
+            const QRect R = D.frameGeometry();
+            QVERIFY2(B.contains(R), qPrintable(QStringLiteral("%1,%2 %3x%4 off the screen")
+                                                   .arg(R.x())
+                                                   .arg(R.y())
+                                                   .arg(R.width())
+                                                   .arg(R.height())));
+            QVERIFY(D.AdvMaskEditMetar->hasFocus());
+            QTest::keyClicks(D.AdvMaskEditMetar, QStringLiteral("EDDF 151220Z 27010KT"));
+            QTest::keyClick(D.AdvMaskEditMetar, Qt::Key_Return);
+        });
+        QVERIFY(Zeile().startsWith(QStringLiteral("EDDF  151220Z  27010KT")));
+    }
+
     void letzterTextWieder_data() { dialog_data(); }
     void letzterTextWieder() {
         Oeffnen();
