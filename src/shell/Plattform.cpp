@@ -32,7 +32,12 @@ void Fehlerbox(QWidget* Fenster, const QString& Text) {
         ErsatzFehlerbox(Fenster, Text);
         return;
     }
-    QMessageBox::critical(Fenster, QStringLiteral("Error"), Text, QMessageBox::Ok);
+    // As plain text: the text may carry a file name, and Qt would take one
+    // that looks like markup ("<b>", "&lt;") for formatting and show another
+    // name than the file's.
+    QMessageBox Box(QMessageBox::Critical, QStringLiteral("Error"), Text, QMessageBox::Ok, Fenster);
+    Box.setTextFormat(Qt::PlainText);
+    Box.exec();
 }
 
 void Zugaenglichkeitsereignis(QAccessibleEvent& Ereignis) {

@@ -18,7 +18,7 @@ namespace Plattform {
 void Signalton();
 
 // Shows the standard error message box (error icon, caption "Error", one OK
-// button) over Fenster and waits until it is closed.
+// button) over Fenster, its text as plain text, and waits until it is closed.
 void Fehlerbox(QWidget* Fenster, const QString& Text);
 
 // Tells the assistive tools of a change they cannot see by themselves (a

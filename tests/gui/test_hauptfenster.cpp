@@ -5,6 +5,7 @@
 #include "support/Testumgebung.h"
 
 #include "definitions/TextDefinitionen.h"
+#include "shell/Plattform.h"
 #include "shell/Quillon.h"
 #include "dialogs/METARImport.h"
 #include "shell/widgets/CharsetEdit.h"
@@ -12,6 +13,7 @@
 #include "shell/widgets/TemplateEdit.h"
 #include "shell/widgets/UnshapedText.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -97,6 +100,8 @@ private slots:
     void schliessenBehaeltFremdeZeilen();
     void unschreibbareEinstellungenSchliessenTrotzdem();
     void startAusGeloeschtemArbeitsverzeichnis();
+    void fehlerboxNenntDenPfadWieEr_data();
+    void fehlerboxNenntDenPfadWieEr();
     void positionAufKeinemBildschirmWirdZurueckgesetzt_data();
     void positionAufKeinemBildschirmWirdZurueckgesetzt();
     void stilDerCaptions();
@@ -866,6 +871,44 @@ void TestHauptfenster::unschreibbareEinstellungenSchliessenTrotzdem() {
     QCOMPARE(Umgebung.Fehlerboxen.size(), 1);
     QVERIFY2(Umgebung.Fehlerboxen.first().contains(QStringLiteral("QuillonStart.ini")),
              qPrintable(Umgebung.Fehlerboxen.first()));
+    QVERIFY(!F->isVisible());
+}
+
+void TestHauptfenster::fehlerboxNenntDenPfadWieEr_data() {
+    QTest::addColumn<QString>("Ordner");
+    QTest::newRow("plain") << QStringLiteral("Einstellungen");
+    QTest::newRow("a bold tag") << QStringLiteral("<b>fett</b>");
+    QTest::newRow("a line break tag") << QStringLiteral("a<br>b");
+    QTest::newRow("an entity") << QStringLiteral("&lt;x&gt;");
+}
+
+// The error box of a settings file that cannot be written names the file as
+// it is: a folder whose name looks like markup is shown as written, not as
+// formatted text that names another path. Read from the box's text as a
+// screen reader reads it, which is the text drawn.
+void TestHauptfenster::fehlerboxNenntDenPfadWieEr() {
+    QFETCH(QString, Ordner);
+    Testumgebung Umgebung;
+    const QString Pfad = QDir(Umgebung.Verzeichnis()).filePath(Ordner);
+    QVERIFY(QDir().mkpath(Pfad + QStringLiteral("/QuillonStart.ini/inside")));
+    QVERIFY(QDir::setCurrent(Pfad));
+    auto F = FensterZeigen();
+    // The box itself, not the test environment's stand-in.
+    Plattform::FehlerboxErsetzen({});
+    QString Gezeigt;
+    ModalBeantworten Antwort([&Gezeigt](QWidget* Dialog) {
+        auto* Box = qobject_cast<QMessageBox*>(Dialog);
+        QVERIFY(Box != nullptr);
+        auto* Text = Box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(Text != nullptr);
+        Gezeigt = QAccessible::queryAccessibleInterface(Text)->text(QAccessible::Name);
+        QTest::keyClick(Box, Qt::Key_Return);
+    });
+    QVERIFY(F->close());
+    QVERIFY(Antwort.Beantwortet());
+    QVERIFY(!Antwort.ErzwungenGeschlossen());
+    QCOMPARE(Gezeigt, QStringLiteral("Unable to write to ") +
+                          QDir::current().absoluteFilePath(QStringLiteral("QuillonStart.ini")));
     QVERIFY(!F->isVisible());
 }
 
