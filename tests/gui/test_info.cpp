@@ -9,6 +9,7 @@
 #include "dialogs/InfoUnit.h"
 #include "shell/Farbschemata.h"
 #include "shell/Quillon.h"
+#include "shell/widgets/DialogPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -137,6 +138,7 @@ private slots:
     void perTastaturOeffnen();
     void aufDemBildschirm_data();
     void aufDemBildschirm();
+    void rahmenVorDemErstenZeigen();
 };
 
 // The window opens without the dialog; the first call builds it as a child
@@ -440,6 +442,31 @@ void TestInfo::aufDemBildschirm() {
             QVERIFY(qAbs(Gesehen.Mitte.y() - Mitte.y()) <= 1);
         }
     }
+}
+
+// Before its first showing the window manager has not told the dialog's
+// frame yet: the window's frame stands in for it, so that the dialog pressed
+// against the screen's bottom right corner keeps its frame on the screen.
+void TestInfo::rahmenVorDemErstenZeigen() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    const QRect B = QGuiApplication::primaryScreen()->availableGeometry();
+    F->move(B.bottomRight() - QPoint(100, 30));
+    const QRect Aussen = F->frameGeometry();
+    const QRect Innen = F->geometry();
+    const QMargins Rahmen(Innen.left() - Aussen.left(), Innen.top() - Aussen.top(),
+                          Aussen.right() - Innen.right(), Aussen.bottom() - Innen.bottom());
+    QVERIFY(!Rahmen.isNull());
+    TFormInfo* Info = F->Infodialog();
+    QVERIFY(!Info->isVisible());
+    QCOMPARE(Info->frameGeometry(), Info->geometry());
+    centerOnWindow(Info, F.get());
+    const QRect Erwartet(Info->pos(), Info->size().grownBy(Rahmen));
+    QVERIFY2(B.contains(Erwartet), qPrintable(QStringLiteral("%1,%2 %3x%4 off the screen")
+                                                  .arg(Erwartet.x())
+                                                  .arg(Erwartet.y())
+                                                  .arg(Erwartet.width())
+                                                  .arg(Erwartet.height())));
 }
 
 QTEST_MAIN(TestInfo)

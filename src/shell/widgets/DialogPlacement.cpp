@@ -36,11 +36,22 @@ int Clamped(int Start, int Length, int Low, int High) {
 void centerOnWindow(QWidget* Dialog, const QWidget* Window) {
     const QRect Outer = Window->frameGeometry();
     QRect Frame = Dialog->frameGeometry();
+    const bool FrameKnown = Frame != Dialog->geometry();
     Frame.moveCenter(Outer.center());
+    // What must lie on the screen: the frame, which the window manager puts
+    // at the position given. Before the dialog's first showing it has not
+    // told that frame yet; the window's own frame is a fair guess, and
+    // without one the title bar would push the dialog's bottom off a screen
+    // it is pressed against.
+    QRect Shown = Frame;
+    if (!FrameKnown) {
+        const QRect Inner = Window->geometry();
+        Shown.setSize(Frame.size() + QSize(Outer.width() - Inner.width(), Outer.height() - Inner.height()));
+    }
     if (const QScreen* Screen = ScreenShowing(Outer)) {
         const QRect Area = Screen->availableGeometry();
-        Frame.moveTo(Clamped(Frame.left(), Frame.width(), Area.left(), Area.right()),
-                     Clamped(Frame.top(), Frame.height(), Area.top(), Area.bottom()));
+        Frame.moveTo(Clamped(Frame.left(), Shown.width(), Area.left(), Area.right()),
+                     Clamped(Frame.top(), Shown.height(), Area.top(), Area.bottom()));
     }
     Dialog->move(Frame.topLeft());
 }
