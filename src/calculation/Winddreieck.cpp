@@ -134,11 +134,23 @@ std::string FlugzeitText(long double Stunden) {
     Stunden = Endlich(Stunden);
 
     // The whole hours and their fraction are exact; the seconds within the
-    // hour come from one product. Rounding them to microseconds first makes
-    // an hour value that stands for 59.5 s (and so lies a hair below or
-    // above it) an exact tie again, which then goes to the even second.
+    // hour come from one product. An hour value that stands for 59.5 s lies
+    // a few last binary digits below or above it: a half second within that
+    // error of the hour value is the tie it was meant to be and goes to the
+    // even second. The margin is some 500 units of the last place of the
+    // whole time, far below anything six typed digits can tell apart, so a
+    // time that truly lies beside the half, even by a fraction of a
+    // microsecond (1136.50000026 s), still rounds to its nearer second.
     long double GanzeStunden = truncl(Stunden);
-    long double Sekunden = ZahlRunden(ZahlRunden((Stunden - GanzeStunden) * 3600.0L, -6), 0);
+    long double Sekunden = (Stunden - GanzeStunden) * 3600.0L;
+    const long double Unten = floorl(Sekunden);
+    // However long the flight (from some five million hours on), the margin
+    // stays at a microsecond, far below the half second it decides.
+    const long double Spielraum = fminl(Stunden * (3600.0L * 0x1p-54L), 0x1p-20L);
+    if (fabsl(Sekunden - Unten - 0.5L) <= Spielraum)
+        Sekunden = fmodl(Unten, 2.0L) == 0.0L ? Unten : Unten + 1.0L;
+    else
+        Sekunden = ZahlRunden(Sekunden, 0);
     if (Sekunden >= 3600.0L) {
         // Exact: from 2^63 hours on there is no fraction to carry.
         Sekunden -= 3600.0L;

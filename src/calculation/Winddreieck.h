@@ -54,8 +54,9 @@ std::string DRWinkelText(long double Grad);
 
 // A flight time in hours as "hh:mm:ss", with "<days>T " in front from 24
 // hours on ("1T 02:30:00" for 26.5). The time is rounded to whole seconds,
-// ties to even, after a rounding to microseconds that keeps the binary error
-// of an hour value such as 59.5 / 3600 from deciding a tie; a full minute,
+// ties to even; a half second within the binary error of the hour value
+// (some 500 units of its last place, as 59.5 / 3600 has) counts as a tie
+// rather than letting that error decide it; a full minute,
 // hour or day carries. The days are written with all their decimal digits,
 // however many. Zero, negative values and non-numbers give "00:00:00".
 std::string FlugzeitText(long double Stunden);

@@ -401,6 +401,72 @@ TEST(FlugzeitText, JedeSekundeUndHalbeSekunde) {
     }
 }
 
+// A number of whole seconds as the flight time field writes it.
+std::string ZeitText(long long Sekunden) {
+    char Text[48];
+    const long long Tage = Sekunden / 86400;
+    const long long Rest = Sekunden % 86400;
+    if (Tage > 0)
+        std::snprintf(Text, sizeof Text, "%lldT %02lld:%02lld:%02lld", Tage, Rest / 3600, Rest / 60 % 60,
+                      Rest % 60);
+    else
+        std::snprintf(Text, sizeof Text, "%02lld:%02lld:%02lld", Rest / 3600, Rest / 60 % 60, Rest % 60);
+    return Text;
+}
+
+// A time that lies beside a half second, by a third of a microsecond or by a
+// nanosecond, is no tie: it goes to its nearer second, whichever is even.
+TEST(FlugzeitText, NebenDerHalbenSekundeZurNaeherenSekunde) {
+    for (long long Sekunde = 0; Sekunde < 3LL * 86400LL; Sekunde += 7) {
+        for (const long double Abstand : {-3e-7L, 3e-7L, -1e-9L, 1e-9L}) {
+            const long double Stunden = (static_cast<long double>(Sekunde) + 0.5L + Abstand) / 3600.0L;
+            ASSERT_EQ(FlugzeitText(Stunden), ZeitText(Abstand < 0 ? Sekunde : Sekunde + 1))
+                << Sekunde << " + 0.5 + " << static_cast<double>(Abstand);
+        }
+    }
+}
+
+// Typed values whose flight time lies a fraction of a microsecond beside a
+// half second, without wind: the TAS is IAS * (50000 + altitude) / 50000, so
+// the time in seconds is the fraction below, rounded to the nearer second.
+struct BeinaheHalbeFall {
+    int AltitudeFt;
+    int IASKt;
+    int DistanceNM;
+};
+
+void PrintTo(const BeinaheHalbeFall& f, std::ostream* os) {
+    *os << f.DistanceNM << " NM at " << f.IASKt << " kt IAS, " << f.AltitudeFt << " ft";
+}
+
+class FlugzeitBeinaheHalbeTest : public ::testing::TestWithParam<BeinaheHalbeFall> {};
+
+TEST_P(FlugzeitBeinaheHalbeTest, NaechsteSekunde) {
+    const BeinaheHalbeFall& f = GetParam();
+    TDRDaten d;
+    DRDatenInitialisieren(d);
+    AltitudeEintragen(d, f.AltitudeFt);
+    IASEintragen(d, f.IASKt);
+    TASBerechnen(d);
+    ASSERT_TRUE(WCABerechnen(d));
+    ASSERT_TRUE(GroundSpeedBerechnen(d));
+    DistanceEintragen(d, f.DistanceNM);
+    FlugzeitBerechnen(d);
+
+    const long long Zaehler = static_cast<long long>(f.DistanceNM) * 3600LL * 50000LL;
+    const long long Nenner = static_cast<long long>(f.IASKt) * (50000LL + f.AltitudeFt);
+    const long long Rest = Zaehler % Nenner;
+    ASSERT_NE(2 * Rest, Nenner); // no tie
+    const long long Sekunden = Zaehler / Nenner + (2 * Rest > Nenner ? 1 : 0);
+    EXPECT_EQ(FlugzeitText(d.FlightTime), ZeitText(Sekunden));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, FlugzeitBeinaheHalbeTest,
+                         ::testing::Values(BeinaheHalbeFall{253, 113, 1058},   // 33536.50000026 s
+                                           BeinaheHalbeFall{1068, 97, 2774},   // 100799.4999996 s
+                                           BeinaheHalbeFall{1766, 97, 514},    // 18425.4999998 s
+                                           BeinaheHalbeFall{1332, 127, 266})); // 7344.5000003 s
+
 struct StreckeFall {
     long double DistanceNM;
     long double GSKt;
