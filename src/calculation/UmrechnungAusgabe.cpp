@@ -9,6 +9,8 @@
 #include "calculation/Winkel.h"
 #include "calculation/Zahlentexte.h"
 
+#include <cmath>
+
 namespace {
 const std::string ZahlFormatMuster = "#,##0.##########";
 }
@@ -78,7 +80,11 @@ std::string AusgabeOunce(signed char Digits, long double Value) {
 // Speed, base metre per second. The knot uses the 16-decimal factor, not the
 // exact 1852/3600.
 std::string AusgabeKMperHour(signed char Digits, long double Value) {
-    return ZahlFormatieren(Digits, Value * 3600.0L / 1000.0L);
+    // A product that overflows on the way to a result within range (a
+    // value above a 3600th of the largest long double) is divided first.
+    const long double Produkt = Value * 3600.0L;
+    return ZahlFormatieren(Digits, std::isinf(Produkt) && std::isfinite(Value) ? Value / 1000.0L * 3600.0L
+                                                                               : Produkt / 1000.0L);
 }
 std::string AusgabeMeterPerSecond(signed char Digits, long double Value) {
     return ZahlFormatieren(Digits, Value);
@@ -98,7 +104,10 @@ std::string AusgabeCelsius(signed char Digits, long double Value) {
     return ZahlFormatieren(Digits, Value);
 }
 std::string AusgabeFahrenheit(signed char Digits, long double Value) {
-    return ZahlFormatieren(Digits, Value * 9.0L / 5.0L + 32.0L);
+    // As for km/h: a product that overflows on the way is divided first.
+    const long double Produkt = Value * 9.0L;
+    return ZahlFormatieren(
+        Digits, (std::isinf(Produkt) && std::isfinite(Value) ? Value / 5.0L * 9.0L : Produkt / 5.0L) + 32.0L);
 }
 std::string AusgabeKelvin(signed char Digits, long double Value) {
     return ZahlFormatieren(Digits, Value + 273.15L);

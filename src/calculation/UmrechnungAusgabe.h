@@ -28,7 +28,8 @@ std::string AusgabeGram(signed char Digits, long double Value);
 std::string AusgabeTonsImperial(signed char Digits, long double Value);
 std::string AusgabePound(signed char Digits, long double Value);
 std::string AusgabeOunce(signed char Digits, long double Value);
-// Speed, base metre per second.
+// Speed, base metre per second. Here and for Fahrenheit, a value whose first
+// product overflows on the way to a result within range is divided first.
 std::string AusgabeKMperHour(signed char Digits, long double Value);
 std::string AusgabeMeterPerSecond(signed char Digits, long double Value);
 std::string AusgabeKTS(signed char Digits, long double Value);

@@ -11,7 +11,10 @@
 
 // Speed, to metre per second.
 long double BasisKMperHour(long double x) {
-    return Endlich(x * 1000.0L / 3600.0L);
+    // Near the largest long double the product overflows on the way to a
+    // result that is smaller than x: then x is divided first.
+    const long double Produkt = x * 1000.0L;
+    return Endlich(std::isinf(Produkt) ? x / 3600.0L * 1000.0L : Produkt / 3600.0L);
 }
 long double BasisKTS(long double x) {
     return Endlich(x * 0.5144444444444444L);
@@ -93,7 +96,12 @@ long double BasisCelsius(long double x) {
     return Endlich(x);
 }
 long double BasisFahrenheit(long double x) {
-    return Endlich((x - 32.0L) * 5.0L / 9.0L);
+    // As for km/h: a product that overflows on the way to a smaller result
+    // is divided first.
+    const long double Differenz = x - 32.0L;
+    const long double Produkt = Differenz * 5.0L;
+    return Endlich(std::isinf(Produkt) && std::isfinite(Differenz) ? Differenz / 9.0L * 5.0L
+                                                                   : Produkt / 9.0L);
 }
 long double BasisKelvin(long double x) {
     return Endlich(x - 273.15L);

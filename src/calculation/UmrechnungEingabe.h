@@ -3,7 +3,9 @@
 // degree Celsius, hectopascal). Constants stored as written; the output
 // direction (UmrechnungAusgabe.h) uses the reverse factors. Every function
 // takes any long double and returns a finite one: NaN gives 0, an infinity or
-// an overflow the largest finite value of its sign.
+// an overflow the largest finite value of its sign. Where the first product
+// of a formula overflows but its result would not (km/h, Fahrenheit), the
+// division comes first.
 #pragma once
 
 // Speed, to metre per second.

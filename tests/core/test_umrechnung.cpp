@@ -461,6 +461,42 @@ TEST_F(UmrechnungTest, UeberlaufImZielZeigtGroesstenWert) {
     EXPECT_EQ(AusgabeFahrenheit(-10, -LDBL_MAX * 0.9L), ZahlFormatieren(-10, -LDBL_MAX));
 }
 
+// Where the formula's first product overflows but the result lies within
+// range (km/h to m/s and back, °F to °C and back, near the largest long
+// double), the field shows that result, not the largest value.
+TEST_F(UmrechnungTest, UeberlaufNurUnterwegsGibtDasErgebnis) {
+    const struct {
+        const char* Name;
+        long double Ergebnis;
+        long double Erwartet; // the exact result, rounded once
+    } Basiswerte[] = {
+        {"km/h", BasisKMperHour(LDBL_MAX * 0.9L), LDBL_MAX * 0.25L},
+        {"-km/h", BasisKMperHour(-LDBL_MAX), -LDBL_MAX / 3.6L},
+        {"F", BasisFahrenheit(LDBL_MAX * 0.9L), LDBL_MAX * 0.5L},
+        {"-F", BasisFahrenheit(-LDBL_MAX), -LDBL_MAX / 1.8L},
+    };
+    for (const auto& Fall : Basiswerte) {
+        EXPECT_LE(std::fabs(Fall.Ergebnis / Fall.Erwartet - 1.0L), 4 * LDBL_EPSILON) << Fall.Name;
+    }
+
+    const struct {
+        const char* Name;
+        std::string Text;
+        long double Erwartet;
+    } Ausgaben[] = {
+        {"km/h", AusgabeKMperHour(-10, LDBL_MAX * 0.25L), LDBL_MAX * 0.9L},
+        {"-km/h", AusgabeKMperHour(-10, -LDBL_MAX / 3.6L), -LDBL_MAX},
+        {"F", AusgabeFahrenheit(-10, LDBL_MAX * 0.5L), LDBL_MAX * 0.9L},
+        {"-F", AusgabeFahrenheit(-10, -LDBL_MAX / 2.0L), -LDBL_MAX * 0.9L},
+    };
+    for (const auto& Fall : Ausgaben) {
+        long double Gelesen = 0;
+        ASSERT_TRUE(ZahlLesenMitTausendern(Fall.Text, Gelesen)) << Fall.Name;
+        EXPECT_LE(std::fabs(Gelesen / Fall.Erwartet - 1.0L), 4 * LDBL_EPSILON)
+            << Fall.Name << ": " << Fall.Text.substr(0, 20);
+    }
+}
+
 TEST_F(UmrechnungTest, BasiswerteOhneZahlSindNullUndUeberlaufBegrenzt) {
     const struct {
         const char* Name;
