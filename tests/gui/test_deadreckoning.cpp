@@ -750,6 +750,46 @@ private slots:
         QVERIFY(Status().isEmpty());
     }
 
+    // Typed values whose flight time lies a fraction of a microsecond beside
+    // a half second (no wind, so the TAS is IAS * (50000 + altitude in ft) /
+    // 50000): the field shows the nearer second, worked out here from the
+    // fraction of the typed numbers.
+    void flugzeitNebenDerHalbenSekunde_data() {
+        Trennerspalten();
+        QTest::addColumn<int>("Hoehe");
+        QTest::addColumn<int>("Fahrt");
+        QTest::addColumn<int>("Strecke");
+        const int Faelle[][3] = {{253, 113, 1058}, {1068, 97, 2774}, {1766, 97, 514}};
+        for (const auto& T : Trenner) {
+            for (const auto& F : Faelle) {
+                QTest::addRow("%s %d NM at %d kt, %d ft", T[0], F[2], F[1], F[0])
+                    << T[1] << T[2] << F[0] << F[1] << F[2];
+            }
+        }
+    }
+    void flugzeitNebenDerHalbenSekunde() {
+        QFETCH(int, Hoehe);
+        QFETCH(int, Fahrt);
+        QFETCH(int, Strecke);
+        Oeffnen();
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRAltitude, QString::number(Hoehe)));
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRIAS, QString::number(Fahrt)));
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRDistance, QString::number(Strecke)));
+
+        const long long Zaehler = static_cast<long long>(Strecke) * 3600LL * 50000LL;
+        const long long Nenner = static_cast<long long>(Fahrt) * (50000LL + Hoehe);
+        const long long Rest = Zaehler % Nenner;
+        QVERIFY(2 * Rest != Nenner);
+        const long long Sekunden = Zaehler / Nenner + (2 * Rest > Nenner ? 1 : 0);
+        const long long Tage = Sekunden / 86400;
+        const QString Uhrzeit = QStringLiteral("%1:%2:%3")
+                                    .arg(Sekunden % 86400 / 3600, 2, 10, QLatin1Char('0'))
+                                    .arg(Sekunden % 3600 / 60, 2, 10, QLatin1Char('0'))
+                                    .arg(Sekunden % 60, 2, 10, QLatin1Char('0'));
+        QCOMPARE(Fenster->AdvEditDRFlightTime->text(),
+                 Tage > 0 ? QStringLiteral("%1T %2").arg(Tage).arg(Uhrzeit) : Uhrzeit);
+    }
+
     // Emptying the IAS field digit by digit: the results follow 10 kt, then
     // 1 kt, and stay those of 1 kt once the field is empty.
     void iasLeeren_data() {
