@@ -13,6 +13,7 @@
 
 #include "calculation/UmrechnungAusgabe.h"
 #include "calculation/Winddreieck.h"
+#include "calculation/Winkel.h"
 #include "calculation/Zahlentexte.h"
 #include "definitions/TextDefinitionen.h"
 #include "shell/Feldfarben.h"
@@ -24,6 +25,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+
+#include <cmath>
 
 namespace {
 
@@ -251,9 +254,16 @@ void WindfeldGeaendert(TFormBasis& Form, CharsetEdit* Feld, void (*Eintragen)(TD
 
 // The length outputs take metres: the record holds kilometres (and km/h for
 // the wind components, which come out in knots or km/h by the same factors).
+// Kilometres beyond a thousandth of the largest long double have no metres;
+// they are written in their unit directly, so that a distance typed that
+// large comes back as typed after a switch there and back, not as the
+// largest number.
 std::string StreckeText(bool Imperial, long double Kilometer) {
-    return Imperial ? AusgabeNauticalMiles(ZweiStellen, Kilometer * 1000.0L)
-                    : AusgabeKilometer(ZweiStellen, Kilometer * 1000.0L);
+    const long double Meter = Kilometer * 1000.0L;
+    if (std::isinf(Meter) && std::isfinite(Kilometer)) {
+        return ZahlFormatieren(ZweiStellen, Imperial ? Kilometer / KilometerJeSeemeile : Kilometer);
+    }
+    return Imperial ? AusgabeNauticalMiles(ZweiStellen, Meter) : AusgabeKilometer(ZweiStellen, Meter);
 }
 
 } // namespace

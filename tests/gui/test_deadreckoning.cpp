@@ -1067,6 +1067,30 @@ private slots:
         QVERIFY2(fabsl(IAS / 1e4901L - 1.0L) < 1e-12L, qPrintable(Fenster->AdvEditDRIAS->text()));
     }
 
+    // A distance typed near the top of the range, whose metres no long
+    // double holds: switching units there and back writes it in kilometres
+    // and nautical miles as it is, never as the largest number.
+    void riesigeStreckeEinheitenwechsel_data() { startZustand_data(); }
+    void riesigeStreckeEinheitenwechsel() {
+        Oeffnen();
+        Klicken(Fenster->AdvOfficeRadioButtonDRMetric);
+        QVERIFY(Ueberschreiben(Fenster->AdvEditDRDistance, QStringLiteral("9e4931")));
+        const long double Kilometer = Fenster->DRDaten.Distance;
+        QVERIFY(fabsl(Kilometer / 9e4931L - 1.0L) < 1e-15L);
+        for (int Runde = 0; Runde < 2; ++Runde) {
+            for (QRadioButton* Knopf :
+                 {Fenster->AdvOfficeRadioButtonDRImperial, Fenster->AdvOfficeRadioButtonDRMetric}) {
+                Klicken(Knopf);
+                const long double Soll = Fenster->DRDaten.Imperial ? Kilometer / 1.852L : Kilometer;
+                long double Gezeigt = 0;
+                QVERIFY(ZahlLesenMitTausendern(Text(Fenster->AdvEditDRDistance->text()), Gezeigt));
+                QVERIFY2(fabsl(Gezeigt / Soll - 1.0L) < 1e-15L,
+                         qPrintable(Fenster->AdvEditDRDistance->text().left(24)));
+            }
+        }
+        QVERIFY(Fenster->DRDaten.Distance == Kilometer);
+    }
+
     // An IAS near the top of the range at altitude: the TAS written is the
     // IAS plus two per cent per 1000 ft, not the largest value a field holds,
     // and so is the ground speed in calm air.
