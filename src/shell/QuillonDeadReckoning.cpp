@@ -296,6 +296,9 @@ void TFormBasis::PanelDeadReckoningAufbauen() {
             break;
         }
         Feld->setTypingLimit(Eintrag.Laenge);
+        // A number the panel writes with thousands separators ("10,000" ft)
+        // stays editable: its separators do not count against the limit.
+        Feld->setUncountedCharacters(Text(Zahlenformat.Tausendertrenner));
         connect(Feld, &CharsetEdit::pasteRefused, this, [] { Plattform::Signalton(); });
         if (Eintrag.NurErgebnis) {
             ErgebnisfeldEinrichten(Feld);

@@ -30,6 +30,7 @@ private slots:
     void programTextIsNotFiltered();
     void maxLengthLimitsTypingAndPaste();
     void typingLimitCountsWhatStays();
+    void uncountedCharactersLeaveRoom();
     void textBeyondTheLimitIsRefused_data();
     void textBeyondTheLimitIsRefused();
     void readOnlyTakesNoPasteOrDrop();
@@ -245,6 +246,32 @@ void TestCharsetEdit::typingLimitCountsWhatStays() {
     QApplication::clipboard()->setText("987");
     QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m_edit->text(), QStringLiteral("987"));
+}
+
+// The characters a field leaves out of its count (the thousands separators
+// of a number the program wrote) make no room shortage: a digit deleted from
+// such a number can be typed again. What the user inserts counts in full.
+void TestCharsetEdit::uncountedCharactersLeaveRoom() {
+    m_edit->setValidCharacters("0123456789.");
+    m_edit->setTypingLimit(5);
+    m_edit->setUncountedCharacters(",");
+    m_edit->setText("10,000");
+    m_edit->end(false);
+    QTest::keyClick(m_edit, Qt::Key_Backspace);
+    QTest::keyClicks(m_edit, "07");
+    QCOMPARE(m_edit->text(), QStringLiteral("10,000")); // the 7 is one digit too many
+    m_edit->setText("1,234");
+    m_edit->end(false);
+    QApplication::clipboard()->setText("5");
+    QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_edit->text(), QStringLiteral("1,2345"));
+    // A pasted separator counts: "1,2" needs three places where one is left.
+    m_edit->setText("1,234");
+    m_edit->end(false);
+    QSignalSpy refusals(m_edit, &CharsetEdit::pasteRefused);
+    m_edit->insert(QStringLiteral("1,2"));
+    QCOMPARE(m_edit->text(), QStringLiteral("1,234"));
+    QCOMPARE(refusals.size(), 1);
 }
 
 // A paste, a drop or a tool's text goes in whole or not at all: cut to the

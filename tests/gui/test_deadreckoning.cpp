@@ -51,6 +51,14 @@ public:
 private:
     QLineEdit* Feld(const char* Name) const { return Fenster->findChild<QLineEdit*>(QString::fromLatin1(Name)); }
     QString Beschriftung(QLineEdit* Zeile) const { return attachedLabel(Zeile)->text(); }
+    // Every field of the panel with its text.
+    QStringList Alles() const {
+        QStringList Texte;
+        for (QLineEdit* Zeile : Fenster->AdvGroupBoxDeadReckoningData->findChildren<QLineEdit*>()) {
+            Texte << Zeile->objectName() + QStringLiteral(": ") + Zeile->text();
+        }
+        return Texte;
+    }
 
     // The panel's wind triangle: wind from Richtung at Wind knots, course,
     // TAS in knots (typed into the TAS field, altitude 0).
@@ -891,6 +899,49 @@ private slots:
         QTest::keyClick(Fenster->AdvEditDRAltitude, Qt::Key_End);
         QTest::keyClick(Fenster->AdvEditDRAltitude, Qt::Key_Backspace);
         QCOMPARE(double(Fenster->DRDaten.Altitude), double(1000 * 0.3048L));
+        QCOMPARE(Umgebung->Signaltoene, 0);
+    }
+
+    // A number the unit switch writes with thousands separators may be
+    // longer than the field lets the user type ("10,000" in the altitude's
+    // five places); a digit deleted from it can be typed again, and reads
+    // back to the value it had.
+    void geschriebeneZahlWiederTippen_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Feldname");
+        QTest::addColumn<QString>("Getippt");
+        QTest::addColumn<QString>("Geschrieben");
+        const char* const Faelle[][3] = {
+            {"AdvEditDRAltitude", "10000", "10~000"},
+            {"AdvEditDRIAS", "1000|5", "1~000|5"},
+            {"AdvEditDRDistance", "1234|5", "1~234|5"},
+        };
+        for (const auto& T : Trenner) {
+            for (const auto& F : Faelle) {
+                QTest::addRow("%s %s", T[0], F[0]) << T[1] << T[2] << F[0] << F[1] << F[2];
+            }
+        }
+    }
+    void geschriebeneZahlWiederTippen() {
+        QFETCH(QString, Feldname);
+        QFETCH(QString, Getippt);
+        QFETCH(QString, Geschrieben);
+        Oeffnen();
+        QLineEdit* Zeile = Feld(Feldname.toLatin1().constData());
+        QVERIFY(Ueberschreiben(Zeile, Lokal(Getippt)));
+        Klicken(Fenster->AdvOfficeRadioButtonDRMetric);
+        Klicken(Fenster->AdvOfficeRadioButtonDRImperial);
+        QCOMPARE(Zeile->text(), Lokal(Geschrieben));
+        const QStringList Vorher = Alles();
+        const QString Letztes = Zeile->text().right(1);
+
+        QVERIFY(FokusSetzen(Zeile));
+        QTest::keyClick(Zeile, Qt::Key_End);
+        QTest::keyClick(Zeile, Qt::Key_Backspace);
+        QVERIFY(Alles() != Vorher);
+        Tippen(Letztes);
+        QCOMPARE(Zeile->text(), Lokal(Geschrieben));
+        QCOMPARE(Alles(), Vorher);
         QCOMPARE(Umgebung->Signaltoene, 0);
     }
 

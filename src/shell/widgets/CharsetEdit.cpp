@@ -157,8 +157,15 @@ QString CharsetEdit::fitted(const QString& text) const {
     if (TypingLimit <= 0) {
         return text;
     }
-    const int kept = static_cast<int>(this->text().size() - selectedText().size());
-    const int room = TypingLimit - kept;
+    QString kept = this->text();
+    if (hasSelectedText()) {
+        kept.remove(selectionStart(), selectedText().size());
+    }
+    int counted = 0;
+    for (const QChar c : kept) {
+        counted += UncountedCharacters.contains(c) ? 0 : 1;
+    }
+    const int room = TypingLimit - counted;
     if (room <= 0) {
         return QString();
     }

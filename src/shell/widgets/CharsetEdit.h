@@ -22,7 +22,10 @@
 // the limit is swallowed; a pasted or dropped text, or one a tool inserts,
 // goes in whole or not at all: what does not fit is refused (pasteRefused)
 // rather than cut, which would make another number of it (1,234.5 cut to
-// 1,234.).
+// 1,234.). Characters the program writes that the user need not type (the
+// thousands separators of a number it wrote) may be left out of the count
+// of what the field holds, so that a digit deleted from such a number can
+// be typed again; what the user inserts counts in full.
 //
 // The number pad's decimal key types what the keyboard layout puts on it,
 // a point or a comma, whatever the locale writes. Given a decimal key
@@ -59,6 +62,8 @@ public:
 
     // 0 (the default) means no limit.
     void setTypingLimit(int limit) { TypingLimit = limit; }
+    // Characters of the field's text that the typing limit does not count.
+    void setUncountedCharacters(const QString& chars) { UncountedCharacters = chars; }
     // The part of text that the limit lets the user insert at the caret
     // (replacing the selection).
     QString fitted(const QString& text) const;
@@ -101,6 +106,7 @@ private:
 
     QString ValidCharacters;
     int TypingLimit = 0;
+    QString UncountedCharacters;
     QChar DecimalKey;
     // Every character the field's text has held: Latin-1 ones (nearly all)
     // in a bit set, the others in a set.
