@@ -442,6 +442,15 @@ bool ZahlLesenMitTausendern(const std::string& Eingabe, long double& Wert) {
     return ZahlLesen(OhneTrenner + Rest, Wert);
 }
 
+bool FilterBehaeltZahl(const std::string& Text, const std::string& Gefiltert) {
+    long double Wert = 0;
+    if (!ZahlLesenMitTausendern(Text, Wert)) {
+        return true;
+    }
+    long double Behalten = 0;
+    return ZahlLesenMitTausendern(Gefiltert, Behalten) && Behalten == Wert;
+}
+
 bool ZahlAnfang(const std::string& Text) {
     const std::string& Trenner = Zahlenformat.Dezimaltrenner;
     std::size_t i = 0;

@@ -59,6 +59,14 @@ bool ZahlLesen(const std::string& Text, long double& Wert);
 // not a number.
 bool ZahlLesenMitTausendern(const std::string& Text, long double& Wert);
 
+// Whether a field that keeps only some characters of a pasted text still
+// gets the number the text holds: false when Text reads as a number (as
+// ZahlLesenMitTausendern reads it) and Gefiltert, what the field keeps of it,
+// reads as none or as another ("1e5" kept as "15", "-5" as "5"); true for
+// every other pair, a text that is no number included ("120 kt" kept as
+// "120").
+bool FilterBehaeltZahl(const std::string& Text, const std::string& Gefiltert);
+
 // True when Text is the beginning of a number ZahlLesen would read, so that
 // typing on can still make it one: "", "-", ".", "-.", "1e", "1e-", " 2."
 // (and every complete number). False for a text no continuation can save

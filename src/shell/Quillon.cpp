@@ -140,6 +140,15 @@ void TFormBasis::FensterAufbauen() {
     for (TemplateEdit* Feld : findChildren<TemplateEdit*>()) {
         connect(Feld, &TemplateEdit::pasteRefused, this, [] { Plattform::Signalton(); });
     }
+    // A field that keeps only some characters takes a pasted number only
+    // where what it keeps is that number: "1e5" would become 15, "-5" in a
+    // length 5. Such a paste beeps and changes nothing.
+    for (CharsetEdit* Feld : findChildren<CharsetEdit*>()) {
+        Feld->pasteCheck = [](const QString& Eingefuegt, const QString& Behalten) {
+            return FilterBehaeltZahl(Text(Eingefuegt), Text(Behalten));
+        };
+        connect(Feld, &CharsetEdit::pasteRefused, this, [] { Plattform::Signalton(); });
+    }
     // The glow buttons, found once for their first look and their Enter key.
     const std::vector<QAbstractButton*> Knoepfe = GlowButtons();
     StilkomponentenAufbauen(Knoepfe);

@@ -299,7 +299,6 @@ void TFormBasis::PanelDeadReckoningAufbauen() {
         // A number the panel writes with thousands separators ("10,000" ft)
         // stays editable: its separators do not count against the limit.
         Feld->setUncountedCharacters(Text(Zahlenformat.Tausendertrenner));
-        connect(Feld, &CharsetEdit::pasteRefused, this, [] { Plattform::Signalton(); });
         if (Eintrag.NurErgebnis) {
             ErgebnisfeldEinrichten(Feld);
         }

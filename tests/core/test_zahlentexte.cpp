@@ -615,3 +615,47 @@ INSTANTIATE_TEST_SUITE_P(
                            TAnfangFall{"1-", false}, TAnfangFall{"x", false}, TAnfangFall{"1.2.", false},
                            TAnfangFall{"1e5000", false}, TAnfangFall{"1,000", false}),
                        ::testing::Values(Punkt, Komma, Schmal, Schweiz, Arabisch)));
+
+// What a field that keeps only digits and the decimal separator (and, in a
+// temperature, the minus) makes of a pasted text: the same number, or none
+// from a text that was none, passes; another number, or none from a number,
+// does not.
+struct TFilterFall {
+    const char* Text;      // as pasted, '.' decimal, ',' thousands
+    const char* Gefiltert; // what the field keeps of it
+    bool Behaelt;
+};
+
+void PrintTo(const TFilterFall& Fall, std::ostream* Aus) {
+    *Aus << '"' << Fall.Text << "\" kept as \"" << Fall.Gefiltert << '"';
+}
+
+using FilterBehaeltZahlTest = NotationTest<TFilterFall>;
+
+TEST_P(FilterBehaeltZahlTest, NurDieselbeZahlGehtDurch) {
+    EXPECT_EQ(
+        FilterBehaeltZahl(InNotation(Fall().Text, Notation()), InNotation(Fall().Gefiltert, Notation())),
+        Fall().Behaelt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, FilterBehaeltZahlTest,
+    ::testing::Combine(::testing::Values(
+                           // The same number.
+                           TFilterFall{"12.5", "12.5", true}, TFilterFall{" 12.5 ", "12.5", true},
+                           TFilterFall{"1,234.5", "1234.5", true}, TFilterFall{"+5", "5", true},
+                           TFilterFall{"-0", "0", true},
+                           TFilterFall{"\xE2\x88\x92"
+                                       "40",
+                                       "-40", true},
+                           // Another number, or none, from a number.
+                           TFilterFall{"1e5", "15", false}, TFilterFall{"2.5E-3", "2.53", false},
+                           TFilterFall{"-5", "5", false}, TFilterFall{"1e-3", "1-3", false},
+                           TFilterFall{"\xE2\x88\x92"
+                                       "40",
+                                       "40", false},
+                           TFilterFall{"-.5", ".5", false},
+                           // No number to begin with: what the field keeps is taken as before.
+                           TFilterFall{"120 kt", "120", true}, TFilterFall{"abc", "", true},
+                           TFilterFall{"", "", true}),
+                       ::testing::Values(Punkt, Komma, Schmal, Schweiz, Arabisch)));

@@ -217,6 +217,8 @@ private slots:
     void RotNebenAnderenGruppen();
     void TypografischesMinus_data();
     void TypografischesMinus();
+    void EingefuegteZahlBleibt_data();
+    void EingefuegteZahlBleibt();
 };
 
 // ---------------------------------------------------------------------------
@@ -1842,6 +1844,65 @@ void TestConversion::TypografischesMinus() {
     // which takes any text, keeps the text as it came.
     const bool NurZahlen = !qobject_cast<CharsetEdit*>(Feld(*Form, Name))->validCharacters().isEmpty();
     QCOMPARE(Feld(*Form, Name)->text(), NurZahlen ? Zahl : Typografisch);
+}
+
+void TestConversion::EingefuegteZahlBleibt_data() {
+    Trennerspalten();
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QString>("Eingefuegt"); // "." decimal, "," thousands, in the test's notation
+    QTest::addColumn<QString>("Genommen");   // empty: refused
+    const char* const Faelle[][3] = {
+        // The field keeps the number: taken.
+        {"AdvEditConvKilometer", "1,234.5", "1234.5"},
+        {"AdvEditConvKilometer", " 12.5 ", "12.5"},
+        {"AdvEditConvKilometer", "120 km", "120"},
+        {"AdvEditConvCelsius", "-40", "-40"},
+        // The field would keep another number: refused.
+        {"AdvEditConvKilometer", "1e5", ""},
+        {"AdvEditConvKilometer", "-5", ""},
+        {"AdvEditConvKTS", "2.5E-3", ""},
+        {"AdvEditConvCelsius", "1e-3", ""},
+    };
+    for (const auto& [Dezimal, Tausender] : {std::pair{".", ","}, std::pair{",", "."}}) {
+        for (const auto& F : Faelle) {
+            QTest::addRow("%s %s %s", F[0], F[1], Dezimal)
+                << Dezimal << Tausender << F[0] << Notation(QString::fromLatin1(F[1]), Dezimal)
+                << Notation(QString::fromLatin1(F[2]), Dezimal);
+        }
+    }
+}
+
+// A field that keeps only some characters takes a pasted number only where
+// what it keeps is that number; "1e5" kept as 15, or "-5" as 5 in a length,
+// is refused with the beep, and the panel stays as it was.
+void TestConversion::EingefuegteZahlBleibt() {
+    QFETCH(QString, Dezimal);
+    QFETCH(QString, Tausender);
+    QFETCH(QString, Name);
+    QFETCH(QString, Eingefuegt);
+    QFETCH(QString, Genommen);
+    Testumgebung Umgebung(qPrintable(Dezimal), qPrintable(Tausender));
+    auto Form = FensterZeigen();
+    QLineEdit* Zeile = Feld(*Form, Name);
+    Eingeben(Zeile, QStringLiteral("7"));
+    QStringList Vorher;
+    for (const QString& Anderes : AlleFelder()) {
+        Vorher << Inhalt(Feld(*Form, Anderes));
+    }
+    const int Signaltoene = Umgebung.Signaltoene;
+
+    QVERIFY(Einfuegen(Zeile, Eingefuegt));
+    if (Genommen.isEmpty()) {
+        QStringList Nachher;
+        for (const QString& Anderes : AlleFelder()) {
+            Nachher << Inhalt(Feld(*Form, Anderes));
+        }
+        QCOMPARE(Nachher, Vorher);
+        QCOMPARE(Umgebung.Signaltoene, Signaltoene + 1);
+    } else {
+        QCOMPARE(Zeile->text(), Genommen);
+        QCOMPARE(Umgebung.Signaltoene, Signaltoene);
+    }
 }
 
 QTEST_MAIN(TestConversion)

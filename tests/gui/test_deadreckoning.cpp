@@ -1292,17 +1292,24 @@ private slots:
 
     // A pasted number longer than the field's limit is refused with the
     // beep, as a paste into a template field is: cut to the limit it would
-    // be another number (1,234.5 as 1,234.). One that fits goes in whole.
+    // be another number (1,234.5 as 1,234.). So is one the field's
+    // characters would make another number of. One that fits goes in whole.
     void eingefuegtUeberDieGrenze_data() {
         Trennerspalten();
         QTest::addColumn<QString>("Feldname");
         QTest::addColumn<QString>("Text");
         QTest::addColumn<bool>("Abgewiesen");
         const char* const Faelle[][3] = {
-            {"AdvEditDRIAS", "1,234.5", "ja"},        {"AdvEditDRIAS", "1234.5", "nein"},
-            {"AdvEditDRDistance", "1234567", "ja"},   {"AdvEditDRTAS", "120 kt", "nein"},
-            {"AdvEditDRAltitude", "123456", "ja"},    {"AdvEditDRAltitude", "12,345", "nein"},
+            {"AdvEditDRIAS", "1~234|5", "ja"},
+            {"AdvEditDRIAS", "1234|5", "nein"},
+            {"AdvEditDRDistance", "1234567", "ja"},
+            {"AdvEditDRTAS", "120 kt", "nein"},
+            {"AdvEditDRAltitude", "123456", "ja"},
+            {"AdvEditDRAltitude", "12~345", "nein"},
             {"AdvEditDRWinddirection", "3600", "ja"},
+            // A number the field would keep as another is refused as well.
+            {"AdvEditDRWinddirection", "-10", "ja"},
+            {"AdvEditDRAltitude", "1e3", "ja"},
         };
         for (const auto& T : Trenner) {
             for (const auto& F : Faelle) {
@@ -1316,6 +1323,7 @@ private slots:
         QFETCH(QString, Text);
         QFETCH(bool, Abgewiesen);
         Oeffnen();
+        Text = Lokal(Text);
         Dreieck("300", "30", "10", "100");
         QLineEdit* Zeile = Feld(Feldname.toLatin1().constData());
         const QString Vorher = Zeile->text();
@@ -1327,7 +1335,7 @@ private slots:
         } else {
             QString Genommen = Text;
             if (qobject_cast<CharsetEdit*>(Zeile)->validCharacters() == QStringLiteral("0123456789")) {
-                Genommen.remove(QLatin1Char(','));
+                Genommen.remove(::Text(Zahlenformat.Tausendertrenner));
             }
             QCOMPARE(Zeile->text(), Genommen);
             QCOMPARE(Umgebung->Signaltoene, Signaltoene);

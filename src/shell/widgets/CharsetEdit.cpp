@@ -176,7 +176,8 @@ QString CharsetEdit::fitted(const QString& text) const {
 
 QString CharsetEdit::insertable(const QString& text) {
     const QString valid = filtered(text);
-    if (fitted(valid).size() != valid.size()) {
+    const bool checked = valid.isEmpty() || !pasteCheck || pasteCheck(text, valid);
+    if (!checked || fitted(valid).size() != valid.size()) {
         emit pasteRefused();
         return QString();
     }

@@ -75,6 +75,12 @@ public:
 
     std::function<void(QChar& key)> keyPressHook;
 
+    // pasteCheck, when set by the owner, sees a pasted, dropped or inserted
+    // text and what the set keeps of it, and may refuse the paste
+    // (pasteRefused) by returning false: a number the set would turn into
+    // another (1e5 kept as 15).
+    std::function<bool(const QString& text, const QString& kept)> pasteCheck;
+
 signals:
     // A paste, drop or inserted text did not fit in the typing limit and
     // left the field as it was.
@@ -99,7 +105,8 @@ private:
     // c, or '-' for the typographic minus where the set takes only '-'.
     QChar asKeyboardMinus(QChar c) const;
     // The characters of text in the set when they fit in the typing limit
-    // in full; otherwise an empty text, and pasteRefused.
+    // in full and pasteCheck takes them; otherwise an empty text, and
+    // pasteRefused.
     QString insertable(const QString& text);
     void takeHistoryStep(bool forward);
     void noteCharacters(const QString& text);
