@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTextDocumentFragment>
 
 namespace {
 
@@ -108,6 +109,19 @@ void TFormInfo::FormShow() {
     Farben.setColor(QPalette::Window, Qt::white);
     HTMLForm->setPalette(Farben);
     HTMLabelVersionnumber->setText(Version);
+    // A screen reader says the dialog's title and its Close button, which
+    // has the focus; the description lets it read what the dialog shows,
+    // the words on navigation included.
+    const auto Klartext = [](const QLabel* Label) {
+        return QTextDocumentFragment::fromHtml(Label->text()).toPlainText().simplified();
+    };
+    setAccessibleDescription(
+        QStringList{Klartext(HTMLabelUberschrift),
+                    Klartext(HTMLabelAuthor) + QStringLiteral(": ") + Klartext(HTMLabelAuthorName),
+                    Klartext(HTMLabelTester) + QStringLiteral(": ") + Klartext(HTMLabelTesterNamen),
+                    Klartext(HTMLabelVersion) + QStringLiteral(": ") + Klartext(HTMLabelVersionnumber),
+                    Klartext(HTMLabelDisclaimer)}
+            .join(QStringLiteral(". ")));
 }
 
 void TFormInfo::AdvGlowButtonInfoClick() {

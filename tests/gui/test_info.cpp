@@ -11,6 +11,7 @@
 #include "shell/Quillon.h"
 #include "shell/widgets/DialogPlacement.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -32,6 +33,7 @@ struct TGesehen {
     bool Modal = false;
     bool Aktiv = false;
     QString Version;
+    QString Beschreibung; // what a screen reader is told besides the title
     QPoint Mitte;
     QRect Rahmen;
     int Stil = -1;
@@ -52,6 +54,9 @@ TGesehen Ansehen(QWidget* Dialog) {
     Gesehen.Modal = Info->isModal() && QApplication::activeModalWidget() == Info;
     Gesehen.Aktiv = Info->isActiveWindow();
     Gesehen.Version = Info->HTMLabelVersionnumber->text();
+    if (QAccessibleInterface* Schnittstelle = QAccessible::queryAccessibleInterface(Info)) {
+        Gesehen.Beschreibung = Schnittstelle->text(QAccessible::Description);
+    }
     Gesehen.Mitte = Info->frameGeometry().center();
     Gesehen.Rahmen = Info->frameGeometry();
     Gesehen.Stil = Info->GUIStyle;
@@ -134,6 +139,7 @@ private slots:
     void uebernimmtStil();
     void knopfschriftBleibtBeiJedemStil();
     void versionBeiJedemZeigen();
+    void beschreibungFuerVorleser();
     void unbekannterStilLaesstAussehen();
     void perTastaturOeffnen();
     void aufDemBildschirm_data();
@@ -324,6 +330,22 @@ void TestInfo::versionBeiJedemZeigen() {
     QCOMPARE(Oeffnen(*F, TSchliessen::Knopf, Beantwortet, Erzwungen).Version, QStringLiteral("1.1a"));
     QVERIFY(Beantwortet);
     QVERIFY(!Erzwungen);
+}
+
+// A screen reader learns what the dialog shows, not only its title: the
+// names, the version shown and the words on navigation, as plain text.
+void TestInfo::beschreibungFuerVorleser() {
+    Testumgebung Umgebung;
+    auto F = FensterZeigen();
+    bool Beantwortet = false;
+    bool Erzwungen = false;
+    const QString Beschreibung = Oeffnen(*F, TSchliessen::Escape, Beantwortet, Erzwungen).Beschreibung;
+    QVERIFY(Beantwortet);
+    QCOMPARE(Beschreibung,
+             QStringLiteral("Quillon. Author: The Quillon developers. Tester: The Quillon test team. "
+                            "Version: 1.1a. Quillon is a study and planning aid and not for real navigation. "
+                            "Check every result against approved charts and publications. The program comes "
+                            "without any warranty; you use it at your own risk."));
 }
 
 // A style number outside 0 to 6 reaches the dialog too; it keeps the look it
