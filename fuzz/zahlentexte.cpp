@@ -141,6 +141,7 @@ void TextPruefen(const std::string& Text) {
     long double MitTausendern = 0;
     FUZZ_PRUEFEN(ZahlLesenMitTausendern(Text, MitTausendern) && MitTausendern == Wert,
                  Zeigen(Text) + " reads as " + Zeigen(Wert) + " but not with thousands separators");
+    FUZZ_PRUEFEN(FilterBehaeltZahl(Text, Text), Zeigen(Text) + " kept whole counts as another number");
 }
 
 // The largest error allowed when a text written with D decimals (values
