@@ -1885,19 +1885,19 @@ void TestConversion::EingefuegteZahlBleibt() {
     auto Form = FensterZeigen();
     QLineEdit* Zeile = Feld(*Form, Name);
     Eingeben(Zeile, QStringLiteral("7"));
-    QStringList Vorher;
-    for (const QString& Anderes : AlleFelder()) {
-        Vorher << Inhalt(Feld(*Form, Anderes));
-    }
+    auto Alles = [&Form] {
+        QStringList Inhalte;
+        for (const QString& Anderes : AlleFelder()) {
+            Inhalte << Inhalt(Feld(*Form, Anderes));
+        }
+        return Inhalte;
+    };
+    const QStringList Vorher = Alles();
     const int Signaltoene = Umgebung.Signaltoene;
 
     QVERIFY(Einfuegen(Zeile, Eingefuegt));
     if (Genommen.isEmpty()) {
-        QStringList Nachher;
-        for (const QString& Anderes : AlleFelder()) {
-            Nachher << Inhalt(Feld(*Form, Anderes));
-        }
-        QCOMPARE(Nachher, Vorher);
+        QCOMPARE(Alles(), Vorher);
         QCOMPARE(Umgebung.Signaltoene, Signaltoene + 1);
     } else {
         QCOMPARE(Zeile->text(), Genommen);

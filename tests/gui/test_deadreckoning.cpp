@@ -51,13 +51,29 @@ public:
 private:
     QLineEdit* Feld(const char* Name) const { return Fenster->findChild<QLineEdit*>(QString::fromLatin1(Name)); }
     QString Beschriftung(QLineEdit* Zeile) const { return attachedLabel(Zeile)->text(); }
-    // Every field of the panel with its text.
-    QStringList Alles() const {
+    // Every field of the panel with its text (but for Ohne, whose text is
+    // left out).
+    QStringList Alles(const QLineEdit* Ohne = nullptr) const {
         QStringList Texte;
         for (QLineEdit* Zeile : Fenster->AdvGroupBoxDeadReckoningData->findChildren<QLineEdit*>()) {
-            Texte << Zeile->objectName() + QStringLiteral(": ") + Zeile->text();
+            Texte << Zeile->objectName() + QStringLiteral(": ") + (Zeile == Ohne ? QString() : Zeile->text());
         }
         return Texte;
+    }
+
+    // Rows of a text pasted into each free number field, in both locales.
+    static void FreieFelderZeilen(std::initializer_list<const char*> Texte) {
+        Trennerspalten();
+        QTest::addColumn<QString>("Feldname");
+        QTest::addColumn<QString>("Text");
+        for (const auto& T : Trenner) {
+            for (const char* Name : {"AdvEditDRWindspeedSmall", "AdvEditDRWindspeedLarge", "AdvEditDRIAS",
+                                     "AdvEditDRTAS", "AdvEditDRDistance"}) {
+                for (const char* Text : Texte) {
+                    QTest::addRow("%s %s %s", T[0], Name, Text) << T[1] << T[2] << Name << Text;
+                }
+            }
+        }
     }
 
     // The panel's wind triangle: wind from Richtung at Wind knots, course,
@@ -1028,19 +1044,7 @@ private slots:
 
     // Texts that are no numbers, huge numbers and exponents: the previous
     // value stays in force, and no field ever shows "nan" or "inf".
-    void keineZahl_data() {
-        Trennerspalten();
-        QTest::addColumn<QString>("Feldname");
-        QTest::addColumn<QString>("Text");
-        for (const auto& T : Trenner) {
-            for (const char* Name : {"AdvEditDRWindspeedSmall", "AdvEditDRWindspeedLarge", "AdvEditDRIAS",
-                                     "AdvEditDRTAS", "AdvEditDRDistance"}) {
-                for (const char* Text : {"abc", "1e4900", "-1e4900", "1e-4900", "9e99999", "--5"}) {
-                    QTest::addRow("%s %s %s", T[0], Name, Text) << T[1] << T[2] << Name << Text;
-                }
-            }
-        }
-    }
+    void keineZahl_data() { FreieFelderZeilen({"abc", "1e4900", "-1e4900", "1e-4900", "9e99999", "--5"}); }
     void keineZahl() {
         QFETCH(QString, Feldname);
         QFETCH(QString, Text);
@@ -1058,19 +1062,7 @@ private slots:
     // A negative number as a web page writes it, with the typographic minus
     // (U+2212), reads as with the keyboard's minus: every field of the panel
     // shows the same as after that.
-    void typografischesMinus_data() {
-        Trennerspalten();
-        QTest::addColumn<QString>("Feldname");
-        QTest::addColumn<QString>("Text");
-        for (const auto& T : Trenner) {
-            for (const char* Name : {"AdvEditDRWindspeedSmall", "AdvEditDRWindspeedLarge", "AdvEditDRIAS",
-                                     "AdvEditDRTAS", "AdvEditDRDistance"}) {
-                for (const char* Text : {"-12", "-2e1"}) {
-                    QTest::addRow("%s %s %s", T[0], Name, Text) << T[1] << T[2] << Name << Text;
-                }
-            }
-        }
-    }
+    void typografischesMinus_data() { FreieFelderZeilen({"-12", "-2e1"}); }
     void typografischesMinus() {
         QFETCH(QString, Feldname);
         QFETCH(QString, Text);
@@ -1078,23 +1070,15 @@ private slots:
         Dreieck("300", "30", "10", "100");
         QVERIFY(Ueberschreiben(Fenster->AdvEditDRDistance, QStringLiteral("50")));
         QLineEdit* Zeile = Feld(Feldname.toLatin1().constData());
-        auto Alles = [this, Zeile] {
-            QStringList Texte;
-            for (QLineEdit* Anderes : Fenster->AdvGroupBoxDeadReckoningData->findChildren<QLineEdit*>()) {
-                Texte << Anderes->objectName() + QStringLiteral(": ") +
-                             (Anderes == Zeile ? QString() : Anderes->text());
-            }
-            return Texte;
-        };
         QVERIFY(Einfuegen(Zeile, Text));
-        const QStringList Erwartet = Alles();
+        const QStringList Erwartet = Alles(Zeile);
         QVERIFY(Einfuegen(Zeile, QStringLiteral("7")));
-        QVERIFY(Alles() != Erwartet);
+        QVERIFY(Alles(Zeile) != Erwartet);
         QString Typografisch = Text;
         Typografisch.replace(QLatin1Char('-'), QChar(0x2212));
         QVERIFY(Einfuegen(Zeile, Typografisch));
         QCOMPARE(Zeile->text(), Typografisch);
-        QCOMPARE(Alles(), Erwartet);
+        QCOMPARE(Alles(Zeile), Erwartet);
     }
 
     // A TAS beyond 1e4900 (from the largest IAS the field takes, at 10000 ft:
