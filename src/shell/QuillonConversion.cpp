@@ -364,7 +364,7 @@ void TFormBasis::PanelConversionsAufbauen() {
     AdvEditConvFeetPerSecond =
         NeuesZahlfeld(Box, "AdvEditConvFeetPerSecond", "ft/s", Zeile(3), Gleitkommazeichen);
     AdvEditConvBeaufort = NeuesZahlfeld(Box, "AdvEditConvBeaufort", "Beaufort", Zeile(4), Gleitkommazeichen);
-    AdvEditConvBeaufort->setMaxLength(2);
+    AdvEditConvBeaufort->setTypingLimit(2);
     AdvEditConvFeetPerMinute =
         NeuesZahlfeld(Box, "AdvEditConvFeetPerMinute", "ft/min", Zeile(5), Gleitkommazeichen);
 

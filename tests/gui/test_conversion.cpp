@@ -267,7 +267,7 @@ void TestConversion::Startzustand() {
         QCOMPARE(Zeile->validCharacters(), QStringLiteral("01234567890-") + Dezimal);
     }
     QCOMPARE(Form->AdvEditConvCoorDecimal->validCharacters(), QString());
-    QCOMPARE(Form->AdvEditConvBeaufort->maxLength(), 2);
+    QCOMPARE(Form->AdvEditConvBeaufort->typingLimit(), 2);
 
     const std::map<QString, QString> Gruppen = {
         {"AdvGroupBoxConvSpeed", "Speed"},
@@ -1759,7 +1759,7 @@ void TestConversion::RotNebenAnderenGruppen() {
         QVERIFY2(!IstRot(Feld(*Form, Mitglied)), qPrintable(Mitglied));
     }
     // The Beaufort field takes two characters.
-    const QString Getippt = Zeile->maxLength() == 2 ? QStringLiteral("1.") : QStringLiteral("1.5");
+    const QString Getippt = Zeile == Form->AdvEditConvBeaufort ? QStringLiteral("1.") : QStringLiteral("1.5");
     QCOMPARE(Zeile->text(), Notation(Getippt, Dezimal));
     QCOMPARE(Form->AdvOfficeStatusBarPanel1->text(), MeldungBleibt ? Nachricht : QString());
     QCOMPARE(Umgebung.Signaltoene, Toene);
@@ -1857,11 +1857,14 @@ void TestConversion::EingefuegteZahlBleibt_data() {
         {"AdvEditConvKilometer", " 12.5 ", "12.5"},
         {"AdvEditConvKilometer", "120 km", "120"},
         {"AdvEditConvCelsius", "-40", "-40"},
+        {"AdvEditConvBeaufort", "12", "12"},
         // The field would keep another number: refused.
         {"AdvEditConvKilometer", "1e5", ""},
         {"AdvEditConvKilometer", "-5", ""},
         {"AdvEditConvKTS", "2.5E-3", ""},
         {"AdvEditConvCelsius", "1e-3", ""},
+        // Longer than the Beaufort field's two places: cut, 100 would be 10.
+        {"AdvEditConvBeaufort", "100", ""},
     };
     for (const auto& [Dezimal, Tausender] : {std::pair{".", ","}, std::pair{",", "."}}) {
         for (const auto& F : Faelle) {

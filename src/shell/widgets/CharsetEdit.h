@@ -62,6 +62,7 @@ public:
 
     // 0 (the default) means no limit.
     void setTypingLimit(int limit) { TypingLimit = limit; }
+    int typingLimit() const { return TypingLimit; }
     // Characters of the field's text that the typing limit does not count.
     void setUncountedCharacters(const QString& chars) { UncountedCharacters = chars; }
     // The part of text that the limit lets the user insert at the caret
