@@ -9,11 +9,16 @@
 //  - for positions within range that are neither too close to a pole nor
 //    nearly antipodal, the position reached from P1 with the course and
 //    distance to P2 is P2 again (the direct problem undoes the inverse);
+//  - the inverse iteration that tells its outcome from the steps of lambda
+//    ends as the full hundred passes end: converged or not, and at the same
+//    distance and course to 1e-12;
 //  - GleitkommaRest and ArcTanVollkreis give finite results in their ranges.
 #include "Fuzzdaten.h"
 
 #include "calculation/Geodaesie.h"
+#include "calculation/GeodaesieWGS84Detail.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -69,6 +74,18 @@ void Pruefen(long double B1, long double L1, long double B2, long double L2, lon
     if (Erlaubt) {
         FUZZ_PRUEFEN(W.Entfernung <= HalbWGS84 * (1.0L + 1e-12L),
                      "EntfernungKursWGS84" + Strecke + " = " + Zeigen(W.Entfernung) + " NM, beyond half the earth");
+        using namespace GeodaesieWGS84Detail;
+        const TVincentyInvers Gesagt = VincentyInvers(B1, L1, B2, L2);
+        const TVincentyInvers Voll = VincentyInvers(B1, L1, B2, L2, TAbkuerzung::Keine);
+        FUZZ_PRUEFEN(Gesagt.Ausgang == Voll.Ausgang,
+                     "VincentyInvers" + Strecke + " told another outcome than the full passes give");
+        const long double Kursabstand = fabsl(Gesagt.Ergebnis.Kurs - Voll.Ergebnis.Kurs);
+        FUZZ_PRUEFEN(fabsl(Gesagt.Ergebnis.Entfernung - Voll.Ergebnis.Entfernung) <= 1e-12L &&
+                         std::min(Kursabstand, 360.0L - Kursabstand) <= 1e-12L,
+                     "VincentyInvers" + Strecke + " = " + Zeigen(Gesagt.Ergebnis.Entfernung) + " NM, " +
+                         Zeigen(Gesagt.Ergebnis.Kurs) + " degrees, but the full passes give " +
+                         Zeigen(Voll.Ergebnis.Entfernung) + " NM, " + Zeigen(Voll.Ergebnis.Kurs) +
+                         " degrees");
         const TEntfernungKurs Zurueck = EntfernungKursWGS84(B2, L2, B1, L1);
         FUZZ_PRUEFEN(fabsl(Zurueck.Entfernung - W.Entfernung) <= 1e-6L,
                      "EntfernungKursWGS84" + Strecke + " = " + Zeigen(W.Entfernung) + " NM but back " +

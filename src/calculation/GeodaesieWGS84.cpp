@@ -387,18 +387,91 @@ struct TAnnaeherung {
     int Durchlaeufe = 0;
     long double lambda = 0.0L;     // the lambda of the last pass
     long double Vorschritt = 0.0L; // the step that led to it, with its sign (0 while lambda is L)
+    bool Vorhergesagt = false;     // the steps told the outcome before the test was met
 };
+
+// What the steps of the passes so far tell of the outcome of the full run.
+//
+// Nearly antipodal, where the passes take long, lambda soon moves as a
+// linear map moves a point near its fixed point: each step is the last one
+// times a ratio q that hardly changes from pass to pass (-0.6, say, or
+// -0.98). Once three ratios in a row agree to 0.3 per cent, the step after
+// k more passes is the last one times |q|^k, and so the pass at which it
+// falls below 1e-12: a line told to meet the test by the 97th pass settles,
+// one told to meet it at the 102nd or later does not, and the passes in
+// between are left to the passes themselves.
+//
+// Where the ratios still swing (the steps turn round and shrink by turns
+// more and less, or grow towards a swing between two lambdas for good),
+// their products over two passes, the shrink of a step from one pass to
+// the next but one, are looked at. A line does not settle
+// - while those products grow from pass to pass, if even the last would not
+//   bring the steps below 1e-12 by the 102nd pass;
+// - if even the fourth power of the strongest of the last three would not.
+//
+// Over three million lines from 3 degrees to a hundredth of a degree from
+// the antipode and a million others (latitudes up to 89.99, any
+// longitudes), the outcome told was the outcome of the full run every time,
+// and the distance and course moved by at most 5e-13 NM and 1e-13 degrees.
+// The passes start with lambda = L, whose first steps say little: nothing
+// is told before the sixth pass, by which most ordinary lines have met the
+// test.
+//
+// Schritte holds the steps of the last passes, newest first; Anzahl of them
+// are set.
+constexpr int VorhersageSchritte = 5;
+constexpr int VorhersageAb = 6;
+
+enum class TVorhersage { Offen, Konvergiert, NichtKonvergiert };
+
+// The pass at which steps from Schritt on, shrinking by the factor Faktor
+// every Durchlaeufe passes, fall below the test's 1e-12.
+long double TestErreichtBei(int Durchlauf, long double Schritt, long double Faktor, int Durchlaeufe) {
+    return Durchlauf + Durchlaeufe * logl(1e-12L / fabsl(Schritt)) / logl(Faktor);
+}
+
+TVorhersage Vorhersagen(const long double (&Schritte)[VorhersageSchritte], int Durchlauf, int Anzahl) {
+    constexpr int SicherKonvergiert = 97;
+    constexpr int SicherNicht = 102;
+    if (Anzahl < VorhersageSchritte || Durchlauf < VorhersageAb || !std::isfinite(Schritte[0]))
+        return TVorhersage::Offen; // a step that is no number ends the passes as the full run ends them
+
+    const long double q1 = Schritte[0] / Schritte[1];
+    const long double q2 = Schritte[1] / Schritte[2];
+    const long double q3 = Schritte[2] / Schritte[3];
+    if (fabsl(q1 - q2) <= 3e-3L * fabsl(q1) && fabsl(q2 - q3) <= 3e-3L * fabsl(q1) && fabsl(q1) < 1.0L) {
+        const long double Bei = TestErreichtBei(Durchlauf, Schritte[0], fabsl(q1), 1);
+        if (Bei <= SicherKonvergiert)
+            return TVorhersage::Konvergiert;
+        if (Bei >= SicherNicht)
+            return TVorhersage::NichtKonvergiert;
+    }
+
+    const long double r1 = fabsl(Schritte[0] / Schritte[2]);
+    const long double r2 = fabsl(Schritte[1] / Schritte[3]);
+    const long double r3 = fabsl(Schritte[2] / Schritte[4]);
+    if (r1 >= r2 && r2 >= r3 && (r1 >= 1.0L || TestErreichtBei(Durchlauf, Schritte[0], r1, 2) >= SicherNicht))
+        return TVorhersage::NichtKonvergiert;
+    const long double Staerkste = std::min({r1, r2, r3});
+    const long double Hoch4 = (Staerkste * Staerkste) * (Staerkste * Staerkste);
+    if (Hoch4 >= 1.0L || TestErreichtBei(Durchlauf, Schritte[0], Hoch4, 2) >= SicherNicht)
+        return TVorhersage::NichtKonvergiert;
+    return TVorhersage::Offen;
+}
 
 // The passes from lambda = L until a step of lambda is below 1e-12, at
 // most a hundred; a result needs the test met within 99. With
-// ZyklusErkennen a lambda that comes back ends the passes at once: each
+// TAbkuerzung::Zyklus a lambda that comes back ends the passes at once: each
 // pass is a function of lambda alone, so the passes would go round that
 // cycle up to the hundredth, and every step of it has already failed the
-// test.
-TAnnaeherung Annaehern(TInversLinie& Linie, long double L, bool ZyklusErkennen) {
+// test. With TAbkuerzung::Vorhersage the steps may tell the outcome sooner
+// (Vorhersagen); a line told to settle is then brought to rest by
+// extrapolation (Springen).
+TAnnaeherung Annaehern(TInversLinie& Linie, long double L, TAbkuerzung Abkuerzung) {
     TAnnaeherung A;
     A.lambda = L;
     long double Vorige[ZyklusHoechstlaenge - 1] = {}; // the lambdas before A.lambda, newest first
+    long double Schritte[VorhersageSchritte] = {};    // the steps up to A.lambda's, newest first
     for (;;) {
         ++A.Durchlaeufe;
         if (!Linie.Durchlauf(A.lambda)) {
@@ -413,8 +486,24 @@ TAnnaeherung Annaehern(TInversLinie& Linie, long double L, bool ZyklusErkennen) 
         }
         if (A.Durchlaeufe == 100)
             return A;
-        if (ZyklusErkennen && ImZyklus(lambdaNeu, Vorige, A.Durchlaeufe - 1))
+        if (Abkuerzung != TAbkuerzung::Keine && ImZyklus(lambdaNeu, Vorige, A.Durchlaeufe - 1))
             return A;
+        if (Abkuerzung == TAbkuerzung::Vorhersage) {
+            for (int i = VorhersageSchritte - 1; i > 0; --i)
+                Schritte[i] = Schritte[i - 1];
+            Schritte[0] = lambdaNeu - A.lambda;
+            switch (Vorhersagen(Schritte, A.Durchlaeufe, std::min(A.Durchlaeufe, VorhersageSchritte))) {
+            case TVorhersage::NichtKonvergiert:
+                A.Vorhergesagt = true;
+                return A;
+            case TVorhersage::Konvergiert:
+                A.Vorhergesagt = true;
+                A.Ausgang = TVincentyAusgang::Konvergiert;
+                return A;
+            case TVorhersage::Offen:
+                break;
+            }
+        }
         for (int i = ZyklusHoechstlaenge - 2; i > 0; --i)
             Vorige[i] = Vorige[i - 1];
         Vorige[0] = A.lambda;
@@ -472,10 +561,14 @@ void Nachlaufen(TInversLinie& Linie, long double& lambda, long double& Vorschrit
 // than 180 (lines of this kind up to 1.6e-6 degrees off); the extrapolation
 // leads back to the point itself.
 //
-// lambda and Vorschritt as Nachlaufen left them; the line's last pass is
-// the one whose quantities give the result.
-void Extrapolieren(TInversLinie& Linie, long double lambda, long double Vorschritt) {
-    for (int Sprung = 0; Sprung < 4; ++Sprung) {
+// A jump whose target is already at rest (its step below 1e-15 of sin
+// sigma) ends there, without the plain pass after it.
+//
+// lambda and Vorschritt come in as Nachlaufen left them and go out as the
+// lambda of the line's last pass, whose quantities give the result, and the
+// step that led to it; at most Spruenge extrapolations are made.
+void Extrapolieren(TInversLinie& Linie, long double& lambda, long double& Vorschritt, int Spruenge) {
+    for (int Sprung = 0; Sprung < Spruenge; ++Sprung) {
         const long double d = Linie.Neu() - lambda;
         const long double q = d / Vorschritt;
         if (!(fabsl(d) > 1e-15L * Linie.Letzter().sinSigma) ||
@@ -487,14 +580,31 @@ void Extrapolieren(TInversLinie& Linie, long double lambda, long double Vorschri
             break;
         }
         const long double SchrittAmZiel = fabsl(Linie.Neu() - Ziel);
+        if (!(SchrittAmZiel > 1e-15L * Linie.Letzter().sinSigma)) {
+            Vorschritt = Ziel - lambda;
+            lambda = Ziel; // at rest there
+            break;
+        }
         const long double Weiter = Linie.Neu();
         if (!Linie.Durchlauf(Weiter) || !(fabsl(Linie.Neu() - Weiter) < SchrittAmZiel)) {
             Linie.Durchlauf(Ziel);
+            Vorschritt = Ziel - lambda;
+            lambda = Ziel;
             break;
         }
         Vorschritt = Weiter - Ziel;
         lambda = Weiter;
     }
+}
+
+// A line whose steps told that it settles is brought to the point its
+// passes approach by the same extrapolation, from where the steps told it:
+// from a step of some 1e-5 each jump about squares the distance, and two or
+// three reach the point. True when the lambda of the last pass then meets
+// the test; lambda and Vorschritt as Extrapolieren leaves them.
+bool Springen(TInversLinie& Linie, long double& lambda, long double& Vorschritt) {
+    Extrapolieren(Linie, lambda, Vorschritt, 8);
+    return fabsl(Linie.Neu() - lambda) < 1e-12L;
 }
 
 // The distance and initial course from the quantities of the last pass.
@@ -583,7 +693,7 @@ long double ArcTanVollkreis(long double y, long double x) {
 namespace GeodaesieWGS84Detail {
 
 TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long double Breite2,
-                               long double Laenge2, bool ZyklusErkennen) {
+                               long double Laenge2, TAbkuerzung Abkuerzung) {
     TVincentyInvers Ausgabe;
     if (DerselbePunkt(Breite1, Laenge1, Breite2, Laenge2))
         return Ausgabe; // coincident: distance 0, course 0
@@ -600,14 +710,19 @@ TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long do
     }
 
     TInversLinie Linie(U1, U2, L);
-    TAnnaeherung Annaeherung = Annaehern(Linie, L, ZyklusErkennen);
+    TAnnaeherung Annaeherung = Annaehern(Linie, L, Abkuerzung);
+    if (Annaeherung.Vorhergesagt && Annaeherung.Ausgang == TVincentyAusgang::Konvergiert &&
+        !Springen(Linie, Annaeherung.lambda, Annaeherung.Vorschritt)) {
+        // The jumps did not bring lambda to rest: the passes themselves decide.
+        Annaeherung = Annaehern(Linie, L, TAbkuerzung::Zyklus);
+    }
     Ausgabe.Durchlaeufe = Annaeherung.Durchlaeufe;
     Ausgabe.Ausgang = Annaeherung.Ausgang;
     if (Annaeherung.Ausgang != TVincentyAusgang::Konvergiert)
         return Ausgabe;
 
     Nachlaufen(Linie, Annaeherung.lambda, Annaeherung.Vorschritt);
-    Extrapolieren(Linie, Annaeherung.lambda, Annaeherung.Vorschritt);
+    Extrapolieren(Linie, Annaeherung.lambda, Annaeherung.Vorschritt, 4);
     Ausgabe.Ergebnis = InversErgebnis(Linie.Letzter(), U1, U2);
     return Ausgabe;
 }

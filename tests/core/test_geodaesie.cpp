@@ -237,8 +237,10 @@ TEST(EntfernungKursWGS84, ZyklusEndetWieDerHundertsteDurchlauf) {
         double l2 = l1 + 180.0 - std::fabs(Abweichung(Zufall));
         if (l2 > 180.0)
             l2 -= 360.0;
-        const auto Mit = GeodaesieWGS84Detail::VincentyInvers(b1, l1, b2, l2);
-        const auto Ohne = GeodaesieWGS84Detail::VincentyInvers(b1, l1, b2, l2, false);
+        const auto Mit =
+            GeodaesieWGS84Detail::VincentyInvers(b1, l1, b2, l2, GeodaesieWGS84Detail::TAbkuerzung::Zyklus);
+        const auto Ohne =
+            GeodaesieWGS84Detail::VincentyInvers(b1, l1, b2, l2, GeodaesieWGS84Detail::TAbkuerzung::Keine);
         ASSERT_EQ(Mit.Ausgang, Ohne.Ausgang) << b1 << " " << l1 << " " << b2 << " " << l2;
         ASSERT_EQ(Mit.Ergebnis.Entfernung, Ohne.Ergebnis.Entfernung);
         ASSERT_EQ(Mit.Ergebnis.Kurs, Ohne.Ergebnis.Kurs);
@@ -256,6 +258,75 @@ TEST(EntfernungKursWGS84, ZyklusEndetWieDerHundertsteDurchlauf) {
     EXPECT_GT(NichtKonvergiert, 1000);
     EXPECT_GT(Frueher, NichtKonvergiert / 4);
 }
+
+// Nearly antipodal, the steps of lambda soon shrink or grow by a steady
+// ratio, and the iteration tells from them whether the test will be met
+// within 99 passes, instead of making the passes. A line told to settle is
+// brought to rest by extrapolation. One row per kind of line; the full run
+// of the passes (TAbkuerzung::Keine) is what the told outcome must match.
+struct VorhersageFall {
+    long double Breite1, Laenge1, Breite2, Laenge2;
+    GeodaesieWGS84Detail::TVincentyAusgang Ausgang; // of the full run
+    int VolleDurchlaeufe;                           // of the full run
+    int HoechstensDurchlaeufe;                      // with the outcome told
+};
+
+void PrintTo(const VorhersageFall& f, std::ostream* os) {
+    *os << static_cast<double>(f.Breite1) << " " << static_cast<double>(f.Laenge1) << " to "
+        << static_cast<double>(f.Breite2) << " " << static_cast<double>(f.Laenge2);
+}
+
+class WGS84VorhersageTest : public ::testing::TestWithParam<VorhersageFall> {};
+
+TEST_P(WGS84VorhersageTest, SagtDenAusgangDerVollenDurchlaeufe) {
+    using namespace GeodaesieWGS84Detail;
+    const VorhersageFall& p = GetParam();
+    const TVincentyInvers Voll =
+        VincentyInvers(p.Breite1, p.Laenge1, p.Breite2, p.Laenge2, TAbkuerzung::Keine);
+    ASSERT_EQ(Voll.Ausgang, p.Ausgang);
+    ASSERT_EQ(Voll.Durchlaeufe, p.VolleDurchlaeufe);
+
+    const TVincentyInvers Gesagt = VincentyInvers(p.Breite1, p.Laenge1, p.Breite2, p.Laenge2);
+    EXPECT_EQ(Gesagt.Ausgang, p.Ausgang);
+    EXPECT_LE(Gesagt.Durchlaeufe, p.HoechstensDurchlaeufe);
+    const TEntfernungKurs e = EntfernungKursWGS84(p.Breite1, p.Laenge1, p.Breite2, p.Laenge2);
+    if (p.Ausgang == TVincentyAusgang::Konvergiert) {
+        EXPECT_LT(fabsl(Gesagt.Ergebnis.Entfernung - Voll.Ergebnis.Entfernung), 1e-12L);
+        EXPECT_LT(WinkelAbstand(Gesagt.Ergebnis.Kurs, Voll.Ergebnis.Kurs), 1e-12L);
+        EXPECT_EQ(e.Entfernung, Gesagt.Ergebnis.Entfernung);
+        EXPECT_EQ(e.Kurs, Gesagt.Ergebnis.Kurs);
+    } else {
+        EXPECT_EQ(Gesagt.Ergebnis.Entfernung, 0.0L); // and GeographicLib answers
+        double s12 = 0, azi1 = 0, azi2 = 0;
+        Referenz().Inverse(static_cast<double>(p.Breite1), static_cast<double>(p.Laenge1),
+                           static_cast<double>(p.Breite2), static_cast<double>(p.Laenge2), s12, azi1, azi2);
+        EXPECT_NEAR(static_cast<double>(e.Entfernung), s12 / 1852.0, 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, WGS84VorhersageTest,
+    ::testing::Values(
+        // steps shrink by about -0.76 a pass: told to settle long before the test
+        VorhersageFall{17.24L, -131.67L, -17.89L, 48.01L, GeodaesieWGS84Detail::TVincentyAusgang::Konvergiert,
+                       84, 20},
+        // the test met at the 97th pass, the last that is told
+        VorhersageFall{41.11L, -31.55L, -40.74L, 148.14L, GeodaesieWGS84Detail::TVincentyAusgang::Konvergiert,
+                       97, 20},
+        // at the 99th, too close to the limit to be told: the passes decide
+        VorhersageFall{-1.91L, 49.12L, 1.40L, -131.45L, GeodaesieWGS84Detail::TVincentyAusgang::Konvergiert,
+                       99, 99},
+        // would meet the test after the hundredth: the passes decide as well
+        VorhersageFall{9.60L, 176.17L, -8.96L, -4.21L,
+                       GeodaesieWGS84Detail::TVincentyAusgang::NichtKonvergiert, 100, 100},
+        // steps shrink by -0.87 a pass, far too slowly for 99 passes
+        VorhersageFall{-19.02L, 39.13L, 18.41L, -140.99L,
+                       GeodaesieWGS84Detail::TVincentyAusgang::NichtKonvergiert, 100, 6},
+        // steps grow until lambda swings between two values for good
+        VorhersageFall{41.21L, 41.80L, -41.08L, -138.57L,
+                       GeodaesieWGS84Detail::TVincentyAusgang::NichtKonvergiert, 100, 6},
+        VorhersageFall{52.16L, -68.05L, -52.21L, 111.89L,
+                       GeodaesieWGS84Detail::TVincentyAusgang::NichtKonvergiert, 100, 6}));
 
 // Nearly antipodal lines that settle within 99 passes, but slowly: each pass
 // turns the step of lambda round and takes only 20 to 45 per cent off it.
@@ -279,7 +350,8 @@ class WGS84LangsamTest : public ::testing::TestWithParam<LangsamFall> {};
 
 TEST_P(WGS84LangsamTest, GibtDenPunktAufDemDieDurchlaeufeRuhen) {
     const LangsamFall& p = GetParam();
-    const auto v = GeodaesieWGS84Detail::VincentyInvers(p.Breite1, p.Laenge1, p.Breite2, p.Laenge2);
+    const auto v = GeodaesieWGS84Detail::VincentyInvers(p.Breite1, p.Laenge1, p.Breite2, p.Laenge2,
+                                                        GeodaesieWGS84Detail::TAbkuerzung::Zyklus);
     ASSERT_EQ(v.Ausgang, GeodaesieWGS84Detail::TVincentyAusgang::Konvergiert);
     EXPECT_GT(v.Durchlaeufe, 30); // slow indeed
     const TEntfernungKurs e = EntfernungKursWGS84(p.Breite1, p.Laenge1, p.Breite2, p.Laenge2);
@@ -706,9 +778,9 @@ TEST(EntfernungKursWGS84, SchritteUndKonstantenWieEntworfen) {
             continue; // not settled: GeographicLib answers (tested above)
         ++Verglichen;
         const TEntfernungKurs e = EntfernungKursWGS84(b1, l1, b2, l2);
-        EXPECT_NEAR(static_cast<double>(e.Entfernung), static_cast<double>(Modell.Entfernung), 1e-12)
-            << static_cast<double>(b1) << " " << static_cast<double>(l1) << " " << static_cast<double>(b2) << " "
-            << static_cast<double>(l2);
+        EXPECT_LT(fabsl(e.Entfernung - Modell.Entfernung), 1e-12L)
+            << static_cast<double>(b1) << " " << static_cast<double>(l1) << " " << static_cast<double>(b2)
+            << " " << static_cast<double>(l2);
         EXPECT_LT(WinkelAbstand(e.Kurs, Modell.Kurs), 1e-12L)
             << static_cast<double>(b1) << " " << static_cast<double>(l1) << " " << static_cast<double>(b2) << " "
             << static_cast<double>(l2);
@@ -743,7 +815,8 @@ TEST(EntfernungKursWGS84, GedrehteSinusWerteWieAusDerBibliothek) {
         const Vincenty::Invers Modell = Vincenty::Inverse(b1, l1, b2, l2);
         if (Modell.Durchlaeufe >= 100)
             continue; // not settled: GeographicLib answers
-        const auto v = GeodaesieWGS84Detail::VincentyInvers(b1, l1, b2, l2);
+        const auto v =
+            GeodaesieWGS84Detail::VincentyInvers(b1, l1, b2, l2, GeodaesieWGS84Detail::TAbkuerzung::Zyklus);
         const std::string Linie =
             std::to_string(static_cast<double>(b1)) + " " + std::to_string(static_cast<double>(l1)) + " to " +
             std::to_string(static_cast<double>(b2)) + " " + std::to_string(static_cast<double>(l2));
@@ -757,6 +830,48 @@ TEST(EntfernungKursWGS84, GedrehteSinusWerteWieAusDerBibliothek) {
     // The nearly antipodal lines that settle slowly are the ones where sigma
     // and lambda move furthest from their first pass.
     EXPECT_GT(FastAntipodal, 1000);
+}
+
+// The outcome told must be the outcome of the full run on every line, and
+// the distance and course those of the point the full run settles on: from
+// within 3 degrees of the antipode to within a thousandth, up to 89.99
+// degrees of latitude, and on ordinary lines, which have met the test before
+// anything is told.
+TEST(EntfernungKursWGS84, VorhersageWieDieVollenDurchlaeufe) {
+    using namespace GeodaesieWGS84Detail;
+    Zufallswerte Zufall(20261214u);
+    const double Abstaende[] = {3.0, 1.0, 0.3, 0.001};
+    long VolleDurchlaeufe = 0;
+    long GesagteDurchlaeufe = 0;
+    int Konvergiert = 0;
+    int Nicht = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const long double b1 = Zufall.Gleichmaessig(-89.99, 89.99), l1 = Zufall.Laenge();
+        long double b2 = Zufall.Breite(), l2 = Zufall.Laenge();
+        if (i % 5 != 4) {
+            const double Abstand = Abstaende[i % 5];
+            b2 = std::clamp<long double>(-b1 + Zufall.Gleichmaessig(-Abstand, Abstand), -90, 90);
+            l2 = l1 + 180 - Zufall.Gleichmaessig(0.0, Abstand);
+        }
+        const TVincentyInvers Voll = VincentyInvers(b1, l1, b2, l2, TAbkuerzung::Keine);
+        const TVincentyInvers Gesagt = VincentyInvers(b1, l1, b2, l2);
+        const std::string Linie =
+            std::to_string(static_cast<double>(b1)) + " " + std::to_string(static_cast<double>(l1)) + " to " +
+            std::to_string(static_cast<double>(b2)) + " " + std::to_string(static_cast<double>(l2));
+        ASSERT_EQ(Gesagt.Ausgang, Voll.Ausgang) << Linie;
+        ASSERT_LE(Gesagt.Durchlaeufe, Voll.Durchlaeufe) << Linie;
+        EXPECT_LT(fabsl(Gesagt.Ergebnis.Entfernung - Voll.Ergebnis.Entfernung), 1e-12L) << Linie;
+        EXPECT_LT(WinkelAbstand(Gesagt.Ergebnis.Kurs, Voll.Ergebnis.Kurs), 1e-12L) << Linie;
+        VolleDurchlaeufe += Voll.Durchlaeufe;
+        GesagteDurchlaeufe += Gesagt.Durchlaeufe;
+        Konvergiert += Voll.Ausgang == TVincentyAusgang::Konvergiert;
+        Nicht += Voll.Ausgang == TVincentyAusgang::NichtKonvergiert;
+    }
+    // Both outcomes are well represented, and the passes are cut to well
+    // under half.
+    EXPECT_GT(Konvergiert, 5000);
+    EXPECT_GT(Nicht, 3000);
+    EXPECT_LT(GesagteDurchlaeufe * 5, VolleDurchlaeufe * 2);
 }
 
 TEST(PositionWGS84, SchritteUndKonstantenWieEntworfen) {
