@@ -33,6 +33,21 @@ const GeographicLib::Geodesic& Referenz() {
     return g;
 }
 
+// GeographicLib's distance in nautical miles and initial course in degrees
+// from position 1 to position 2, taken as the doubles the library reads.
+struct TReferenzLinie {
+    double Seemeilen;
+    double Kurs;
+};
+
+TReferenzLinie ReferenzInvers(long double Breite1, long double Laenge1, long double Breite2,
+                              long double Laenge2) {
+    double s12 = 0, azi1 = 0, azi2 = 0;
+    Referenz().Inverse(static_cast<double>(Breite1), static_cast<double>(Laenge1),
+                       static_cast<double>(Breite2), static_cast<double>(Laenge2), s12, azi1, azi2);
+    return {s12 / 1852.0, azi1};
+}
+
 // Difference of two angles in degrees, taken the short way round.
 long double WinkelAbstand(long double x, long double y) {
     long double d = fmodl(x - y, 360.0L);
@@ -178,11 +193,9 @@ TEST(EntfernungKursWGS84, PoleVertauschenSichNicht) {
     };
     for (const Fall& p : {Fall{90, 0, 10, 20}, Fall{-90, 0, 10, 20}, Fall{10, 20, 90, 0},
                           Fall{10, 20, -90, 0}, Fall{90, 0, -90, 0}, Fall{89.999999L, 0, -45, 100}}) {
-        double s12 = 0, azi1 = 0, azi2 = 0;
-        Referenz().Inverse(static_cast<double>(p.Breite1), static_cast<double>(p.Laenge1),
-                           static_cast<double>(p.Breite2), static_cast<double>(p.Laenge2), s12, azi1, azi2);
+        const TReferenzLinie Referenzlinie = ReferenzInvers(p.Breite1, p.Laenge1, p.Breite2, p.Laenge2);
         const TEntfernungKurs e = EntfernungKursWGS84(p.Breite1, p.Laenge1, p.Breite2, p.Laenge2);
-        EXPECT_NEAR(static_cast<double>(e.Entfernung * 1852.0L), s12, 1e-3)
+        EXPECT_NEAR(static_cast<double>(e.Entfernung), Referenzlinie.Seemeilen, 1e-3 / 1852.0)
             << static_cast<double>(p.Breite1) << " -> " << static_cast<double>(p.Breite2);
     }
     // Towards a pole the course is due north or due south.
@@ -297,10 +310,8 @@ TEST_P(WGS84VorhersageTest, SagtDenAusgangDerVollenDurchlaeufe) {
         EXPECT_EQ(e.Kurs, Gesagt.Ergebnis.Kurs);
     } else {
         EXPECT_EQ(Gesagt.Ergebnis.Entfernung, 0.0L); // and GeographicLib answers
-        double s12 = 0, azi1 = 0, azi2 = 0;
-        Referenz().Inverse(static_cast<double>(p.Breite1), static_cast<double>(p.Laenge1),
-                           static_cast<double>(p.Breite2), static_cast<double>(p.Laenge2), s12, azi1, azi2);
-        EXPECT_NEAR(static_cast<double>(e.Entfernung), s12 / 1852.0, 1e-9);
+        const TReferenzLinie Referenzlinie = ReferenzInvers(p.Breite1, p.Laenge1, p.Breite2, p.Laenge2);
+        EXPECT_NEAR(static_cast<double>(e.Entfernung), Referenzlinie.Seemeilen, 1e-9);
     }
 }
 
@@ -404,10 +415,8 @@ TEST_P(WGS84MeridianUeberDenPolTest, KursDesMeridians) {
     EXPECT_GE(e.Kurs, 0.0L);
     EXPECT_LT(e.Kurs, 360.0L);
     // The distance stays within the method's accuracy of GeographicLib's.
-    double s12 = 0, azi1 = 0, azi2 = 0;
-    Referenz().Inverse(static_cast<double>(p.Breite1), static_cast<double>(p.Laenge1),
-                       static_cast<double>(p.Breite2), static_cast<double>(p.Laenge2), s12, azi1, azi2);
-    EXPECT_NEAR(static_cast<double>(e.Entfernung), s12 / 1852.0, 1e-7);
+    const TReferenzLinie Referenzlinie = ReferenzInvers(p.Breite1, p.Laenge1, p.Breite2, p.Laenge2);
+    EXPECT_NEAR(static_cast<double>(e.Entfernung), Referenzlinie.Seemeilen, 1e-7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, WGS84MeridianUeberDenPolTest,
@@ -446,10 +455,8 @@ TEST_P(WGS84PolKursTest, KursVomMeridianDerStartlaenge) {
     // The distance along the meridian, within the method's accuracy of
     // GeographicLib's (which takes its latitudes as doubles: the cases keep
     // to latitudes a double holds).
-    double s12 = 0, azi1 = 0, azi2 = 0;
-    Referenz().Inverse(static_cast<double>(p.Breite1), static_cast<double>(p.Laenge1),
-                       static_cast<double>(p.Breite2), static_cast<double>(p.Laenge2), s12, azi1, azi2);
-    EXPECT_NEAR(static_cast<double>(e.Entfernung), s12 / 1852.0, 1e-7);
+    const TReferenzLinie Referenzlinie = ReferenzInvers(p.Breite1, p.Laenge1, p.Breite2, p.Laenge2);
+    EXPECT_NEAR(static_cast<double>(e.Entfernung), Referenzlinie.Seemeilen, 1e-7);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -480,12 +487,10 @@ TEST_P(WGS84FastAntipodalTest, GibtDieLoesungVonGeographicLib) {
     ASSERT_EQ(v.Ausgang, GeodaesieWGS84Detail::TVincentyAusgang::NichtKonvergiert);
 
     const TEntfernungKurs e = EntfernungKursWGS84(p.Breite1, p.Laenge1, p.Breite2, p.Laenge2);
-    double s12 = 0, azi1 = 0, azi2 = 0;
-    Referenz().Inverse(static_cast<double>(p.Breite1), static_cast<double>(p.Laenge1),
-                       static_cast<double>(p.Breite2), static_cast<double>(p.Laenge2), s12, azi1, azi2);
+    const TReferenzLinie Referenzlinie = ReferenzInvers(p.Breite1, p.Laenge1, p.Breite2, p.Laenge2);
     EXPECT_GT(e.Entfernung, 10000.0L);
-    EXPECT_NEAR(static_cast<double>(e.Entfernung), s12 / 1852.0, 1e-9);
-    EXPECT_NEAR(static_cast<double>(WinkelAbstand(e.Kurs, azi1)), 0.0, 1e-9);
+    EXPECT_NEAR(static_cast<double>(e.Entfernung), Referenzlinie.Seemeilen, 1e-9);
+    EXPECT_NEAR(static_cast<double>(WinkelAbstand(e.Kurs, Referenzlinie.Kurs)), 0.0, 1e-9);
     EXPECT_GE(e.Kurs, 0.0L);
     EXPECT_LT(e.Kurs, 360.0L);
 }
@@ -594,11 +599,9 @@ TEST(EntfernungKursWGS84, KurzeStreckenWieGeographicLib) {
     };
     for (const KurzeStrecke& f : Faelle) {
         const TEntfernungKurs e = EntfernungKursWGS84(f.Breite1, f.Laenge1, f.Breite2, f.Laenge2);
-        double s12 = 0, azi1 = 0, azi2 = 0;
-        Referenz().Inverse(static_cast<double>(f.Breite1), static_cast<double>(f.Laenge1),
-                           static_cast<double>(f.Breite2), static_cast<double>(f.Laenge2), s12, azi1, azi2);
-        EXPECT_LT(WinkelAbstand(e.Kurs, azi1), 1e-8L) << f.Name;
-        EXPECT_NEAR(static_cast<double>(e.Entfernung), s12 / 1852.0, 1e-11) << f.Name;
+        const TReferenzLinie Referenzlinie = ReferenzInvers(f.Breite1, f.Laenge1, f.Breite2, f.Laenge2);
+        EXPECT_LT(WinkelAbstand(e.Kurs, Referenzlinie.Kurs), 1e-8L) << f.Name;
+        EXPECT_NEAR(static_cast<double>(e.Entfernung), Referenzlinie.Seemeilen, 1e-11) << f.Name;
     }
 }
 
