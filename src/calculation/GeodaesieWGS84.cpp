@@ -412,7 +412,7 @@ struct TAnnaeherung {
 // Over three million lines from 3 degrees to a hundredth of a degree from
 // the antipode and a million others (latitudes up to 89.99, any
 // longitudes), the outcome told was the outcome of the full run every time,
-// and the distance and course moved by at most 5e-13 NM and 1e-13 degrees.
+// and the distance and course moved by at most 6e-13 NM and 1e-13 degrees.
 // The passes start with lambda = L, whose first steps say little: nothing
 // is told before the sixth pass, by which most ordinary lines have met the
 // test.
@@ -440,8 +440,10 @@ TVorhersage Vorhersagen(const long double (&Schritte)[VorhersageSchritte], int D
     const long double q2 = Schritte[1] / Schritte[2];
     const long double q3 = Schritte[2] / Schritte[3];
     if (fabsl(q1 - q2) <= 3e-3L * fabsl(q1) && fabsl(q2 - q3) <= 3e-3L * fabsl(q1) && fabsl(q1) < 1.0L) {
+        // Steps that shrink fifty times and more a pass meet the test within a
+        // pass or two by themselves; the extrapolation leaves them alone.
         const long double Bei = TestErreichtBei(Durchlauf, Schritte[0], fabsl(q1), 1);
-        if (Bei <= SicherKonvergiert)
+        if (Bei <= SicherKonvergiert && fabsl(q1) > 0.02L)
             return TVorhersage::Konvergiert;
         if (Bei >= SicherNicht)
             return TVorhersage::NichtKonvergiert;
