@@ -115,9 +115,8 @@ constexpr long double KleinerSchritt = 1.0L / 64.0L;
 // cos d - 1 by their Taylor series, which up to d^10 leave less than 1e-25
 // of d out; the small corrections are added last, so that the result is as
 // exact as the sine and cosine it starts from but for the rounding of that
-// sum. The one rounding more shows only where the last bits decide the
-// answer: the tenth decimal of the course of a hop of a few centimetres due
-// east or west, which the rounding of the typed positions moves as much.
+// sum. The one rounding more stays below the tenth decimal of the course,
+// also on a hop of a few millimetres due east or west (NordKomponente).
 TSinCos Drehen(TSinCos x, long double d) {
     constexpr long double S3 = -1.0L / 6.0L;
     constexpr long double S5 = 1.0L / 120.0L;
@@ -609,15 +608,43 @@ bool Springen(TInversLinie& Linie, long double& lambda, long double& Vorschritt)
     return fabsl(Linie.Neu() - lambda) < 1e-12L;
 }
 
+// The north component of the initial course, cos U1 sin U2 - sin U1 cos U2
+// cos lambda, for latitudes in degrees. On a short line the textbook form
+// cancels to the rounding of its products, some 1e-19, which on a hop of a
+// centimetre or two (sigma some 2e-9) turned the course by up to 1.4e-9
+// degrees, the tenth decimal shown. There it is taken as sin(U2 - U1) + sin
+// U1 cos U2 (1 - cos lambda), with 1 - cos lambda = sin^2 lambda / (1 + cos
+// lambda), and, with h = sqrt(1 - f (2 - f) sin^2 phi), sin U = (1 - f) sin
+// phi / h and cos U = cos phi / h, sin(U2 - U1) = (1 - f) sin(phi2 - phi1) /
+// (h1 h2), whose latitude difference is exact in degrees. Lines with
+// latitudes more than 45 degrees apart, or lambda beyond a quarter turn,
+// keep the textbook form: nothing cancels there but near the far pole or the
+// antipode, where the sine of a difference near 180 degrees would carry the
+// rounding of pi.
+long double NordKomponente(long double Breite1, long double Breite2, TSinCos U1, TSinCos U2,
+                           const TInversDurchlauf& D) {
+    if (!(fabsl(Breite1) <= 90.0L && fabsl(Breite2) <= 90.0L && fabsl(Breite2 - Breite1) <= 45.0L &&
+          D.cosLambda > 0.0L))
+        return U1.c * U2.s - U1.s * U2.c * D.cosLambda;
+    const auto h = [](long double Breite) {
+        const long double s = SinCos(GradZuBogen(Breite)).s;
+        return sqrtl(1.0L - f * (2.0L - f) * s * s);
+    };
+    const long double SinUDifferenz =
+        (1.0L - f) * SinCos(GradZuBogen(Breite2 - Breite1)).s / (h(Breite1) * h(Breite2));
+    return SinUDifferenz + U1.s * U2.c * (D.sinLambda * D.sinLambda / (1.0L + D.cosLambda));
+}
+
 // The distance and initial course from the quantities of the last pass.
-TEntfernungKurs InversErgebnis(const TInversDurchlauf& D, TSinCos U1, TSinCos U2) {
+TEntfernungKurs InversErgebnis(const TInversDurchlauf& D, TSinCos U1, TSinCos U2, long double Breite1,
+                               long double Breite2) {
     const TReihe r = Reihe(D.cos2Alpha);
     const long double dSigma = DeltaSigma(r.B, D.sinSigma, D.cosSigma, D.cos2SigmaM);
     const long double s = b * r.A * (D.sigma - dSigma);
     TEntfernungKurs Ergebnis;
     Ergebnis.Entfernung = s / 1000.0L / KilometerJeSeemeile;
     Ergebnis.Kurs = KursNormalisieren(
-        BogenZuGrad(ArcTanVollkreis(U2.c * D.sinLambda, U1.c * U2.s - U1.s * U2.c * D.cosLambda)));
+        BogenZuGrad(ArcTanVollkreis(U2.c * D.sinLambda, NordKomponente(Breite1, Breite2, U1, U2, D))));
     return Ergebnis;
 }
 
@@ -725,7 +752,7 @@ TVincentyInvers VincentyInvers(long double Breite1, long double Laenge1, long do
 
     Nachlaufen(Linie, Annaeherung.lambda, Annaeherung.Vorschritt);
     Extrapolieren(Linie, Annaeherung.lambda, Annaeherung.Vorschritt, 4);
-    Ausgabe.Ergebnis = InversErgebnis(Linie.Letzter(), U1, U2);
+    Ausgabe.Ergebnis = InversErgebnis(Linie.Letzter(), U1, U2, Breite1, Breite2);
     return Ausgabe;
 }
 

@@ -605,6 +605,39 @@ TEST(EntfernungKursWGS84, KurzeStreckenWieGeographicLib) {
     }
 }
 
+// Hops of a few millimetres to a few centimetres, the positions as the
+// fields read them (four decimals of the second): the course is the one
+// Vincenty's formulas give for them, worked out in 50-digit arithmetic, to
+// far better than the tenth decimal shown. The north component of the
+// course had cancelled to the rounding of its products and turned such
+// courses by up to 1.4e-9 degrees.
+struct ZentimeterSprung {
+    const char* Name;
+    long double Breite1, Laenge1, Breite2, Laenge2;
+    long double Kurs; // degrees, 50-digit reference rounded to 20 digits
+};
+
+TEST(EntfernungKursWGS84, ZentimeterSpruengeMitDemKursDerFormeln) {
+    const ZentimeterSprung Faelle[] = {
+        {"1.4 mm west at 77 N", Sekunden(76, 48, 20.7377L), -Sekunden(60, 41, 48.5829L),
+         Sekunden(76, 48, 20.7377L), -Sekunden(60, 41, 48.5831L), 270.00000002704449600L},
+        {"5 mm east at 36 S", -Sekunden(36, 18, 13.5639L), Sekunden(5, 47, 25.0185L),
+         -Sekunden(36, 18, 13.5639L), Sekunden(5, 47, 25.0187L), 90.000000016446282641L},
+        {"4 cm north-east at 55 S", -Sekunden(55, 11, 25.9392L), Sekunden(150, 52, 20.6006L),
+         -Sekunden(55, 11, 25.9387L), Sekunden(150, 52, 20.6028L), 68.334128773954145910L},
+        {"4 cm south-west at 51 N", Sekunden(50, 32, 26.1998L), Sekunden(142, 8, 7.6666L),
+         Sekunden(50, 32, 26.1989L), Sekunden(142, 8, 7.6651L), 226.72498688295388674L},
+        {"1.5 cm south-east at 23 N", Sekunden(23, 2, 18.6931L), Sekunden(9, 15, 33.8603L),
+         Sekunden(23, 2, 18.6927L), Sekunden(9, 15, 33.8608L), 130.84024046144099706L},
+        {"2 cm due east at 71 S", -Sekunden(71, 36, 4.8288L), -Sekunden(17, 7, 15.6654L),
+         -Sekunden(71, 36, 4.8288L), -Sekunden(17, 7, 15.6637L), 90.000000224041914111L},
+    };
+    for (const ZentimeterSprung& f : Faelle) {
+        const TEntfernungKurs e = EntfernungKursWGS84(f.Breite1, f.Laenge1, f.Breite2, f.Laenge2);
+        EXPECT_LT(WinkelAbstand(e.Kurs, f.Kurs), 1e-12L) << f.Name << ": " << static_cast<double>(e.Kurs);
+    }
+}
+
 // Vincenty's steps as designed, each in extended precision with the library's
 // plain sine, cosine, tangent and arc tangent, and the ellipsoid as stored:
 // a = 6378137 m, b = 6356752.3142 m, f = 0.00335281066474748072, a nautical
