@@ -1224,6 +1224,85 @@ private slots:
                             QString::number(s12 / 1852, 'f', 12)));
         QVERIFY(Status().isEmpty());
     }
+    // Hops of a few millimetres to a few centimetres: the course shown is
+    // the one Vincenty's formulas give for the positions as read, to its last
+    // decimal. The courses were worked out from the same formulas in 50-digit
+    // arithmetic; the north component of the course had cancelled to its
+    // rounding and shown up to 14 units of the tenth decimal off. The fifth
+    // fraction digit is typed but not read.
+    void zentimeterSprungKurs_data() {
+        QTest::addColumn<QString>("Dezimal");
+        QTest::addColumn<QString>("Tausender");
+        QTest::addColumn<QString>("Breite1");
+        QTest::addColumn<bool>("Sued1");
+        QTest::addColumn<QString>("Laenge1");
+        QTest::addColumn<bool>("West1");
+        QTest::addColumn<QString>("Breite2");
+        QTest::addColumn<bool>("Sued2");
+        QTest::addColumn<QString>("Laenge2");
+        QTest::addColumn<bool>("West2");
+        QTest::addColumn<QString>("Kurs"); // "|" for the decimal separator
+        struct TFall {
+            const char* Name;
+            const char* Breite1;
+            bool Sued1;
+            const char* Laenge1;
+            bool West1;
+            const char* Breite2;
+            bool Sued2;
+            const char* Laenge2;
+            bool West2;
+            const char* Kurs;
+        };
+        const TFall Faelle[] = {
+            {"1.4 mm west at 77 N", "76482073775", false, "060414858293", true, "76482073775", false,
+             "060414858313", true, "270|0000000270"},
+            {"5 mm east at 36 S", "36181356395", true, "005472501856", false, "36181356395", true,
+             "005472501876", false, "90|0000000164"},
+            {"4 cm north-east at 55 S", "55112593922", true, "150522060068", false, "55112593872", true,
+             "150522060288", false, "68|3341287740"},
+            {"4 cm south-west at 51 N", "50322619980", false, "142080766669", false, "50322619890", false,
+             "142080766519", false, "226|7249868830"},
+            {"1.5 cm south-east at 23 N", "23021869310", false, "009153386031", false, "23021869270", false,
+             "009153386081", false, "130|8402404614"},
+        };
+        for (const auto& T : Trenner) {
+            for (const TFall& F : Faelle) {
+                QTest::newRow(
+                    qPrintable(QString::fromLatin1(T[0]) + QLatin1Char(' ') + QString::fromLatin1(F.Name)))
+                    << T[1] << T[2] << F.Breite1 << F.Sued1 << F.Laenge1 << F.West1 << F.Breite2 << F.Sued2
+                    << F.Laenge2 << F.West2 << F.Kurs;
+            }
+        }
+    }
+    void zentimeterSprungKurs() {
+        QFETCH(QString, Breite1);
+        QFETCH(bool, Sued1);
+        QFETCH(QString, Laenge1);
+        QFETCH(bool, West1);
+        QFETCH(QString, Breite2);
+        QFETCH(bool, Sued2);
+        QFETCH(QString, Laenge2);
+        QFETCH(bool, West2);
+        QFETCH(QString, Kurs);
+        Oeffnen();
+        const std::pair<TemplateEdit*, QPushButton*> Felder[] = {
+            {Fenster->AdvMaskEditLatitudeP1CD, Fenster->AdvGlowButtonLatitudeP1CD},
+            {Fenster->AdvMaskEditLongitudeP1CD, Fenster->AdvGlowButtonLongitudeP1CD},
+            {Fenster->AdvMaskEditLatitudeP2CD, Fenster->AdvGlowButtonLatitudeP2CD},
+            {Fenster->AdvMaskEditLongitudeP2CD, Fenster->AdvGlowButtonLongitudeP2CD}};
+        const QString Ziffern[] = {Breite1, Laenge1, Breite2, Laenge2};
+        const bool Negativ[] = {Sued1, West1, Sued2, West2};
+        for (int i = 0; i < 4; ++i) {
+            if (Negativ[i]) {
+                Klicken(Felder[i].second);
+            }
+            QVERIFY(FeldTippen(Felder[i].first, Ziffern[i]));
+        }
+        QCOMPARE(Fenster->AdvEditCourseCD->text(),
+                 Kurs.replace(QLatin1Char('|'), Text(Zahlenformat.Dezimaltrenner)));
+        QVERIFY(Status().isEmpty());
+    }
     // A route entered with the keyboard alone, as a user corrects and
     // changes it: after every step the course and distance are those of the
     // positions, hemispheres, model and unit shown at that moment.
