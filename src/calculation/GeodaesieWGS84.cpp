@@ -616,15 +616,15 @@ bool Springen(TInversLinie& Linie, long double& lambda, long double& Vorschritt)
 // U1 cos U2 (1 - cos lambda), with 1 - cos lambda = sin^2 lambda / (1 + cos
 // lambda), and, with h = sqrt(1 - f (2 - f) sin^2 phi), sin U = (1 - f) sin
 // phi / h and cos U = cos phi / h, sin(U2 - U1) = (1 - f) sin(phi2 - phi1) /
-// (h1 h2), whose latitude difference is exact in degrees. Lines with
-// latitudes more than 45 degrees apart, or lambda beyond a quarter turn,
-// keep the textbook form: nothing cancels there but near the far pole or the
-// antipode, where the sine of a difference near 180 degrees would carry the
-// rounding of pi.
+// (h1 h2), whose latitude difference is exact in degrees. The rounding of
+// the textbook form turns the course by some 1e-19 / sin sigma radians: on
+// lines of more than some 600 metres (sigma above 1e-4) that is far below
+// the tenth decimal, and they keep it, as do lines whose lambda is beyond a
+// quarter turn (close to a pole, on opposite sides of it).
 long double NordKomponente(long double Breite1, long double Breite2, TSinCos U1, TSinCos U2,
                            const TInversDurchlauf& D) {
-    if (!(fabsl(Breite1) <= 90.0L && fabsl(Breite2) <= 90.0L && fabsl(Breite2 - Breite1) <= 45.0L &&
-          D.cosLambda > 0.0L))
+    if (!(D.sinSigma < 1e-4L && D.cosSigma > 0.0L && D.cosLambda > 0.0L && fabsl(Breite1) <= 90.0L &&
+          fabsl(Breite2) <= 90.0L))
         return U1.c * U2.s - U1.s * U2.c * D.cosLambda;
     const auto h = [](long double Breite) {
         const long double s = SinCos(GradZuBogen(Breite)).s;
