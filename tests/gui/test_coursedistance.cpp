@@ -94,6 +94,52 @@ public:
 private:
     TemplateEdit* Feld(const QString& Name) const { return Fenster->findChild<TemplateEdit*>(Name); }
 
+    // The columns of a table of two positions typed under a locale's
+    // separators: the digits of each field and whether its hemisphere is
+    // turned to south or west.
+    static void PositionsSpalten() {
+        QTest::addColumn<QString>("Dezimal");
+        QTest::addColumn<QString>("Tausender");
+        QTest::addColumn<QString>("Breite1");
+        QTest::addColumn<bool>("Sued1");
+        QTest::addColumn<QString>("Laenge1");
+        QTest::addColumn<bool>("West1");
+        QTest::addColumn<QString>("Breite2");
+        QTest::addColumn<bool>("Sued2");
+        QTest::addColumn<QString>("Laenge2");
+        QTest::addColumn<bool>("West2");
+    }
+
+    // Types the digits of the two positions of the current row of such a
+    // table (latitude and longitude of position 1, then of position 2) and
+    // turns the hemispheres of those flagged south or west.
+    bool PositionenEingeben() {
+        QFETCH(QString, Breite1);
+        QFETCH(bool, Sued1);
+        QFETCH(QString, Laenge1);
+        QFETCH(bool, West1);
+        QFETCH(QString, Breite2);
+        QFETCH(bool, Sued2);
+        QFETCH(QString, Laenge2);
+        QFETCH(bool, West2);
+        const QString Ziffern[] = {Breite1, Laenge1, Breite2, Laenge2};
+        const bool Negativ[] = {Sued1, West1, Sued2, West2};
+        const std::pair<TemplateEdit*, QPushButton*> Felder[] = {
+            {Fenster->AdvMaskEditLatitudeP1CD, Fenster->AdvGlowButtonLatitudeP1CD},
+            {Fenster->AdvMaskEditLongitudeP1CD, Fenster->AdvGlowButtonLongitudeP1CD},
+            {Fenster->AdvMaskEditLatitudeP2CD, Fenster->AdvGlowButtonLatitudeP2CD},
+            {Fenster->AdvMaskEditLongitudeP2CD, Fenster->AdvGlowButtonLongitudeP2CD}};
+        for (int i = 0; i < 4; ++i) {
+            if (!FeldTippen(Felder[i].first, Ziffern[i]))
+                return false;
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (Negativ[i])
+                Klicken(Felder[i].second);
+        }
+        return true;
+    }
+
 private slots:
     void cleanup() { Schliessen(); }
 
@@ -1153,16 +1199,7 @@ private slots:
     // 1e-10 nautical miles, as on long routes. The hemispheres are clicked
     // after the digits are typed.
     void kurzerSprungWieGeographicLib_data() {
-        QTest::addColumn<QString>("Dezimal");
-        QTest::addColumn<QString>("Tausender");
-        QTest::addColumn<QString>("Breite1");
-        QTest::addColumn<bool>("Sued1");
-        QTest::addColumn<QString>("Laenge1");
-        QTest::addColumn<bool>("West1");
-        QTest::addColumn<QString>("Breite2");
-        QTest::addColumn<bool>("Sued2");
-        QTest::addColumn<QString>("Laenge2");
-        QTest::addColumn<bool>("West2");
+        PositionsSpalten();
         for (const auto& T : Trenner) {
             const QString Notation = QString::fromLatin1(T[0]);
             QTest::newRow(qPrintable(Notation + QStringLiteral(" EDDF, a second north-east")))
@@ -1192,21 +1229,7 @@ private slots:
         QFETCH(QString, Laenge2);
         QFETCH(bool, West2);
         Oeffnen();
-        const std::pair<TemplateEdit*, QPushButton*> Felder[] = {
-            {Fenster->AdvMaskEditLatitudeP1CD, Fenster->AdvGlowButtonLatitudeP1CD},
-            {Fenster->AdvMaskEditLongitudeP1CD, Fenster->AdvGlowButtonLongitudeP1CD},
-            {Fenster->AdvMaskEditLatitudeP2CD, Fenster->AdvGlowButtonLatitudeP2CD},
-            {Fenster->AdvMaskEditLongitudeP2CD, Fenster->AdvGlowButtonLongitudeP2CD}};
-        const QString Ziffern[] = {Breite1, Laenge1, Breite2, Laenge2};
-        const bool Negativ[] = {Sued1, West1, Sued2, West2};
-        for (int i = 0; i < 4; ++i) {
-            QVERIFY(FeldTippen(Felder[i].first, Ziffern[i]));
-        }
-        for (int i = 0; i < 4; ++i) {
-            if (Negativ[i]) {
-                Klicken(Felder[i].second);
-            }
-        }
+        QVERIFY(PositionenEingeben());
 
         double s12 = 0, azi1 = 0, azi2 = 0;
         GeographicLib::Geodesic::WGS84().Inverse(
@@ -1231,16 +1254,7 @@ private slots:
     // rounding and shown up to 14 units of the tenth decimal off. The fifth
     // fraction digit is typed but not read.
     void zentimeterSprungKurs_data() {
-        QTest::addColumn<QString>("Dezimal");
-        QTest::addColumn<QString>("Tausender");
-        QTest::addColumn<QString>("Breite1");
-        QTest::addColumn<bool>("Sued1");
-        QTest::addColumn<QString>("Laenge1");
-        QTest::addColumn<bool>("West1");
-        QTest::addColumn<QString>("Breite2");
-        QTest::addColumn<bool>("Sued2");
-        QTest::addColumn<QString>("Laenge2");
-        QTest::addColumn<bool>("West2");
+        PositionsSpalten();
         QTest::addColumn<QString>("Kurs"); // "|" for the decimal separator
         struct TFall {
             const char* Name;
@@ -1276,29 +1290,9 @@ private slots:
         }
     }
     void zentimeterSprungKurs() {
-        QFETCH(QString, Breite1);
-        QFETCH(bool, Sued1);
-        QFETCH(QString, Laenge1);
-        QFETCH(bool, West1);
-        QFETCH(QString, Breite2);
-        QFETCH(bool, Sued2);
-        QFETCH(QString, Laenge2);
-        QFETCH(bool, West2);
         QFETCH(QString, Kurs);
         Oeffnen();
-        const std::pair<TemplateEdit*, QPushButton*> Felder[] = {
-            {Fenster->AdvMaskEditLatitudeP1CD, Fenster->AdvGlowButtonLatitudeP1CD},
-            {Fenster->AdvMaskEditLongitudeP1CD, Fenster->AdvGlowButtonLongitudeP1CD},
-            {Fenster->AdvMaskEditLatitudeP2CD, Fenster->AdvGlowButtonLatitudeP2CD},
-            {Fenster->AdvMaskEditLongitudeP2CD, Fenster->AdvGlowButtonLongitudeP2CD}};
-        const QString Ziffern[] = {Breite1, Laenge1, Breite2, Laenge2};
-        const bool Negativ[] = {Sued1, West1, Sued2, West2};
-        for (int i = 0; i < 4; ++i) {
-            if (Negativ[i]) {
-                Klicken(Felder[i].second);
-            }
-            QVERIFY(FeldTippen(Felder[i].first, Ziffern[i]));
-        }
+        QVERIFY(PositionenEingeben());
         QCOMPARE(Fenster->AdvEditCourseCD->text(),
                  Kurs.replace(QLatin1Char('|'), Text(Zahlenformat.Dezimaltrenner)));
         QVERIFY(Status().isEmpty());
