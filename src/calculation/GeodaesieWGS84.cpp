@@ -416,10 +416,11 @@ struct TAnnaeherung {
 // is told before the sixth pass, by which most ordinary lines have met the
 // test.
 //
-// Schritte holds the steps of the last passes, newest first; Anzahl of them
-// are set.
+// Schritte holds the steps of the last passes, newest first; Durchlauf is
+// the pass that made the newest.
 constexpr int VorhersageSchritte = 5;
 constexpr int VorhersageAb = 6;
+static_assert(VorhersageAb >= VorhersageSchritte, "every step looked at has been made");
 
 enum class TVorhersage { Offen, Konvergiert, NichtKonvergiert };
 
@@ -429,10 +430,10 @@ long double TestErreichtBei(int Durchlauf, long double Schritt, long double Fakt
     return Durchlauf + Durchlaeufe * logl(1e-12L / fabsl(Schritt)) / logl(Faktor);
 }
 
-TVorhersage Vorhersagen(const long double (&Schritte)[VorhersageSchritte], int Durchlauf, int Anzahl) {
+TVorhersage Vorhersagen(const long double (&Schritte)[VorhersageSchritte], int Durchlauf) {
     constexpr int SicherKonvergiert = 97;
     constexpr int SicherNicht = 102;
-    if (Anzahl < VorhersageSchritte || Durchlauf < VorhersageAb || !std::isfinite(Schritte[0]))
+    if (Durchlauf < VorhersageAb || !std::isfinite(Schritte[0]))
         return TVorhersage::Offen; // a step that is no number ends the passes as the full run ends them
 
     const long double q1 = Schritte[0] / Schritte[1];
@@ -493,7 +494,7 @@ TAnnaeherung Annaehern(TInversLinie& Linie, long double L, TAbkuerzung Abkuerzun
             for (int i = VorhersageSchritte - 1; i > 0; --i)
                 Schritte[i] = Schritte[i - 1];
             Schritte[0] = lambdaNeu - A.lambda;
-            switch (Vorhersagen(Schritte, A.Durchlaeufe, std::min(A.Durchlaeufe, VorhersageSchritte))) {
+            switch (Vorhersagen(Schritte, A.Durchlaeufe)) {
             case TVorhersage::NichtKonvergiert:
                 A.Vorhergesagt = true;
                 return A;

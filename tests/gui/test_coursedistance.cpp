@@ -83,6 +83,29 @@ long double Gradzahl(const QString& Ziffern, int Gradstellen, bool Negativ) {
     return Negativ ? -Winkel : Winkel;
 }
 
+// The two positions of the current row of a table with the columns of
+// PositionsSpalten: the digits of latitude and longitude of position 1, then
+// of position 2, and whether each is turned to south or west.
+struct TZweiPositionen {
+    QString Ziffern[4];
+    bool Negativ[4];
+
+    // The signed angle field i reads.
+    long double Winkel(int i) const { return Gradzahl(Ziffern[i], i % 2 == 0 ? 2 : 3, Negativ[i]); }
+};
+
+TZweiPositionen ZweiPositionenDerZeile() {
+    QFETCH(QString, Breite1);
+    QFETCH(bool, Sued1);
+    QFETCH(QString, Laenge1);
+    QFETCH(bool, West1);
+    QFETCH(QString, Breite2);
+    QFETCH(bool, Sued2);
+    QFETCH(QString, Laenge2);
+    QFETCH(bool, West2);
+    return {{Breite1, Laenge1, Breite2, Laenge2}, {Sued1, West1, Sued2, West2}};
+}
+
 } // namespace
 
 class TestCourseDistance : public TPanelTest {
@@ -110,31 +133,20 @@ private:
         QTest::addColumn<bool>("West2");
     }
 
-    // Types the digits of the two positions of the current row of such a
-    // table (latitude and longitude of position 1, then of position 2) and
-    // turns the hemispheres of those flagged south or west.
-    bool PositionenEingeben() {
-        QFETCH(QString, Breite1);
-        QFETCH(bool, Sued1);
-        QFETCH(QString, Laenge1);
-        QFETCH(bool, West1);
-        QFETCH(QString, Breite2);
-        QFETCH(bool, Sued2);
-        QFETCH(QString, Laenge2);
-        QFETCH(bool, West2);
-        const QString Ziffern[] = {Breite1, Laenge1, Breite2, Laenge2};
-        const bool Negativ[] = {Sued1, West1, Sued2, West2};
+    // Types the digits of the two positions and turns the hemispheres of
+    // those flagged south or west.
+    bool PositionenEingeben(const TZweiPositionen& P) {
         const std::pair<TemplateEdit*, QPushButton*> Felder[] = {
             {Fenster->AdvMaskEditLatitudeP1CD, Fenster->AdvGlowButtonLatitudeP1CD},
             {Fenster->AdvMaskEditLongitudeP1CD, Fenster->AdvGlowButtonLongitudeP1CD},
             {Fenster->AdvMaskEditLatitudeP2CD, Fenster->AdvGlowButtonLatitudeP2CD},
             {Fenster->AdvMaskEditLongitudeP2CD, Fenster->AdvGlowButtonLongitudeP2CD}};
         for (int i = 0; i < 4; ++i) {
-            if (!FeldTippen(Felder[i].first, Ziffern[i]))
+            if (!FeldTippen(Felder[i].first, P.Ziffern[i]))
                 return false;
         }
         for (int i = 0; i < 4; ++i) {
-            if (Negativ[i])
+            if (P.Negativ[i])
                 Klicken(Felder[i].second);
         }
         return true;
@@ -1220,21 +1232,13 @@ private slots:
         }
     }
     void kurzerSprungWieGeographicLib() {
-        QFETCH(QString, Breite1);
-        QFETCH(bool, Sued1);
-        QFETCH(QString, Laenge1);
-        QFETCH(bool, West1);
-        QFETCH(QString, Breite2);
-        QFETCH(bool, Sued2);
-        QFETCH(QString, Laenge2);
-        QFETCH(bool, West2);
+        const TZweiPositionen P = ZweiPositionenDerZeile();
         Oeffnen();
-        QVERIFY(PositionenEingeben());
+        QVERIFY(PositionenEingeben(P));
 
         double s12 = 0, azi1 = 0, azi2 = 0;
-        GeographicLib::Geodesic::WGS84().Inverse(
-            double(Gradzahl(Breite1, 2, Sued1)), double(Gradzahl(Laenge1, 3, West1)),
-            double(Gradzahl(Breite2, 2, Sued2)), double(Gradzahl(Laenge2, 3, West2)), s12, azi1, azi2);
+        GeographicLib::Geodesic::WGS84().Inverse(double(P.Winkel(0)), double(P.Winkel(1)),
+                                                 double(P.Winkel(2)), double(P.Winkel(3)), s12, azi1, azi2);
         const long double Kurs = Zahl(Fenster->AdvEditCourseCD->text());
         const long double Entfernung = Zahl(Fenster->AdvEditDistanceCD->text());
         long double Abweichung = fabsl(Kurs - (azi1 < 0 ? azi1 + 360 : azi1));
@@ -1292,7 +1296,7 @@ private slots:
     void zentimeterSprungKurs() {
         QFETCH(QString, Kurs);
         Oeffnen();
-        QVERIFY(PositionenEingeben());
+        QVERIFY(PositionenEingeben(ZweiPositionenDerZeile()));
         QCOMPARE(Fenster->AdvEditCourseCD->text(),
                  Kurs.replace(QLatin1Char('|'), Text(Zahlenformat.Dezimaltrenner)));
         QVERIFY(Status().isEmpty());
