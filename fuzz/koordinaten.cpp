@@ -101,8 +101,10 @@ void LesenPruefen(TKoordinatenFormat Format, const std::string& Text) {
     const long double Grenze = Format == Breitengrad ? 90.0L : 180.0L;
     if (Gelesen.Gueltig) {
         // Decimal minutes have no range check: only a sign typed into them
-        // (no template field takes one) makes the angle negative.
-        const bool Vorzeichen = Format == GradDezimalminuten && Text.find('-') != std::string::npos;
+        // (no template field takes one), the ASCII minus or the typographic
+        // one, makes the angle negative.
+        const bool Vorzeichen = Format == GradDezimalminuten && (Text.find('-') != std::string::npos ||
+                                                                 Text.find("\u2212") != std::string::npos);
         FUZZ_PRUEFEN((Gelesen.Winkel >= 0 || Vorzeichen) && Gelesen.Winkel <= Grenze,
                      Fall + " is valid with " + Zeigen(Gelesen.Winkel));
     } else {
