@@ -685,6 +685,10 @@ private slots:
             // The minus sign of typesetting counts as the hyphen does.
             {"Minuszeichen bei N", Breite, false, "\u221233°56'46\"", false, {}},
             {"Minuszeichen bei S", Breite, true, "\u221233°56'46\"", true, {33, 56, 46}},
+            // A number in scientific notation would lose the letter of its
+            // exponent: 130° 8', 51°.
+            {"Exponent in Laenge", Laenge, false, "1e308", false, {}},
+            {"Exponent in Breite", Breite, false, "5E1", false, {}},
         };
         for (const auto& T : Trenner) {
             for (const auto& F : Faelle) {

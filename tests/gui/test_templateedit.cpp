@@ -812,36 +812,43 @@ void TestTemplateEdit::pasteOfAnotherShapeIsRefused_data() {
         const char* clipboard;
     };
     const Row rows[] = {
-        {"decimal degrees", Latitude, "52.3657"},                               // 52° 36' 57"
-        {"decimal degrees, decimal comma", Latitude, "52,3657"},                // 52° 36' 57"
-        {"decimal degrees into longitude", Longitude, "13.4"},                  // 134°
-        {"decimal degrees, degree sign", Longitude, "4.9°"},                    // 49°
-        {"decimal minutes", Latitude, "52°21.8'N"},                             // 52° 21' 8"
-        {"decimal minutes, decimal comma", Latitude, "52°21,8'"},               // 52° 21' 8"
-        {"fraction of the minutes", Latitude, "52°3.5'"},                       // 52° 35'
-        {"degrees and decimal minutes", Latitude, "N52 21.4"},                  // 52° 21' 40"
-        {"pair", Latitude, "52°21'N 4°54'E"},                                   // 52° 21' 45.4"
-        {"pair with seconds", Latitude, "52°21'48\"N 4°54'12\"E"},              // 52° 21' 48.45412"
-        {"pair into longitude", Longitude, "52°21'48.5\" 4°54'12.5\""},         // 52° 21' 48.5"
-        {"seconds into decimal minutes", DegreesDecimalMinutes, "52°21'48\""},  // 522° 14.8'
-        {"decimal degrees into decimal minutes", DegreesDecimalMinutes, "4.9"}, // 49°
-        {"blanks, degrees short of their group", Longitude, "13 24 00"},         // 132° 40'
-        {"hemisphere and blanks", Longitude, "E 4 54 12"},                      // 454° 12'
-        {"blanks, minutes short of their group", Latitude, "52 3 30"},          // 52° 33' 0"
+        {"decimal degrees", Latitude, "52.3657"},                                      // 52° 36' 57"
+        {"decimal degrees, decimal comma", Latitude, "52,3657"},                       // 52° 36' 57"
+        {"decimal degrees into longitude", Longitude, "13.4"},                         // 134°
+        {"decimal degrees, degree sign", Longitude, "4.9°"},                           // 49°
+        {"decimal minutes", Latitude, "52°21.8'N"},                                    // 52° 21' 8"
+        {"decimal minutes, decimal comma", Latitude, "52°21,8'"},                      // 52° 21' 8"
+        {"fraction of the minutes", Latitude, "52°3.5'"},                              // 52° 35'
+        {"degrees and decimal minutes", Latitude, "N52 21.4"},                         // 52° 21' 40"
+        {"pair", Latitude, "52°21'N 4°54'E"},                                          // 52° 21' 45.4"
+        {"pair with seconds", Latitude, "52°21'48\"N 4°54'12\"E"},                     // 52° 21' 48.45412"
+        {"pair into longitude", Longitude, "52°21'48.5\" 4°54'12.5\""},                // 52° 21' 48.5"
+        {"seconds into decimal minutes", DegreesDecimalMinutes, "52°21'48\""},         // 522° 14.8'
+        {"decimal degrees into decimal minutes", DegreesDecimalMinutes, "4.9"},        // 49°
+        {"blanks, degrees short of their group", Longitude, "13 24 00"},               // 132° 40'
+        {"hemisphere and blanks", Longitude, "E 4 54 12"},                             // 454° 12'
+        {"blanks, minutes short of their group", Latitude, "52 3 30"},                 // 52° 33' 0"
         {"seconds by blanks into decimal minutes", DegreesDecimalMinutes, "52 21 48"}, // 52° 21.48'
         {"fraction after a blank alone", Latitude, "52 21 48 5"},                      // 48.5"
         // Decimal minutes as the conversion panel writes them, copied under
         // either locale.
-        {"decimal minutes as written, point", Latitude, "052°   21 . 80000'"},           // 05° 22' 18"
-        {"decimal minutes as written, comma", Latitude, "052°   21 , 80000'"},           // 05° 22' 18"
+        {"decimal minutes as written, point", Latitude, "052°   21 . 80000'"},          // 05° 22' 18"
+        {"decimal minutes as written, comma", Latitude, "052°   21 , 80000'"},          // 05° 22' 18"
         {"decimal minutes as written into longitude", Longitude, "052°   21 , 80000'"}, // 052° 21' 80"
         {"colons, degrees short of their group", Longitude, "1:23:45"},                 // 123° 45'
         {"dashes, degrees short of their group", Longitude, "1-23-45"},                 // 123° 45'
         {"colons, degrees short of their group in a latitude", Latitude, "5:30:00"},    // 53° 00' 0"
         {"colons into decimal minutes", DegreesDecimalMinutes, "52:21:48"},             // 522° 14.8'
-        {"too many degrees", Latitude, "123°"},                                        // 12° 3'
-        {"longitude into latitude", Latitude, "180°00'00\""},                          // 18° 00' 00.0"
+        {"too many degrees", Latitude, "123°"},                                         // 12° 3'
+        {"longitude into latitude", Latitude, "180°00'00\""},                           // 18° 00' 00.0"
         {"too many minutes", Longitude, "4°123'"},                                      // 4° 12' 3"
+        // Numbers in scientific notation lose the letter of their exponent.
+        {"exponent into longitude", Longitude, "1e308"},                // 130° 8'
+        {"exponent into latitude", Latitude, "5E1"},                    // 51°
+        {"signed exponent", Longitude, "1e-5"},                         // 15°
+        {"exponent with a typographic minus", Longitude, "1e\u22125"},  // 15°
+        {"exponent after a fraction", DegreesDecimalMinutes, "4.5e+1"}, // 45°
+        {"exponent after a decimal mark", Latitude, "5.E1"},            // 51°
     };
     for (QChar separator : Separators) {
         for (const Row& row : rows) {
@@ -1744,6 +1751,12 @@ void TestTemplateEdit::maskPasteOfALongerNumber_data() {
         {"inHg with a surplus fraction digit", "99\\.99", "29921", false, "29.92"},
         {"time as a METAR group", "!99 99:99 (UT\\C)", "151230Z", false, "15 12:30 (UTC)"},
         {"station with a digit after its letters", "!>cccc", "EDDF1", false, "EDDF"},
+        {"wind speed in scientific notation", "999", "5E1", true, ""},
+        {"visibility in scientific notation", "9999", "1e4", true, ""},
+        {"temperature in scientific notation", "c99", "1e1", true, ""},
+        {"temperature, exponent after the sign", "c99", "-2e1", true, ""},
+        {"station with an E between digits", "!>cccc", "K1E2", false, "K1E2"},
+        {"wind speed with an e after it", "999", "12 e", false, "12 "},
     };
     for (const Row& row : rows) {
         QTest::newRow(row.name) << QString::fromLatin1(row.mask) << QString::fromLatin1(row.clipboard)

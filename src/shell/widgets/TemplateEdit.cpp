@@ -66,6 +66,29 @@ bool decimalMarkAmongBlanksAt(const QString& text, qsizetype k) {
            isAsciiDigit(text.at(after));
 }
 
+// An 'e' or 'E' after the digits of a number and before a digit, with or
+// without a sign ("1e308", "2.5E-3", "4e+2", "6e−1"): the exponent of a
+// number in scientific notation.
+bool exponentAt(const QString& text, qsizetype k) {
+    const QChar c = text.at(k);
+    if ((c != QLatin1Char('e') && c != QLatin1Char('E')) || k == 0) {
+        return false;
+    }
+    qsizetype before = k - 1;
+    if (isDecimalMark(text.at(before)) && before > 0) {
+        --before; // "1.e5"
+    }
+    if (!isAsciiDigit(text.at(before))) {
+        return false;
+    }
+    qsizetype after = k + 1;
+    if (after < text.size() && (text.at(after) == QLatin1Char('+') || text.at(after) == QLatin1Char('-') ||
+                                text.at(after) == QChar(0x2212))) {
+        ++after;
+    }
+    return after < text.size() && isAsciiDigit(text.at(after));
+}
+
 // What separates the numbers of a coordinate written without its signs:
 // blanks, and the colon or dash of "52:21:48" and "52-21-48".
 bool separatesNumbers(QChar c) {
@@ -614,6 +637,15 @@ bool TemplateEdit::inFraction(int position) const {
     return startsFraction(first);
 }
 
+bool TemplateEdit::takesLetters() const {
+    for (int position : InputPositions) {
+        if (Classes.at(position) == Position::Any) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TemplateEdit::hasFractionGroup() const {
     for (int position : InputPositions) {
         if (startsFraction(position)) {
@@ -667,6 +699,17 @@ void TemplateEdit::insertCharacters(const QString& pasted) {
         emit pasteRefused();
         return;
     }
+    // A number in scientific notation would lose the letter of its
+    // exponent where the positions take digits only and read as other
+    // digits: "1e308" in a longitude as 130° 8', "5E3" in a wind speed as 53.
+    if (!takesLetters()) {
+        for (qsizetype k = 0; k < characters.size(); ++k) {
+            if (exponentAt(characters, k)) {
+                emit pasteRefused();
+                return;
+            }
+        }
+    }
     QString text = TemplateText;
     int start = 0;
     int end = 0;
@@ -712,6 +755,12 @@ void TemplateEdit::insertCharacters(const QString& pasted) {
             return;
         }
         if (!takes(caret, c)) {
+            // Where only some positions take letters ("c99"), an exponent
+            // that lands on a digit position would be dropped the same way.
+            if (exponentAt(characters, k)) {
+                emit pasteRefused();
+                return;
+            }
             blanksAfterDigit = separatesNumbers(c) && digitBefore;
             digitBefore = blanksAfterDigit;
             continue;

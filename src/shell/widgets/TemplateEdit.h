@@ -39,6 +39,9 @@
 // group ("180°" into a latitude's two-digit degrees), or numbers between
 // blanks, colons or dashes that do not fill their groups ("13 24 00" or
 // "1:23:45" into a longitude's three-digit degrees).
+// A pasted number in scientific notation ("1e308", "5E-3") is refused where
+// the letter of its exponent would land on a digit position: dropped, it
+// would leave other digits ("1e308" in a longitude as 130° 8').
 // In any template a pasted number whose digits run on past the field's last
 // position is refused too ("10000" into four digits would read as 1000),
 // unless they run on in a fraction, whose surplus digits are dropped as
@@ -193,6 +196,8 @@ private:
     bool startsFraction(int position) const;
     // Whether the input position lies in a group after a decimal separator.
     bool inFraction(int position) const;
+    // Whether any input position takes letters (a 'c' of a mask).
+    bool takesLetters() const;
     // The text with the template's signs in place of their look-alikes.
     QString withTemplateSigns(const QString& text) const;
     // A short text brought to the template's length as the mask aligns it.
