@@ -1757,9 +1757,19 @@ void TestTemplateEdit::maskPasteOfALongerNumber_data() {
         {"temperature, exponent after the sign", "c99", "-2e1", true, ""},
         {"station with an E between digits", "!>cccc", "K1E2", false, "K1E2"},
         {"wind speed with an e after it", "999", "12 e", false, "12 "},
+        {"wind speed with decimals", "999", "1.5", true, ""},
+        {"visibility with a decimal comma", "9999", "0,5", true, ""},
+        {"cloud base with a comma between thousands", "99999", "2,500", true, ""},
+        {"temperature with decimals", "c99", "-1.5", true, ""},
+        {"time with decimals", "!99 99:99 (UT\\C)", "1.5", true, ""},
+        {"negative wind speed", "999", "-5", true, ""},
+        {"negative wind speed, typographic minus", "999", "\u22125", true, ""},
+        {"temperature with its minus", "c99", "-15", false, "-15"},
+        {"wind speed after a list mark", "999", "- 5", false, "5  "},
+        {"wind speed with a full stop after it", "999", "12.", false, "12 "},
     };
     for (const Row& row : rows) {
-        QTest::newRow(row.name) << QString::fromLatin1(row.mask) << QString::fromLatin1(row.clipboard)
+        QTest::newRow(row.name) << QString::fromLatin1(row.mask) << QString::fromUtf8(row.clipboard)
                                 << row.refused << QString::fromLatin1(row.expected);
     }
 }

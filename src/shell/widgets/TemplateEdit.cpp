@@ -89,6 +89,13 @@ bool exponentAt(const QString& text, qsizetype k) {
     return after < text.size() && isAsciiDigit(text.at(after));
 }
 
+// A minus, the hyphen or the typographic one, right before a digit.
+bool minusBeforeDigitAt(const QString& text, qsizetype k) {
+    const QChar c = text.at(k);
+    return (c == QLatin1Char('-') || c == QChar(0x2212)) && k + 1 < text.size() &&
+           isAsciiDigit(text.at(k + 1));
+}
+
 // What separates the numbers of a coordinate written without its signs:
 // blanks, and the colon or dash of "52:21:48" and "52-21-48".
 bool separatesNumbers(QChar c) {
@@ -758,6 +765,16 @@ void TemplateEdit::insertCharacters(const QString& pasted) {
             // Where only some positions take letters ("c99"), an exponent
             // that lands on a digit position would be dropped the same way.
             if (exponentAt(characters, k)) {
+                emit pasteRefused();
+                return;
+            }
+            // Where the template has no fraction, the digits after a decimal
+            // mark would join the whole number ("1.5" in a wind speed as 15,
+            // "2,5" as 25), and a minus in front of the number would be lost
+            // ("-5" as 5). Digits after the mark that no longer fit are
+            // dropped as before: "1013.25" in four digits keeps 1013.
+            if (!fractions &&
+                (decimalMarkAt(characters, k) || (!taken && minusBeforeDigitAt(characters, k)))) {
                 emit pasteRefused();
                 return;
             }

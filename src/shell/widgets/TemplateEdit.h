@@ -39,6 +39,10 @@
 // group ("180°" into a latitude's two-digit degrees), or numbers between
 // blanks, colons or dashes that do not fill their groups ("13 24 00" or
 // "1:23:45" into a longitude's three-digit degrees).
+// In a template without a fraction a pasted number with decimals is refused
+// where digits after its decimal mark would land ("1.5" in three digits
+// would read as 15; "1013.25" in four keeps 1013), and so is one with a
+// minus in front where no position takes the minus ("-5" would read as 5).
 // A pasted number in scientific notation ("1e308", "5E-3") is refused where
 // the letter of its exponent would land on a digit position: dropped, it
 // would leave other digits ("1e308" in a longitude as 130° 8').
