@@ -124,6 +124,42 @@ std::string TausenderErsatz(const std::string& Tausender) {
     return std::string();
 }
 
+// The number a text starts with where only words follow it ("1e5 m",
+// "-5 km"): after leading blanks, the longest run of digits, signs,
+// separators and exponent letters, read as ZahlLesenMitTausendern reads it.
+// None where digits follow the run ("12 345", "3 e 5"): such a text is no
+// number with a word after it.
+bool FuehrendeZahl(const std::string& Text, long double& Wert) {
+    const std::string& Dezimal = Zahlenformat.Dezimaltrenner;
+    const std::string& Tausender = Zahlenformat.Tausendertrenner;
+    const auto StehtAn = [&Text](std::size_t i, const std::string& Teil) {
+        return !Teil.empty() && Text.compare(i, Teil.size(), Teil) == 0;
+    };
+    std::size_t i = 0;
+    while (i < Text.size() && IstLeerzeichen(Text[i])) {
+        ++i;
+    }
+    const std::size_t Anfang = i;
+    while (i < Text.size()) {
+        char Zeichen = 0;
+        if (IstZiffer(Text[i]) || Text[i] == 'e' || Text[i] == 'E') {
+            ++i;
+        } else if (const std::size_t Laenge = VorzeichenLaenge(Text, i, Text.size(), Zeichen)) {
+            i += Laenge;
+        } else if (StehtAn(i, Dezimal)) {
+            i += Dezimal.size();
+        } else if (StehtAn(i, Tausender)) {
+            i += Tausender.size();
+        } else {
+            break;
+        }
+    }
+    if (i == Anfang || Text.find_first_of("0123456789", i) != std::string::npos) {
+        return false;
+    }
+    return ZahlLesenMitTausendern(Text.substr(Anfang, i - Anfang), Wert);
+}
+
 } // namespace
 
 long double ZahlRunden(long double Wert, int Stelle) {
@@ -444,11 +480,12 @@ bool ZahlLesenMitTausendern(const std::string& Eingabe, long double& Wert) {
 
 bool FilterBehaeltZahl(const std::string& Text, const std::string& Gefiltert) {
     long double Wert = 0;
-    if (!ZahlLesenMitTausendern(Text, Wert)) {
+    if (!ZahlLesenMitTausendern(Text, Wert) && !FuehrendeZahl(Text, Wert)) {
         return true;
     }
     long double Behalten = 0;
-    return ZahlLesenMitTausendern(Gefiltert, Behalten) && Behalten == Wert;
+    return (ZahlLesenMitTausendern(Gefiltert, Behalten) || FuehrendeZahl(Gefiltert, Behalten)) &&
+           Behalten == Wert;
 }
 
 bool ZahlAnfang(const std::string& Text) {

@@ -61,10 +61,12 @@ bool ZahlLesenMitTausendern(const std::string& Text, long double& Wert);
 
 // Whether a field that keeps only some characters of a pasted text still
 // gets the number the text holds: false when Text reads as a number (as
-// ZahlLesenMitTausendern reads it) and Gefiltert, what the field keeps of it,
-// reads as none or as another ("1e5" kept as "15", "-5" as "5"); true for
-// every other pair, a text that is no number included ("120 kt" kept as
-// "120").
+// ZahlLesenMitTausendern reads it), or starts with one that only words
+// follow ("1e5 m", "-5 km"), and Gefiltert, what the field keeps of it,
+// reads or starts as none or as another ("1e5" kept as "15", "-5" as "5";
+// "120 kt" kept whole by a field that takes any text is 120); true for
+// every other pair, a text that is no number included ("kt 120", "12 345"
+// where the blank separates no thousands).
 bool FilterBehaeltZahl(const std::string& Text, const std::string& Gefiltert);
 
 // True when Text is the beginning of a number ZahlLesen would read, so that

@@ -655,7 +655,21 @@ INSTANTIATE_TEST_SUITE_P(
                                        "40",
                                        "40", false},
                            TFilterFall{"-.5", ".5", false},
-                           // No number to begin with: what the field keeps is taken as before.
-                           TFilterFall{"120 kt", "120", true}, TFilterFall{"abc", "", true},
-                           TFilterFall{"", "", true}),
+                           // A number with a unit after it: the number counts.
+                           TFilterFall{"120 kt", "120", true}, TFilterFall{" 1,234.5 km", "1234.5", true},
+                           TFilterFall{"-40 \xC2\xB0"
+                                       "C",
+                                       "-40", true},
+                           TFilterFall{"1e5 m", "15", false}, TFilterFall{"-5 km", "5", false},
+                           TFilterFall{"2.5e3ft", "2.53", false},
+                           TFilterFall{"\xE2\x88\x92"
+                                       "5 km",
+                                       "5", false},
+                           // A field that takes any text keeps it whole.
+                           TFilterFall{"120 kt", "120 kt", true}, TFilterFall{"1e5 m", "1e5 m", true},
+                           // No number to begin with, or digits after the word:
+                           // what the field keeps is taken as before.
+                           TFilterFall{"kt 120", "120", true}, TFilterFall{"abc", "", true},
+                           TFilterFall{"", "", true}, TFilterFall{"3 e 5", "35", true},
+                           TFilterFall{"1e5 m 2", "152", true}),
                        ::testing::Values(Punkt, Komma, Schmal, Schweiz, Arabisch)));

@@ -1863,6 +1863,10 @@ void TestConversion::EingefuegteZahlBleibt_data() {
         {"AdvEditConvKilometer", "-5", ""},
         {"AdvEditConvKTS", "2.5E-3", ""},
         {"AdvEditConvCelsius", "1e-3", ""},
+        // A number with a unit after it the same.
+        {"AdvEditConvMeter", "1e5 m", ""},
+        {"AdvEditConvKilometer", "-5 km", ""},
+        {"AdvEditConvCelsius", "-40 C", "-40"},
         // Longer than the Beaufort field's two places: cut, 100 would be 10.
         {"AdvEditConvBeaufort", "100", ""},
     };
