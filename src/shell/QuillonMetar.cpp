@@ -770,12 +770,16 @@ void TFormBasis::AdvOfficeRadioButtonAPUnitClick() {
         const TGruppensperre::TSchreiben Schreiben(Gruppensperre, AdvMaskEditAirPressure);
         LuftdruckEinheitSetzen(AdvMaskEditAirPressure, METARDaten.AirPressureUnit);
     }
-    // The stored value replaces whatever the field held; once that value is
-    // sound, the pressure's message goes with the red (another field's
-    // message stays).
+    // The stored value replaces whatever the field held, and the pressure's
+    // message follows it as the red does: a value out of range (typed before
+    // another field's message replaced its own, or imported unchecked) names
+    // itself again; once the value is sound, the message goes with the red
+    // (another field's message stays).
     const QString Druckmeldung = Text(Fehlermeldung(IniDaten.SprachID, TMeldung::METARLuftdruck));
     LuftdruckSchreiben(*this, true);
-    if (!METARDaten.ErrorAirPressure && AdvOfficeStatusBarPanel1->text() == Druckmeldung) {
+    if (METARDaten.ErrorAirPressure) {
+        MeldungStatusZeile(Druckmeldung);
+    } else if (AdvOfficeStatusBarPanel1->text() == Druckmeldung) {
         MeldungStatusZeile(QString());
     }
     METARAnzeigen(AdvMaskEditMetar, METARDaten);

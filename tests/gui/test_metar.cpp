@@ -738,6 +738,57 @@ private slots:
         QVERIFY(IstRot(F.AdvMaskEditAirPressure));
     }
 
+    // A pressure out of range stays red after another field's message has
+    // replaced its own; a unit switch shows it in the other unit, still out
+    // of range, and names it again in the status line, by mouse or by arrow
+    // key.
+    void einheitenwechselNenntFalschenDruck_data() {
+        Trennerspalten();
+        QTest::addColumn<bool>("InHg");
+        QTest::addColumn<QString>("Tasten");
+        QTest::addColumn<bool>("Tastatur");
+        QTest::addColumn<QString>("Feld");
+        for (const auto& T : Trenner) {
+            QTest::addRow("%s 700 hPa zu inHg, Maus", T[0])
+                << T[1] << T[2] << false << "700" << false << "20|67";
+            QTest::addRow("%s 1300 hPa zu inHg, Pfeil", T[0])
+                << T[1] << T[2] << false << "1300" << true << "38|39";
+            QTest::addRow("%s 35.50 inHg zu hPa, Maus", T[0])
+                << T[1] << T[2] << true << "3550" << false << "1202";
+        }
+    }
+    void einheitenwechselNenntFalschenDruck() {
+        QFETCH(bool, InHg);
+        QFETCH(QString, Tasten);
+        QFETCH(bool, Tastatur);
+        QFETCH(QString, Feld);
+        Oeffnen();
+        TFormBasis& F = *Fenster;
+        QRadioButton* Eigene = InHg ? F.AdvOfficeRadioButtonAPinHG : F.AdvOfficeRadioButtonAPhPa;
+        QRadioButton* Andere = InHg ? F.AdvOfficeRadioButtonAPhPa : F.AdvOfficeRadioButtonAPinHG;
+        Klicken(Eigene);
+        QVERIFY(Ueberschreiben(F.AdvMaskEditAirPressure, Tasten));
+        QVERIFY(IstRot(F.AdvMaskEditAirPressure));
+        QCOMPARE(Status(), Meldung(7));
+        const long double Gespeichert = F.METARDaten.AirPressure;
+        QVERIFY(Ueberschreiben(F.AdvMaskEditTemerature, QStringLiteral("15")));
+        QVERIFY(Status().isEmpty());
+        QVERIFY(IstRot(F.AdvMaskEditAirPressure));
+
+        if (Tastatur) {
+            QVERIFY(FokusSetzen(Eigene));
+            QTest::keyClick(Eigene, InHg ? Qt::Key_Right : Qt::Key_Left);
+        } else {
+            Klicken(Andere);
+        }
+        QVERIFY(Andere->isChecked());
+        QCOMPARE(F.AdvMaskEditAirPressure->templateText(), Erwartet(Feld));
+        QCOMPARE(F.METARDaten.AirPressure, Gespeichert);
+        QVERIFY(IstRot(F.AdvMaskEditAirPressure));
+        QCOMPARE(Status(), Meldung(7));
+        QCOMPARE(Zeile(), QStringLiteral("Error!"));
+    }
+
     // A pressure text that is no number leaves the stored value; a unit
     // switch shows that value again, and with the red its message goes.
     // Another field's message stays.
@@ -773,10 +824,16 @@ private slots:
         QCOMPARE(Zeile(), Erwartet(QStringLiteral("____  ##1200Z  00000KT  9999  00/00  ") + Gruppe +
                                    QStringLiteral("  NOSIG")));
 
-        // The pressure unreadable again, then a wrong temperature: its
-        // message is the one shown, and a switch keeps it.
-        QVERIFY(Ueberschreiben(F.AdvMaskEditAirPressure, QStringLiteral("1 1")));
+        // The pressure unreadable again, its stored value still sound (typed
+        // over key by key, "1 1" would store the 1 hPa of its first key,
+        // which a switch names as out of range), then a wrong temperature:
+        // its message is the one shown, and a switch keeps it.
+        QVERIFY(FokusSetzen(F.AdvMaskEditAirPressure));
+        QTest::keyClick(F.AdvMaskEditAirPressure, Qt::Key_Home);
+        QTest::keyClick(F.AdvMaskEditAirPressure, Qt::Key_Right);
+        QTest::keyClick(F.AdvMaskEditAirPressure, Qt::Key_Space);
         QVERIFY(IstRot(F.AdvMaskEditAirPressure));
+        QCOMPARE(F.METARDaten.AirPressure, 1013.0L);
         QVERIFY(Ueberschreiben(F.AdvMaskEditTemerature, QStringLiteral("x5")));
         QCOMPARE(Status(), Meldung(12));
         QVERIFY(FokusSetzen(F.AdvOfficeRadioButtonAPinHG->isChecked() ? F.AdvOfficeRadioButtonAPinHG

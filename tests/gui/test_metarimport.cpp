@@ -825,13 +825,15 @@ private slots:
         QCOMPARE(Zeile(), Erwartete);
 
         // A unit switch checks the pressure it shows: below 800 hPa the
-        // field is red, and a red field shows no line.
+        // field is red and names itself in the status line, and a red field
+        // shows no line.
         Klicken(F.AdvOfficeRadioButtonAPhPa);
         Klicken(F.AdvOfficeRadioButtonAPinHG);
         QCOMPARE(F.AdvMaskEditAirPressure->templateText(), Erwartet(Feldtext));
         QCOMPARE(FeldZoll(), Zoll);
         if (Zoll < 800 * InHgJeHektopascal) {
             QVERIFY(IstRot(F.AdvMaskEditAirPressure));
+            QCOMPARE(Status(), Meldung(7));
             QCOMPARE(Zeile(), QStringLiteral("Error!"));
         } else {
             QVERIFY(Zeile().contains(QStringLiteral("  %1  ").arg(Gruppe)));
