@@ -35,6 +35,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -134,6 +135,20 @@ void LuftdruckfeldEinrichten(TemplateEdit* Feld, TAirPressureUnit Einheit) {
                                    : QStringLiteral("Air Pressure [hPa]"));
         placeAttachedLabel(Feld, Beschriftung, Feldabstand);
     }
+}
+
+// Whether a pasted text has a minus (the hyphen or the typographic one) in
+// front of its number, "-29.92" or "-.5". No pressure is negative, and the
+// inHg template, which places a number by its decimal separator, would drop
+// the sign and read "-29.92" as 29.92.
+bool MinusVorDerZahl(const QString& Eingabe) {
+    const auto Ziffer = std::find_if(Eingabe.cbegin(), Eingabe.cend(),
+                                     [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    auto Davor = Ziffer;
+    if (Davor != Eingabe.cbegin() && (*(Davor - 1) == QLatin1Char('.') || *(Davor - 1) == QLatin1Char(','))) {
+        --Davor;
+    }
+    return Davor != Eingabe.cbegin() && (*(Davor - 1) == QLatin1Char('-') || *(Davor - 1) == QChar(0x2212));
 }
 
 const TMetarTextfeld& Textfeld(TemplateEdit* TFormBasis::*Feld) {
@@ -470,6 +485,7 @@ void TFormBasis::PanelCreateMetarAufbauen() {
     }
     // The accessible names follow once the window is built (FormCreate).
     LuftdruckfeldEinrichten(AdvMaskEditAirPressure, TAirPressureUnit::hPa);
+    AdvMaskEditAirPressure->setPasteCheck([](const QString& Eingabe) { return !MinusVorDerZahl(Eingabe); });
 
     AdvOfficeCheckBoxRotatingWind = new QCheckBox(QStringLiteral("Rotating Wind"), Allgemein);
     AdvOfficeCheckBoxRotatingWind->setObjectName(QStringLiteral("AdvOfficeCheckBoxRotatingWind"));

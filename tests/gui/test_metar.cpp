@@ -789,6 +789,41 @@ private slots:
         QCOMPARE(Zeile(), QStringLiteral("Error!"));
     }
 
+    // No pressure is negative: a pasted one is refused with a beep in either
+    // unit, the field and the line keeping what they showed. The inHg field
+    // places a number by its decimal separator and would drop the minus
+    // ("-29.92" as 29.92).
+    void negativerDruckEingefuegt_data() {
+        Trennerspalten();
+        QTest::addColumn<bool>("InHg");
+        QTest::addColumn<QString>("Eingabe");
+        for (const auto& T : Trenner) {
+            QTest::addRow("%s inHg mit Punkt", T[0]) << T[1] << T[2] << true << QStringLiteral("-29.92");
+            QTest::addRow("%s inHg mit Komma", T[0]) << T[1] << T[2] << true << QStringLiteral("-29,92");
+            QTest::addRow("%s inHg typografisch", T[0])
+                << T[1] << T[2] << true << QStringLiteral("\u221230.05");
+            QTest::addRow("%s inHg ohne Ganzzahl", T[0]) << T[1] << T[2] << true << QStringLiteral("-.5");
+            QTest::addRow("%s hPa", T[0]) << T[1] << T[2] << false << QStringLiteral("-1013");
+        }
+    }
+    void negativerDruckEingefuegt() {
+        QFETCH(bool, InHg);
+        QFETCH(QString, Eingabe);
+        Oeffnen();
+        TFormBasis& F = *Fenster;
+        if (InHg) {
+            Klicken(F.AdvOfficeRadioButtonAPinHG);
+        }
+        const QString Vorher = F.AdvMaskEditAirPressure->templateText();
+        const QString LinieVorher = Zeile();
+        QVERIFY(Einfuegen(F.AdvMaskEditAirPressure, Eingabe));
+        QCOMPARE(F.AdvMaskEditAirPressure->templateText(), Vorher);
+        QCOMPARE(Umgebung->Signaltoene, 1);
+        QCOMPARE(Zeile(), LinieVorher);
+        QCOMPARE(F.METARDaten.AirPressure, 1013.0L);
+        QVERIFY(!IstRot(F.AdvMaskEditAirPressure));
+    }
+
     // A pressure text that is no number leaves the stored value; a unit
     // switch shows that value again, and with the red its message goes.
     // Another field's message stays.
