@@ -151,6 +151,16 @@ bool MinusVorDerZahl(const QString& Eingabe) {
     return Davor != Eingabe.cbegin() && (*(Davor - 1) == QLatin1Char('-') || *(Davor - 1) == QChar(0x2212));
 }
 
+// Whether a pasted text has a letter right before its number, as a cloud
+// layer of a METAR line ("FEW030", "BKN250CB") or a flight level ("FL030")
+// writes its height: there the number counts hundreds of feet, and the
+// digits alone in the cloud base would be 30 ft for 3000.
+bool BuchstabeVorDerZahl(const QString& Eingabe) {
+    const auto Ziffer = std::find_if(Eingabe.cbegin(), Eingabe.cend(),
+                                     [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    return Ziffer != Eingabe.cbegin() && Ziffer != Eingabe.cend() && (Ziffer - 1)->isLetter();
+}
+
 const TMetarTextfeld& Textfeld(TemplateEdit* TFormBasis::*Feld) {
     for (const TMetarTextfeld& Zeile : Textfelder) {
         if (Zeile.Feld == Feld) {
@@ -486,6 +496,9 @@ void TFormBasis::PanelCreateMetarAufbauen() {
     // The accessible names follow once the window is built (FormCreate).
     LuftdruckfeldEinrichten(AdvMaskEditAirPressure, TAirPressureUnit::hPa);
     AdvMaskEditAirPressure->setPasteCheck([](const QString& Eingabe) { return !MinusVorDerZahl(Eingabe); });
+    for (TemplateEdit* Basis : {AdvMaskEditCloudBase1, AdvMaskEditCloudBase2}) {
+        Basis->setPasteCheck([](const QString& Eingabe) { return !BuchstabeVorDerZahl(Eingabe); });
+    }
 
     AdvOfficeCheckBoxRotatingWind = new QCheckBox(QStringLiteral("Rotating Wind"), Allgemein);
     AdvOfficeCheckBoxRotatingWind->setObjectName(QStringLiteral("AdvOfficeCheckBoxRotatingWind"));

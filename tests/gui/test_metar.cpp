@@ -320,6 +320,55 @@ private slots:
         QVERIFY(!IstRot(Feld));
     }
 
+    // A cloud layer or flight level copied from a line counts its height in
+    // hundreds of feet (FEW030 is 3000 ft): pasted into a cloud base, whose
+    // digits alone would be 30 ft, it is refused with a beep, the field and
+    // the line keeping what they showed. A height with its unit after it is
+    // taken.
+    void wolkengruppeInBasisEingefuegt_data() {
+        Trennerspalten();
+        QTest::addColumn<QString>("Feldname");
+        QTest::addColumn<QString>("Eingabe");
+        QTest::addColumn<QString>("Feld"); // empty: refused
+        const char* const Faelle[][4] = {
+            {"Schicht", "AdvMaskEditCloudBase1", "FEW030", ""},
+            {"Schicht mit Typ", "AdvMaskEditCloudBase2", "BKN250CB", ""},
+            {"klein geschrieben", "AdvMaskEditCloudBase1", "ovc005", ""},
+            {"Flugflaeche", "AdvMaskEditCloudBase2", "FL030", ""},
+            {"mit Einheit", "AdvMaskEditCloudBase1", "3000 ft", "3000 "},
+        };
+        for (const auto& T : Trenner) {
+            for (const auto& Fall : Faelle) {
+                QTest::addRow("%s %s", T[0], Fall[0])
+                    << T[1] << T[2] << QString::fromLatin1(Fall[1]) << QString::fromLatin1(Fall[2])
+                    << QString::fromLatin1(Fall[3]);
+            }
+        }
+    }
+    void wolkengruppeInBasisEingefuegt() {
+        QFETCH(QString, Feldname);
+        QFETCH(QString, Eingabe);
+        QFETCH(QString, Feld);
+        Oeffnen();
+        auto* Basis = Fenster->findChild<TemplateEdit*>(Feldname);
+        QVERIFY(Basis != nullptr);
+        QVERIFY(ComboTippen(Fenster->ColumnComboBoxMetarCloudCode1, QStringLiteral("F")));
+        QVERIFY(ComboTippen(Fenster->ColumnComboBoxMetarCloudCode2, QStringLiteral("B")));
+        const QString Vorher = Basis->templateText();
+        const QString LinieVorher = Zeile();
+        QVERIFY(Einfuegen(Basis, Eingabe));
+        QVERIFY(!IstRot(Basis));
+        if (Feld.isEmpty()) {
+            QCOMPARE(Basis->templateText(), Vorher);
+            QCOMPARE(Umgebung->Signaltoene, 1);
+            QCOMPARE(Zeile(), LinieVorher);
+        } else {
+            QCOMPARE(Basis->templateText(), Feld);
+            QCOMPARE(Umgebung->Signaltoene, 0);
+            QVERIFY2(Zeile().contains(QStringLiteral("  FEW030  BKN  ")), qPrintable(Zeile()));
+        }
+    }
+
     // An invalid field turns red, "Error" replaces the line and its message
     // shows; typing a valid value shows the line at once.
     void ungueltigesFeld_data() {
