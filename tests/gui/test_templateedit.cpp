@@ -1767,6 +1767,10 @@ void TestTemplateEdit::maskPasteOfALongerNumber_data() {
         {"temperature with its minus", "c99", "-15", false, "-15"},
         {"wind speed after a list mark", "999", "- 5", false, "5  "},
         {"wind speed with a full stop after it", "999", "12.", false, "12 "},
+        {"temperature group into visibility", "9999", "15/10", true, ""},
+        {"temperature group into temperature", "c99", "15/10", true, ""},
+        {"two numbers into wind speed", "999", "1 5", true, ""},
+        {"time with the minutes after a blank", "!99 99:99 (UT\\C)", "1512 30", false, "15 12:30 (UTC)"},
     };
     for (const Row& row : rows) {
         QTest::newRow(row.name) << QString::fromLatin1(row.mask) << QString::fromUtf8(row.clipboard)

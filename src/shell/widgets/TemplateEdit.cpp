@@ -743,6 +743,7 @@ void TemplateEdit::insertCharacters(const QString& pasted) {
     bool taken = false; // a character of the text landed
     bool digitBefore = false; // the last character taken was a digit
     bool blanksAfterDigit = false; // and only separators came after it
+    bool gapAfterDigit = false;    // a character not taken came after a digit
     int last = -1;                 // the position the last character landed in
     for (qsizetype k = 0; k < characters.size(); ++k) {
         const QChar c = characters.at(k);
@@ -778,9 +779,18 @@ void TemplateEdit::insertCharacters(const QString& pasted) {
                 emit pasteRefused();
                 return;
             }
+            gapAfterDigit = gapAfterDigit || digitBefore;
             blanksAfterDigit = separatesNumbers(c) && digitBefore;
             digitBefore = blanksAfterDigit;
             continue;
+        }
+        // Where the template has no fraction, two numbers would join into
+        // one within a group: "15/10" in a visibility as 1510 m, "1 5" in a
+        // wind speed as 15. A number that starts the next group is taken
+        // ("1512 30" as 15 12:30).
+        if (!fractions && gapAfterDigit && isAsciiDigit(c) && isInputPosition(caret - 1)) {
+            emit pasteRefused();
+            return;
         }
         if (fractions && blanksAfterDigit && isAsciiDigit(c) &&
             (isInputPosition(caret - 1) || startsFraction(caret))) {
@@ -789,6 +799,7 @@ void TemplateEdit::insertCharacters(const QString& pasted) {
         }
         digitBefore = isAsciiDigit(c);
         blanksAfterDigit = false;
+        gapAfterDigit = false;
         taken = true;
         text[caret] = stored(caret, c);
         last = caret;

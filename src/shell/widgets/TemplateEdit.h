@@ -42,7 +42,8 @@
 // In a template without a fraction a pasted number with decimals is refused
 // where digits after its decimal mark would land ("1.5" in three digits
 // would read as 15; "1013.25" in four keeps 1013), and so is one with a
-// minus in front where no position takes the minus ("-5" would read as 5).
+// minus in front where no position takes the minus ("-5" would read as 5),
+// or two numbers that would join within a group ("15/10" as 1510).
 // A pasted number in scientific notation ("1e308", "5E-3") is refused where
 // the letter of its exponent would land on a digit position: dropped, it
 // would leave other digits ("1e308" in a longitude as 130° 8').
