@@ -91,6 +91,23 @@ private:
         }
     }
 
+    // The pressure's two radio buttons: that of the unit named and the other.
+    struct TDruckknoepfe {
+        QRadioButton* Eigene;
+        QRadioButton* Andere;
+    };
+    TDruckknoepfe Druckknoepfe(bool InHg) const {
+        TFormBasis& F = *Fenster;
+        return InHg ? TDruckknoepfe{F.AdvOfficeRadioButtonAPinHG, F.AdvOfficeRadioButtonAPhPa}
+                    : TDruckknoepfe{F.AdvOfficeRadioButtonAPhPa, F.AdvOfficeRadioButtonAPinHG};
+    }
+
+    // Picks the unit and types the pressure in it.
+    bool DruckEingeben(bool InHg, const QString& Tasten) {
+        Klicken(Druckknoepfe(InHg).Eigene);
+        return Ueberschreiben(Fenster->AdvMaskEditAirPressure, Tasten);
+    }
+
     // Nothing of the panel is red.
     void NichtsRot() {
         const QList<TemplateEdit*> Vorlagenfelder =
@@ -718,10 +735,8 @@ private slots:
         QFETCH(double, Hektopascal);
         Oeffnen();
         TFormBasis& F = *Fenster;
-        QRadioButton* Eigene = InHg ? F.AdvOfficeRadioButtonAPinHG : F.AdvOfficeRadioButtonAPhPa;
-        QRadioButton* Andere = InHg ? F.AdvOfficeRadioButtonAPhPa : F.AdvOfficeRadioButtonAPinHG;
-        Klicken(Eigene);
-        QVERIFY(Ueberschreiben(F.AdvMaskEditAirPressure, Tasten));
+        const auto [Eigene, Andere] = Druckknoepfe(InHg);
+        QVERIFY(DruckEingeben(InHg, Tasten));
         const long double Gespeichert = F.METARDaten.AirPressure;
         QCOMPARE(static_cast<double>(Gespeichert), Hektopascal);
 
@@ -813,10 +828,8 @@ private slots:
         QFETCH(QString, Feld);
         Oeffnen();
         TFormBasis& F = *Fenster;
-        QRadioButton* Eigene = InHg ? F.AdvOfficeRadioButtonAPinHG : F.AdvOfficeRadioButtonAPhPa;
-        QRadioButton* Andere = InHg ? F.AdvOfficeRadioButtonAPhPa : F.AdvOfficeRadioButtonAPinHG;
-        Klicken(Eigene);
-        QVERIFY(Ueberschreiben(F.AdvMaskEditAirPressure, Tasten));
+        const auto [Eigene, Andere] = Druckknoepfe(InHg);
+        QVERIFY(DruckEingeben(InHg, Tasten));
         QVERIFY(IstRot(F.AdvMaskEditAirPressure));
         QCOMPARE(Status(), Meldung(7));
         const long double Gespeichert = F.METARDaten.AirPressure;
