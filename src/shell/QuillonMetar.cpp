@@ -137,14 +137,18 @@ void LuftdruckfeldEinrichten(TemplateEdit* Feld, TAirPressureUnit Einheit) {
     }
 }
 
+// Where the first digit of a pasted text stands (its end when it has none).
+QString::const_iterator ErsteZiffer(const QString& Eingabe) {
+    return std::find_if(Eingabe.cbegin(), Eingabe.cend(),
+                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
 // Whether a pasted text has a minus (the hyphen or the typographic one) in
 // front of its number, "-29.92" or "-.5". No pressure is negative, and the
 // inHg template, which places a number by its decimal separator, would drop
 // the sign and read "-29.92" as 29.92.
 bool MinusVorDerZahl(const QString& Eingabe) {
-    const auto Ziffer = std::find_if(Eingabe.cbegin(), Eingabe.cend(),
-                                     [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
-    auto Davor = Ziffer;
+    auto Davor = ErsteZiffer(Eingabe);
     if (Davor != Eingabe.cbegin() && (*(Davor - 1) == QLatin1Char('.') || *(Davor - 1) == QLatin1Char(','))) {
         --Davor;
     }
@@ -156,8 +160,7 @@ bool MinusVorDerZahl(const QString& Eingabe) {
 // writes its height: there the number counts hundreds of feet, and the
 // digits alone in the cloud base would be 30 ft for 3000.
 bool BuchstabeVorDerZahl(const QString& Eingabe) {
-    const auto Ziffer = std::find_if(Eingabe.cbegin(), Eingabe.cend(),
-                                     [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    const auto Ziffer = ErsteZiffer(Eingabe);
     return Ziffer != Eingabe.cbegin() && Ziffer != Eingabe.cend() && (Ziffer - 1)->isLetter();
 }
 
